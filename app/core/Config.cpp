@@ -1,0 +1,31 @@
+#include "core/Config.h"
+
+namespace {
+Config makeCompiled()
+{
+    Config c;
+    c.apiBaseUrl = QStringLiteral(ZURMA_API_BASE_URL);
+    c.layoutApiBaseUrl = QStringLiteral(ZURMA_LAYOUT_API_BASE_URL);
+    c.logBeaconUrl = QStringLiteral(ZURMA_LOG_BEACON_URL);
+    c.mallWebBaseUrl = QStringLiteral(ZURMA_MALL_WEB_BASE_URL);
+    c.h5WebBaseUrl = QStringLiteral(ZURMA_H5_WEB_BASE_URL);
+    c.routeHost = QStringLiteral(ZURMA_ROUTE_HOST);
+    c.signSalt = QStringLiteral(ZURMA_SIGN_SALT);
+    c.defaultAvatarUrl = QStringLiteral(ZURMA_DEFAULT_AVATAR_URL);
+    c.appDownloadUrl = QStringLiteral(ZURMA_APP_DOWNLOAD_URL);
+    c.orderSmsCode = QStringLiteral(ZURMA_ORDER_SMS_CODE);
+    c.appVersion = QStringLiteral(ZURMA_APP_VERSION);
+    return c;
+}
+} // namespace
+
+Config &Config::mutableInstance()
+{
+    static Config config = makeCompiled();
+    return config;
+}
+
+const Config &Config::instance()
+{
+    return mutableInstance();
+}
