@@ -1,5 +1,7 @@
 #include "core/Config.h"
 
+#include "ConfigValues.h"
+
 namespace {
 Config makeCompiled()
 {
