@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+class CredentialStore;
+struct QUROUserInfoModel;
+struct QuroQueryMesUserInfoModel;
+struct QuroQueryVipInfoModel;
+
+// Who is signed in: the token sent with every request, the child's name and
+// avatar, the VIP state. Only the token is persisted (credential store, key
+// "userinfo-token"); the records are fetched again after each start.
+class QUROUserInfoViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString token READ token NOTIFY sessionChanged)
+    Q_PROPERTY(QString babyName READ babyName NOTIFY sessionChanged)
+    Q_PROPERTY(QString userIcon READ userIcon NOTIFY sessionChanged)
+    Q_PROPERTY(QString levIcon READ levIcon NOTIFY sessionChanged)
+    Q_PROPERTY(bool isVip READ isVip NOTIFY sessionChanged)
+    Q_PROPERTY(QString vipExpireText READ vipExpireText NOTIFY sessionChanged)
+    Q_PROPERTY(QString userId READ userId NOTIFY sessionChanged)
+
+public:
+    static constexpr const char *kTokenKey = "userinfo-token";
+
+    // A session over `store`. Starts restoring the token at once and
+    // refreshes the member record when one is found.
+    explicit QUROUserInfoViewModel(std::shared_ptr<CredentialStore> store, QObject *parent = nullptr);
+    ~QUROUserInfoViewModel() override;
+
+    static QUROUserInfoViewModel *shareInstance();
+    static QUROUserInfoViewModel *create(QQmlEngine *, QJSEngine *);
+
+    QString token() const { return m_token; }
+    QString babyName() const { return m_babyName.value_or(QString()); }
+    QString userIcon() const { return m_userIcon; }
+    QString levIcon() const { return m_levIcon.value_or(QString()); }
+    bool isVip() const { return m_isVip; }
+    QString vipExpireText() const { return m_vipExpireText; }
+    // Empty while unknown.
+    QString userId() const { return m_userId.value_or(QString()); }
+    bool hasUserId() const { return m_userId.has_value(); }
+
+    std::shared_ptr<const QUROUserInfoModel> loginInfo() const { return m_loginInfo; }
+    std::shared_ptr<const QuroQueryMesUserInfoModel> mesUserInfo() const { return m_mesUserInfo; }
+    std::shared_ptr<const QuroQueryVipInfoModel> vipInfo() const { return m_vipInfo; }
+
+    // Refreshes the member record, then the VIP record for members.
+    Q_INVOKABLE void queryMesUserInfo();
+    Q_INVOKABLE void queryMesVipInfo();
+
+    // Takes a login result (the "body" of a successful login) and stores the
+    // token. Does not notify. False when the record cannot be read.
+    bool bindUserInfoModel(const nlohmann::ordered_json &json);
+
+    // Signs out: resets the fields, removes the stored token, notifies, then
+    // calls `done`.
+    void excuteExitAndUpdate(std::function<void()> done = {});
+
+    // Values written by the native host; applied without notifying.
+    void applyHostUpdate(const QString &token, const QString &babyName, const QString &userId,
+                         const std::optional<QString> &userIcon, bool isVip);
+
+signals:
+    void sessionChanged();
+
+private:
+    void restoreToken();
+    void applyMesUserInfo(std::shared_ptr<const QuroQueryMesUserInfoModel> info);
+    void resetFields();
+
+    std::shared_ptr<CredentialStore> m_store;
+    std::shared_ptr<const QUROUserInfoModel> m_loginInfo;
+    std::shared_ptr<const QuroQueryMesUserInfoModel> m_mesUserInfo;
+    std::shared_ptr<const QuroQueryVipInfoModel> m_vipInfo;
+    std::optional<QString> m_babyName;
+    QString m_userIcon;
+    std::optional<QString> m_levIcon;
+    std::optional<QString> m_userId;
+    bool m_isVip = false;
+    QString m_vipExpireText;
+    QString m_token;
+};
