@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BinaryMessenger;
+class PluginRegistrar;
+class QQmlEngine;
+class QQuickWindow;
+
+// Runs the application library inside the host: owns the QML engine, knows
+// the main window and holds both ends of the messenger (the host end serves
+// plug-ins and host channels, the app end is what App talks through).
+class Engine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Engine(QQuickWindow *mainWindow, QObject *parent = nullptr);
+    ~Engine() override;
+
+    QQmlEngine *qmlEngine() const { return m_qml.get(); }
+    QQuickWindow *mainWindow() const { return m_window; }
+    BinaryMessenger *hostMessenger() const { return m_host; }
+    BinaryMessenger *appMessenger() const { return m_app; }
+
+    // A registrar for one plug-in; registration order is kept.
+    PluginRegistrar *registrarForPlugin(const std::string &name);
+    std::vector<std::string> registeredPlugins() const;
+
+    // The engine the application library runs in (set on construction).
+    static Engine *current();
+
+private:
+    std::unique_ptr<QQmlEngine> m_qml;
+    QQuickWindow *m_window;
+    BinaryMessenger *m_host;
+    BinaryMessenger *m_app;
+    std::vector<std::unique_ptr<PluginRegistrar>> m_registrars;
+};
