@@ -1,0 +1,96 @@
+#include "network/FileCredentialStore.h"
+
+#include "core/Async.h"
+#include "core/Json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}
+
+FileCredentialStore::FileCredentialStore(QString path, QObject *parent)
+    : CredentialStore(parent)
+    , m_path(std::move(path))
+{
+}
+
+QString FileCredentialStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/zurmatv/credentials.json");
+}
+
+std::optional<FileCredentialStore::Entries> FileCredentialStore::load() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return Entries();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    Entries entries;
+    if (!json.is_object())
+        return entries; // corrupt: nothing stored
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it->is_string())
+            entries.insert(QString::fromStdString(it.key()), toQString(*it));
+    }
+    return entries;
+}
+
+bool FileCredentialStore::save(const Entries &entries) const
+{
+    Json json = Json::object();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        json[it.key().toStdString()] = it.value().toStdString();
+
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    const QString temporary = m_path + QStringLiteral(".new");
+    QFile::remove(temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly))
+        return false;
+    const QByteArray bytes = QByteArray::fromStdString(json.dump());
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || !file.setPermissions(kOwnerOnly)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    // rename() replaces the old file in one step.
+    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_path).constData()) == 0;
+}
+
+QFuture<CredentialReply> FileCredentialStore::read(const QString &key)
+{
+    const auto entries = load();
+    if (!entries)
+        return async::ready(CredentialReply{false, {}});
+    const auto it = entries->constFind(key);
+    return async::ready(CredentialReply{true, it == entries->cend() ? std::nullopt : std::optional(*it)});
+}
+
+QFuture<CredentialReply> FileCredentialStore::write(const QString &key, const QString &value)
+{
+    Entries entries = load().value_or(Entries());
+    entries.insert(key, value);
+    return async::ready(CredentialReply{save(entries), {}});
+}
+
+QFuture<CredentialReply> FileCredentialStore::remove(const QString &key)
+{
+    auto entries = load();
+    if (!entries)
+        return async::ready(CredentialReply{QFile::remove(m_path), {}});
+    if (!entries->remove(key))
+        return async::ready(CredentialReply{true, {}});
+    return async::ready(CredentialReply{save(*entries), {}});
+}

@@ -1,0 +1,6 @@
+#include "network/HttpResult.h"
+
+bool HttpResult::isSuccess() const
+{
+    return msgCd && msgCd->endsWith(QLatin1String("00000"));
+}

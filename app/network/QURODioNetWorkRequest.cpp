@@ -1,0 +1,181 @@
+#include "network/QURODioNetWorkRequest.h"
+
+#include "core/Config.h"
+#include "core/LoadingOverlay.h"
+#include "network/QUROPackageInfo.h"
+#include "network/QUROUserInfoViewModel.h"
+#include "network/RequestSigner.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+#include <QUrl>
+
+namespace {
+
+const QString kToastSignIn = QStringLiteral("请先登录");
+const QString kToastBusy = QStringLiteral("服务器繁忙");
+
+QUrl withQuery(const QString &url, const Json &params)
+{
+    const QByteArray query = RequestSigner::query(params);
+    if (query.isEmpty())
+        return QUrl(url);
+    const QChar separator = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return QUrl(url + separator + QString::fromLatin1(query));
+}
+
+// The address without its query: parameters may carry personal values.
+QString logAddress(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+}
+
+Json decodeBody(const QByteArray &bytes)
+{
+    Json data = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    return data.is_discarded() ? Json() : data;
+}
+
+int errorResult(const Json &body)
+{
+    if (!body.is_object())
+        return -1;
+    const auto it = body.find("result");
+    return it != body.end() && it->is_number_integer() ? it->get<int>() : -1;
+}
+
+} // namespace
+
+QURODioNetWorkRequest::QURODioNetWorkRequest()
+    : m_manager(new QNetworkAccessManager(this))
+{
+}
+
+QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
+{
+    static auto *client = new QURODioNetWorkRequest;
+    return client;
+}
+
+QString QURODioNetWorkRequest::osName()
+{
+#if defined(Q_OS_ANDROID)
+    return QStringLiteral("android");
+#elif defined(Q_OS_IOS)
+    return QStringLiteral("ios");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("linux");
+#else
+    return QSysInfo::kernelType().toLower();
+#endif
+}
+
+void QURODioNetWorkRequest::setTokenSource(std::function<QString()> source)
+{
+    m_tokenSource = std::move(source);
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::POST_RequestForResponse(const QString &path, const Json &params,
+                                                                  const HttpHeaders &headers,
+                                                                  bool showLoading)
+{
+    return instance()->send({"POST", Config::instance().apiBaseUrl + path, params, headers, showLoading});
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::GET_RequestWithFullPath(const QString &url, const Json &params,
+                                                                  const HttpHeaders &headers)
+{
+    return instance()->send({"GET", url, params, headers});
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::POST_RequestWithFullPath(const QString &url, const Json &params)
+{
+    return instance()->send({"POST", url, params, {}});
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::put(const QString &url, const Json &params)
+{
+    return instance()->send({"PUT", url, params, {}});
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::report(const QString &url)
+{
+    return instance()->send({"GET", url, Json(), {}, false, false});
+}
+
+void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const Json &params) const
+{
+    headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
+    headers.insert(QStringLiteral("token"),
+                   m_tokenSource ? m_tokenSource() : QUROUserInfoViewModel::shareInstance()->token());
+    headers.insert(QStringLiteral("appOs"), osName());
+    headers.insert(QStringLiteral("appName"), QString::fromLatin1(kAppName));
+    headers.insert(QStringLiteral("appversion"), QUROPackageInfo::instance()->version());
+}
+
+QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
+{
+    auto promise = std::make_shared<QPromise<HttpReply>>();
+    promise->start();
+    QFuture<HttpReply> future = promise->future();
+
+    QNetworkRequest request(withQuery(call.url, call.params));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
+    if (call.handleErrors)
+        request.setTransferTimeout(int(m_timeout.count()));
+    if (call.showLoading)
+        LoadingOverlay::instance()->show();
+
+    stampHeaders(call.headers, call.params);
+    for (auto it = call.headers.cbegin(); it != call.headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    if (call.handleErrors)
+        qInfo().noquote() << "请求：" << call.method << logAddress(request.url());
+
+    const QByteArray body = QByteArray::fromStdString(call.params.dump());
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, call.method, body);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call, promise] {
+        reply->deleteLater();
+        finish(reply, call, *promise);
+    });
+    return future;
+}
+
+void QURODioNetWorkRequest::finish(QNetworkReply *reply, const Call &call, QPromise<HttpReply> &promise)
+{
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    HttpResponse response{status, decodeBody(reply->readAll())};
+    if (call.showLoading)
+        LoadingOverlay::instance()->dismiss();
+
+    const bool success = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+    if (success) {
+        if (call.handleErrors)
+            qInfo().noquote() << "响应：" << status << logAddress(reply->url());
+        promise.addResult(HttpReply(std::move(response)));
+    } else {
+        if (call.handleErrors)
+            reportFailure(call, reply, response.data);
+        promise.addResult(HttpReply());
+    }
+    promise.finish();
+}
+
+void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply, const Json &body) const
+{
+    LoadingOverlay::instance()->showToast(errorResult(body) == 401 ? kToastSignIn : kToastBusy);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QString reason = status.isValid() ? QStringLiteral("HTTP %1").arg(status.toInt())
+                                            : QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
+                                                                      .valueToKey(reply->error()));
+    qWarning().noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
+}

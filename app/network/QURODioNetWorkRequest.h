@@ -1,0 +1,76 @@
+#pragma once
+
+#include "network/HttpResponse.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+template <class T>
+class QPromise;
+
+// The one HTTP client of the app. Every request carries the signed header
+// set ("sign", "token", "appOs", "appName", "appversion"), stamped just
+// before it leaves, and its parameters twice: as the URL query and as the
+// JSON body ("null" when absent), GET included. Parameters are a JSON object
+// or null; its member order is the query and sign order.
+//
+// Requests complete on the GUI thread with the response (status 2xx), or with
+// nothing after a transport or HTTP error, which this layer has already shown
+// as a toast ("请先登录" for a 401 body with "result" 401, else "服务器繁忙").
+// Continue with async::then(future, owner, ...).
+class QURODioNetWorkRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kAppName = "com.zurmatv.app.vantrel";
+    static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+
+    static QURODioNetWorkRequest *instance();
+
+    // POST to the API base + path (plain concatenation).
+    static QFuture<HttpReply> POST_RequestForResponse(const QString &path, const Json &params = Json(),
+                                                      const HttpHeaders &headers = {},
+                                                      bool showLoading = true);
+    static QFuture<HttpReply> GET_RequestWithFullPath(const QString &url, const Json &params = Json(),
+                                                      const HttpHeaders &headers = {});
+    static QFuture<HttpReply> POST_RequestWithFullPath(const QString &url, const Json &params = Json());
+    static QFuture<HttpReply> put(const QString &url, const Json &params = Json());
+    // The beacon: GET without overlay, time-out or error handling.
+    static QFuture<HttpReply> report(const QString &url);
+
+    // Send and receive time-out of the request functions (not of report()).
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    // Where the "token" header comes from; the session by default.
+    void setTokenSource(std::function<QString()> source);
+    QNetworkAccessManager *manager() const { return m_manager; }
+
+    // Lower-case name of this operating system, as sent in "appOs".
+    static QString osName();
+
+private:
+    struct Call
+    {
+        QByteArray method;
+        QString url;
+        Json params;
+        HttpHeaders headers;
+        bool showLoading = true;
+        bool handleErrors = true;
+    };
+
+    QURODioNetWorkRequest();
+    QFuture<HttpReply> send(Call call);
+    void stampHeaders(HttpHeaders &headers, const Json &params) const;
+    void finish(QNetworkReply *reply, const Call &call, QPromise<HttpReply> &promise);
+    void reportFailure(const Call &call, QNetworkReply *reply, const Json &body) const;
+
+    QNetworkAccessManager *m_manager;
+    std::chrono::milliseconds m_timeout = kDefaultTimeout;
+    std::function<QString()> m_tokenSource;
+};

@@ -1,0 +1,32 @@
+#include "network/QUROPackageInfo.h"
+
+#include "core/Config.h"
+
+#include <QCoreApplication>
+
+QUROPackageInfo::QUROPackageInfo()
+{
+    QMetaObject::invokeMethod(this, &QUROPackageInfo::load, Qt::QueuedConnection);
+}
+
+QUROPackageInfo *QUROPackageInfo::instance()
+{
+    static auto *info = new QUROPackageInfo;
+    return info;
+}
+
+QString QUROPackageInfo::version() const
+{
+    return m_loaded ? m_version : QString::fromLatin1(kFallbackVersion);
+}
+
+void QUROPackageInfo::load()
+{
+    m_appName = QCoreApplication::applicationName();
+    m_packageName = QStringLiteral("com.zurmatv.app.vantrel");
+    m_version = QCoreApplication::applicationVersion();
+    if (m_version.isEmpty())
+        m_version = Config::instance().appVersion;
+    m_loaded = true;
+    emit loaded();
+}
