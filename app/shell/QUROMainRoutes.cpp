@@ -1,0 +1,29 @@
+#include "shell/QUROMainRoutes.h"
+
+#include "shell/ZURMAMineRoute.h"
+#include "shell/ZURMAVideoRoute.h"
+
+// Search, filter and art-training pages that have landed.
+const RouteMap &QUROMainRoutes::rows()
+{
+    static const RouteMap table = {};
+    return table;
+}
+
+QUROMainRoutes::QUROMainRoutes()
+{
+    QURORoutes::instance().registerRoutesWithMap(rows());
+}
+
+QUROMainRoutes &QUROMainRoutes::instance()
+{
+    static QUROMainRoutes registrar;
+    return registrar;
+}
+
+void QUROMainRoutes::instancePluginRoutes()
+{
+    ZURMAVideoRoute::instance();
+    QUROMainRoutes::instance();
+    ZURMAMineRoute::instance();
+}

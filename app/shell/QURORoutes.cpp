@@ -1,0 +1,35 @@
+#include "shell/QURORoutes.h"
+
+#include "core/Config.h"
+
+QURORoutes &QURORoutes::instance()
+{
+    static QURORoutes routes;
+    return routes;
+}
+
+void QURORoutes::registerRoutesWithMap(const RouteMap &map)
+{
+    for (auto it = map.begin(); it != map.end(); ++it)
+        m_routes.insert(it.key(), it.value());
+}
+
+const RoutePage *QURORoutes::page(const QString &name) const
+{
+    auto it = m_routes.constFind(name);
+    return it == m_routes.constEnd() ? nullptr : &it.value();
+}
+
+QString QURONativeRouteUtils::getRoute()
+{
+    QString path = QStringLiteral("app/fromVantrel");
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    return QStringLiteral("quro://") + Config::instance().routeHost + path;
+}
+
+QUrl pageUrl(const char *modulePath, const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/%1/%2")
+                    .arg(QLatin1String(modulePath), QLatin1String(file)));
+}

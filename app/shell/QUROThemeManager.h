@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Theme colours: the normal value on the five known systems, a fallback elsewhere.
+class QUROThemeManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
+    Q_PROPERTY(QColor fontColor READ fontColor CONSTANT)
+    Q_PROPERTY(QColor cardBackgroundColor READ cardBackgroundColor CONSTANT)
+    Q_PROPERTY(QColor fontDetailColor READ fontDetailColor CONSTANT)
+    Q_PROPERTY(QColor priceColor READ priceColor CONSTANT)
+    Q_PROPERTY(QColor buttonBgReserve READ buttonBgReserve CONSTANT)
+
+public:
+    static QUROThemeManager *shareInstance();
+    static QUROThemeManager *create(QQmlEngine *, QJSEngine *);
+
+    QColor backgroundColor() const;
+    QColor fontColor() const;
+    QColor cardBackgroundColor() const;
+    QColor fontDetailColor() const;
+    QColor priceColor() const;
+    QColor buttonBgReserve() const;
+
+    // For tests: pretend to run on an unknown system.
+    void setKnownSystem(bool known) { m_knownSystem = known; }
+
+private:
+    explicit QUROThemeManager(QObject *parent = nullptr);
+    QColor pick(QRgb normal, QRgb fallback) const;
+
+    bool m_knownSystem = true;
+};

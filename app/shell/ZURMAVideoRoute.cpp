@@ -1,0 +1,19 @@
+#include "shell/ZURMAVideoRoute.h"
+
+// Pages of the video module that have landed.
+const RouteMap &ZURMAVideoRoute::rows()
+{
+    static const RouteMap table = {};
+    return table;
+}
+
+ZURMAVideoRoute::ZURMAVideoRoute()
+{
+    QURORoutes::instance().registerRoutesWithMap(rows());
+}
+
+ZURMAVideoRoute &ZURMAVideoRoute::instance()
+{
+    static ZURMAVideoRoute registrar;
+    return registrar;
+}

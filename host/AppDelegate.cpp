@@ -1,0 +1,8 @@
+#include "AppDelegate.h"
+
+#include <QGuiApplication>
+
+void AppDelegate::install(QGuiApplication &app)
+{
+    app.setQuitOnLastWindowClosed(shouldTerminateAfterLastWindowClosed());
+}

@@ -1,0 +1,101 @@
+#include "AppDelegate.h"
+#include "AppLoader.h"
+#include "Engine.h"
+#include "MainVantrelWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString windowTree()
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-root", "-tree"});
+    xwininfo.waitForFinished(5000);
+    return QString::fromUtf8(xwininfo.readAllStandardOutput());
+}
+} // namespace
+
+// The real program, started as a user would: its titled window appears and
+// it keeps running until closed.
+TEST(HostProcess, StartsAndShowsTheMainWindow)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
+    QTemporaryDir home;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    host.setProcessEnvironment(env);
+    host.start(ZURMA_HOST_BIN);
+    ASSERT_TRUE(host.waitForStarted());
+    bool shown = false;
+    for (int i = 0; i < 100 && !shown; ++i) {
+        QTest::qWait(100);
+        shown = windowTree().contains("祖尔玛TV") && windowTree().contains("1280x800");
+    }
+    EXPECT_TRUE(shown) << windowTree().toStdString();
+    EXPECT_EQ(host.state(), QProcess::Running);
+    host.terminate();
+    host.waitForFinished(5000);
+}
+
+// Without its application library the host says why and exits non-zero.
+TEST(HostProcess, MissingAppLibraryIsAClearError)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("bin");
+    QDir(dir.path()).mkpath("lib");
+    const QString copy = dir.path() + "/bin/zurmatvdesktop_vantrel";
+    ASSERT_TRUE(QFile::copy(ZURMA_HOST_BIN, copy));
+    QProcess host;
+    host.start(copy);
+    ASSERT_TRUE(host.waitForFinished(20000));
+    EXPECT_NE(host.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(host.readAllStandardError()).contains("cannot load the application library"));
+
+    // A library without the entry point is refused too.
+    QFile::copy(QFileInfo(ZURMA_APP_LIB).absolutePath() + "/libzurma_engine.so", dir.path() + "/lib/libApp.so");
+    Engine engine(nullptr);
+    AppLoader loader(dir.path() + "/lib/libApp.so");
+    EXPECT_NE(loader.run(engine), 0);
+    EXPECT_TRUE(loader.error().contains("no entry point"));
+}
+
+// App runs inside the host window, and closing that window quits.
+TEST(HostWindow, RunsAppAndQuitsWhenClosed)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppDelegate::install(*qGuiApp);
+    MainVantrelWindow window;
+    EXPECT_EQ(window.title(), "祖尔玛TV");
+    EXPECT_EQ(window.size(), QSize(1280, 800));
+    Engine engine(&window);
+    AppLoader loader(ZURMA_APP_LIB);
+    ASSERT_EQ(loader.run(engine), 0) << loader.error().toStdString();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *text = window.contentItem()->findChild<QQuickItem *>("homeLoadingText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), "正在加载数据......");
+
+    // Closing the window must end the event loop by itself.
+    bool timedOut = false;
+    QTimer::singleShot(100, &window, [&window] { window.close(); });
+    QTimer::singleShot(5000, qGuiApp, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_FALSE(timedOut);
+}
