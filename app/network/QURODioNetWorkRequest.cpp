@@ -153,7 +153,7 @@ void QURODioNetWorkRequest::finish(QNetworkReply *reply, const Call &call, QProm
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    HttpResponse response{status, decodeBody(reply->readAll())};
+    HttpResponse response{status, reply->isOpen() ? decodeBody(reply->readAll()) : Json()};
     if (call.showLoading)
         LoadingOverlay::instance()->dismiss();
 

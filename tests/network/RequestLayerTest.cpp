@@ -1,0 +1,272 @@
+#include "NetTestUtil.h"
+#include "ScriptedHttpServer.h"
+
+#include "core/Async.h"
+#include "core/Config.h"
+#include "core/LoadingOverlay.h"
+#include "network/NetEnvManager.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "network/QUROReportUtil.h"
+#include "network/RequestSigner.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Reply = ScriptedHttpServer::Reply;
+using Request = QURODioNetWorkRequest;
+
+const QString kToken = QStringLiteral("tok-5f1e2d3c4b5a");
+
+std::string md5(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+std::string salted(const char *paramText)
+{
+    return md5(QString::fromUtf8(paramText) + Config::instance().signSalt);
+}
+
+class RequestLayerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Request::instance()->setTokenSource([] { return kToken; });
+    }
+
+    void SetUp() override
+    {
+        Config::mutableInstance().apiBaseUrl = server.baseUrl();
+        Config::mutableInstance().logBeaconUrl = server.baseUrl() + QStringLiteral("/log/s.gif?");
+        Request::instance()->setTimeout(std::chrono::milliseconds(400));
+    }
+
+    QString lastToast() const
+    {
+        const auto &history = LoadingOverlay::instance()->toastHistory();
+        return history.isEmpty() ? QString() : history.last();
+    }
+
+    ScriptedHttpServer server;
+};
+
+TEST_F(RequestLayerTest, FirstRequestCarriesFallbackVersionUntilPackageInfoLoads)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.1.0"));
+    server.setReply("/v", Reply{200, "{}"});
+    const auto first = Request::POST_RequestForResponse(QStringLiteral("/v"));
+    ASSERT_TRUE(waitForResult(first).value_or(HttpReply()));
+    const auto second = Request::POST_RequestForResponse(QStringLiteral("/v"));
+    ASSERT_TRUE(waitForResult(second).value_or(HttpReply()));
+
+    const auto received = server.requestsTo("/v");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].header("appversion"), "4.4.9");
+    EXPECT_EQ(received[1].header("appversion"), "5.1.0");
+}
+
+TEST_F(RequestLayerTest, PostSendsParametersAsQueryAndBodyAndSignsThem)
+{
+    server.setReply("/mkt/block/getByIndex", Reply{200, R"({"msgCd":"00000","body":{"n":30.0}})"});
+    const HttpHeaders callerHeaders{{QStringLiteral("sign"), QStringLiteral("forged")},
+                                    {QStringLiteral("X-Extra"), QStringLiteral("1")}};
+    const auto reply = waitForResult(
+        Request::POST_RequestForResponse(QStringLiteral("/mkt/block/getByIndex"), Json{{"parentId", 0}}, callerHeaders));
+
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_EQ((*reply)->status, 200);
+    EXPECT_EQ((*reply)->data.dump(), R"({"msgCd":"00000","body":{"n":30.0}})");
+
+    const auto received = server.requestsTo("/mkt/block/getByIndex");
+    ASSERT_EQ(received.size(), 1u);
+    const auto &r = received.front();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.query, "parentId=0");
+    EXPECT_EQ(r.body, R"({"parentId":0})");
+    EXPECT_EQ(r.header("sign"), salted("{parentId: 0}"));
+    EXPECT_EQ(r.header("token"), kToken.toStdString());
+    EXPECT_EQ(r.header("appOs"), "linux");
+    EXPECT_EQ(r.header("appName"), "com.zurmatv.app.vantrel");
+    EXPECT_EQ(r.header("X-Extra"), "1");
+    EXPECT_FALSE(LoadingOverlay::instance()->loading());
+}
+
+TEST_F(RequestLayerTest, QueryAndSignFollowMapOrder)
+{
+    server.setReply("/order", Reply{});
+    Json params = Json::object();
+    params["zeta"] = "a b&c";
+    params["alpha"] = Json{{"k", Json::array({1, "x", nullptr})}};
+    params["mid"] = nullptr;
+    ASSERT_TRUE(waitForResult(Request::POST_RequestWithFullPath(server.baseUrl() + "/order", params)));
+
+    const auto r = server.requestsTo("/order").at(0);
+    EXPECT_EQ(r.query, "zeta=a%20b%26c&alpha=%7Bk%3A%20%5B1%2C%20x%2C%20null%5D%7D&mid=null");
+    EXPECT_EQ(r.header("sign"), salted("{zeta: a b&c, alpha: {k: [1, x, null]}, mid: null}"));
+    EXPECT_EQ(r.body, R"({"zeta":"a b&c","alpha":{"k":[1,"x",null]},"mid":null})");
+}
+
+TEST_F(RequestLayerTest, GetOfFullUrlWithOwnQueryIsSignedOverNoParameters)
+{
+    server.setReply("/api/v1/labels", Reply{200, "[1,2]"});
+    const auto reply =
+        waitForResult(Request::GET_RequestWithFullPath(server.baseUrl() + "/api/v1/labels?type=3&page=1"));
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_EQ((*reply)->data, Json::parse("[1,2]"));
+
+    const auto r = server.requestsTo("/api/v1/labels").at(0);
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.query, "type=3&page=1");
+    EXPECT_EQ(r.header("sign"), salted("{}"));
+    EXPECT_EQ(r.header("Content-Length"), "4");
+}
+
+// The scripted server does not read GET bodies; look at the bytes on the wire.
+TEST_F(RequestLayerTest, GetCarriesNullBodyOnTheWire)
+{
+    QTcpServer raw;
+    ASSERT_TRUE(raw.listen(QHostAddress::LocalHost));
+    QByteArray received;
+    QObject::connect(&raw, &QTcpServer::newConnection, [&] {
+        QTcpSocket *socket = raw.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            received += socket->readAll();
+            if (received.endsWith("\r\n\r\nnull"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        });
+    });
+    const QString url = QStringLiteral("http://127.0.0.1:%1/api/v1/x?a=1").arg(raw.serverPort());
+    const auto reply = waitForResult(Request::GET_RequestWithFullPath(url));
+    ASSERT_TRUE(reply && *reply) << received.toStdString();
+    EXPECT_TRUE(received.startsWith("GET /api/v1/x?a=1 HTTP/1.1\r\n")) << received.toStdString();
+    EXPECT_TRUE(received.endsWith("\r\n\r\nnull")) << received.toStdString();
+}
+
+TEST_F(RequestLayerTest, PutAndNoParameterPostSendNullBody)
+{
+    server.setReply("/p", Reply{});
+    ASSERT_TRUE(waitForResult(Request::put(server.baseUrl() + "/p")).value_or(HttpReply()));
+    ASSERT_TRUE(waitForResult(Request::POST_RequestForResponse("/p", Json::object())).value_or(HttpReply()));
+    const auto received = server.requestsTo("/p");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "PUT");
+    EXPECT_EQ(received[0].body, "null");
+    EXPECT_EQ(received[1].body, "{}");
+    EXPECT_EQ(received[1].query, "");
+}
+
+TEST_F(RequestLayerTest, FailuresCompleteWithNothingAndShowTheirToast)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusedUrl = QStringLiteral("http://127.0.0.1:%1/x").arg(closed.serverPort());
+    closed.close();
+
+    struct Case
+    {
+        const char *name;
+        Reply reply;
+        const char *toast;
+    };
+    const Case cases[] = {
+        {"401 with result 401", Reply{401, R"({"result":401})"}, "请先登录"},
+        {"401 without result", Reply{401, R"({"msg":"no"})"}, "服务器繁忙"},
+        {"401 with text result", Reply{401, R"({"result":"401"})"}, "服务器繁忙"},
+        {"500 with result 401", Reply{500, R"({"result":401})"}, "请先登录"},
+        {"404 not JSON", Reply{404, "<html>"}, "服务器繁忙"},
+        {"stall past the time-out", Reply{200, "{}", std::chrono::milliseconds(2000)}, "服务器繁忙"},
+        {"connection cut off", Reply{200, "{}", {}, true}, "服务器繁忙"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply("/fail", c.reply);
+        LoadingOverlay::instance()->showToast(QString());
+        const auto reply = waitForResult(Request::POST_RequestForResponse("/fail", Json{{"a", 1}}));
+        ASSERT_TRUE(reply.has_value()) << "the request never completed";
+        EXPECT_FALSE(reply->has_value());
+        EXPECT_EQ(lastToast(), QString::fromUtf8(c.toast));
+        EXPECT_FALSE(LoadingOverlay::instance()->loading());
+    }
+
+    LoadingOverlay::instance()->showToast(QString());
+    const auto refused = waitForResult(Request::GET_RequestWithFullPath(refusedUrl));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->has_value());
+    EXPECT_EQ(lastToast(), QStringLiteral("服务器繁忙"));
+}
+
+TEST_F(RequestLayerTest, MalformedSuccessBodyIsAResponseWithNullData)
+{
+    server.setReply("/bad", Reply{200, R"({"msgCd":"00)"});
+    const auto reply = waitForResult(Request::POST_RequestForResponse("/bad"));
+    ASSERT_TRUE(reply && *reply);
+    EXPECT_TRUE((*reply)->data.is_null());
+}
+
+TEST_F(RequestLayerTest, CompletionForADestroyedOwnerIsDropped)
+{
+    server.setReply("/slow", Reply{200, "{}", std::chrono::milliseconds(150)});
+    int calls = 0;
+    auto *owner = new QObject;
+    const auto request = Request::POST_RequestForResponse("/slow");
+    const auto continued = async::then(request, owner, [&calls](const HttpReply &) { return ++calls; });
+    delete owner;
+
+    ASSERT_TRUE(waitForResult(request).has_value());
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(continued.isCanceled());
+
+    QObject living;
+    const auto later = async::then(request, &living, [&calls](const HttpReply &reply) { return reply ? ++calls : -1; });
+    EXPECT_EQ(calls, 0) << "a continuation never runs inside the caller's stack";
+    EXPECT_EQ(waitForResult(later), 1);
+}
+
+TEST_F(RequestLayerTest, ViewBeaconListsKeysInOrderAndFailsSilently)
+{
+    server.setReply("/log/s.gif", Reply{500, "{}"});
+    LoadingOverlay::instance()->showToast(QString());
+    QUROReportUtil().setPg(QStringLiteral("金币")).view();
+    QTest::qWaitFor([&] { return !server.requestsTo("/log/s.gif").empty(); }, 5000);
+    QTest::qWait(100);
+
+    const auto received = server.requestsTo("/log/s.gif");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "GET");
+    EXPECT_EQ(received[0].query, "pg=%E9%87%91%E5%B8%81&ev=view&pj=zurmaMedalCoins&os=Other&uid=null&");
+    EXPECT_FALSE(received[0].header("sign").empty());
+    EXPECT_EQ(lastToast(), QString()) << "a failed beacon shows nothing";
+    EXPECT_FALSE(LoadingOverlay::instance()->loading());
+}
+
+TEST(RequestSigner, ParamTextTable)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        {"null", "{}"},
+        {"{}", "{}"},
+        {R"({"parentId":0})", "{parentId: 0}"},
+        {R"({"b":"x y","a":-3,"c":null,"d":true,"e":1.5})", "{b: x y, a: -3, c: null, d: true, e: 1.5}"},
+        {R"({"m":{"k":[1,"s",{"z":[]}]}})", "{m: {k: [1, s, {z: []}]}}"},
+    };
+    for (const auto &[input, text] : rows)
+        EXPECT_EQ(RequestSigner::paramText(Json::parse(input)).toStdString(), text) << input;
+}
+
+TEST(NetEnvManager, JoinsCatalogueBaseAndPath)
+{
+    Config::mutableInstance().layoutApiBaseUrl = QStringLiteral("http://cat.example");
+    EXPECT_EQ(NetEnvManager::getUrlByPath("/api/v1/x"), QStringLiteral("http://cat.example/api/v1/x"));
+    EXPECT_EQ(NetEnvManager::getUrlByPath("api/v1/x"), QStringLiteral("http://cat.example/api/v1/x"));
+}
+
+} // namespace
