@@ -1,0 +1,247 @@
+#include "NetTestUtil.h"
+#include "ScriptedHttpServer.h"
+
+#include "core/Config.h"
+#include "network/FileCredentialStore.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "network/QUROUserInfoModel.h"
+#include "network/QUROUserInfoViewModel.h"
+#include "network/QuroQueryMesUserInfoModel.h"
+#include "network/QuroQueryVipInfoModel.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+int fileMode(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+using Reply = ScriptedHttpServer::Reply;
+const std::string kMesPath = "/mes/queryMesUserInfo";
+const std::string kVipPath = "/mes/queryMesVipInfo";
+const QString kStoredToken = QStringLiteral("tk-STORED-0a1b2c3d");
+
+Json fixture(const char *name)
+{
+    QFile file(QStringLiteral(NETWORK_FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return Json();
+    const QByteArray bytes = file.readAll();
+    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+}
+
+Json memberEnvelope(int isVip)
+{
+    Json envelope = fixture("mes_user_info.json");
+    envelope["body"]["isVip"] = isVip;
+    return envelope;
+}
+
+class SessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Config::mutableInstance().apiBaseUrl = server.baseUrl();
+        QURODioNetWorkRequest::instance()->setTimeout(std::chrono::milliseconds(2000));
+        QURODioNetWorkRequest::instance()->setTokenSource([this] { return session ? session->token() : QString(); });
+        server.setReply(kMesPath, Reply{200, memberEnvelope(0).dump()});
+        server.setReply(kVipPath, Reply{200, fixture("vip_info.json").dump()});
+    }
+
+    void TearDown() override { QURODioNetWorkRequest::instance()->setTokenSource({}); }
+
+    QString storePath() const { return dir.filePath(QStringLiteral("credentials.json")); }
+
+    std::shared_ptr<CredentialStore> newStore() const { return std::make_shared<FileCredentialStore>(storePath()); }
+
+    std::optional<QString> storedToken() const
+    {
+        const auto reply = waitForResult(newStore()->read(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey)));
+        return reply ? reply->value : std::nullopt;
+    }
+
+    void storeToken(const QString &token) const
+    {
+        ASSERT_TRUE(waitForResult(newStore()->write(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey), token)));
+    }
+
+    // Starts a session and lets its restore (and any refresh) run.
+    void start()
+    {
+        session = new QUROUserInfoViewModel(newStore());
+        owned.reset(session);
+        QTest::qWait(300);
+    }
+
+    QTemporaryDir dir;
+    ScriptedHttpServer server;
+    QPointer<QUROUserInfoViewModel> session;
+    std::unique_ptr<QUROUserInfoViewModel> owned;
+};
+
+TEST_F(SessionTest, EmptyStoreStartsSignedOutWithoutRequests)
+{
+    start();
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(session->token().isEmpty());
+    EXPECT_EQ(session->userIcon(), Config::instance().defaultAvatarUrl);
+    EXPECT_FALSE(session->isVip());
+}
+
+TEST_F(SessionTest, StoredTokenRefreshesTheMemberRecordOnce)
+{
+    storeToken(kStoredToken);
+    start();
+
+    const auto member = server.requestsTo(kMesPath);
+    ASSERT_EQ(member.size(), 1u);
+    EXPECT_EQ(member[0].header("token"), kStoredToken.toStdString());
+    EXPECT_EQ(member[0].body, "null");
+    EXPECT_TRUE(server.requestsTo(kVipPath).empty()) << "a non-member has no VIP record";
+
+    EXPECT_EQ(session->token(), kStoredToken);
+    ASSERT_NE(session->mesUserInfo(), nullptr);
+    EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
+    EXPECT_EQ(session->userIcon(), QStringLiteral("http://img.local/doudou.png"));
+    EXPECT_EQ(session->levIcon(), QStringLiteral("http://img.local/lv1.png"));
+    EXPECT_FALSE(session->isVip());
+    EXPECT_TRUE(session->vipExpireText().isEmpty());
+}
+
+TEST_F(SessionTest, MemberGetsTheVipRecordAndExpiryLine)
+{
+    server.setReply(kMesPath, Reply{200, memberEnvelope(2).dump()});
+    storeToken(kStoredToken);
+    start();
+
+    const auto vip = server.requestsTo(kVipPath);
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0].header("token"), kStoredToken.toStdString());
+    EXPECT_TRUE(session->isVip());
+    ASSERT_NE(session->vipInfo(), nullptr);
+    EXPECT_EQ(session->vipInfo()->privilegeList.at(0)->privilegeList.at(0)->privilegeName, QStringLiteral("高清"));
+    EXPECT_EQ(session->vipExpireText(), QStringLiteral("您的会员有效期至\n2030-01-02"));
+}
+
+TEST_F(SessionTest, FailedOrUnreadableRefreshLeavesTheSessionUntouched)
+{
+    Json missingKey = memberEnvelope(0);
+    missingKey["body"].erase("levIcon");
+    const std::pair<const char *, Reply> cases[] = {
+        {"server error", Reply{500, "{}"}},
+        {"missing member key", Reply{200, missingKey.dump()}},
+        {"not JSON", Reply{200, "<html>"}},
+        {"no body", Reply{200, R"({"msgCd":"00000"})"}},
+    };
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        server.setReply(kMesPath, reply);
+        storeToken(kStoredToken);
+        start();
+        QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
+        session->queryMesUserInfo();
+        QTest::qWait(200);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(session->mesUserInfo(), nullptr);
+        EXPECT_TRUE(session->babyName().isEmpty());
+        EXPECT_EQ(session->userIcon(), Config::instance().defaultAvatarUrl);
+    }
+}
+
+TEST_F(SessionTest, UnreadableVipRecordKeepsTheMemberState)
+{
+    Json vip = fixture("vip_info.json");
+    vip["expireTime"] = "soon";
+    server.setReply(kMesPath, Reply{200, memberEnvelope(1).dump()});
+    server.setReply(kVipPath, Reply{200, vip.dump()});
+    storeToken(kStoredToken);
+    start();
+    EXPECT_EQ(server.requestsTo(kVipPath).size(), 1u);
+    EXPECT_TRUE(session->isVip());
+    EXPECT_NE(session->mesUserInfo(), nullptr);
+    EXPECT_EQ(session->vipInfo(), nullptr);
+    EXPECT_TRUE(session->vipExpireText().isEmpty());
+}
+
+TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
+{
+    LogCapture log;
+    const Json login = fixture("login.json");
+    const QString loginToken = toQString(login.at("token"));
+
+    start();
+    QSignalSpy quiet(session.data(), &QUROUserInfoViewModel::sessionChanged);
+    ASSERT_TRUE(session->bindUserInfoModel(login));
+    EXPECT_EQ(session->token(), loginToken);
+    EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
+    ASSERT_NE(session->loginInfo(), nullptr);
+    EXPECT_EQ(session->loginInfo()->accessKeySecret, QStringLiteral("AKSECRET-2"));
+    QTest::qWait(100);
+    EXPECT_EQ(quiet.count(), 0) << "a login result does not notify";
+    EXPECT_TRUE(server.requests().empty()) << "a login result does not refresh";
+    EXPECT_EQ(fileMode(storePath()), 0600);
+
+    start(); // restart: a new session over a new store instance
+    EXPECT_EQ(session->token(), loginToken);
+    ASSERT_EQ(server.requestsTo(kMesPath).size(), 1u);
+
+    session->applyHostUpdate(loginToken, QStringLiteral("豆豆"), QStringLiteral("u1001"), std::nullopt, false);
+    bool done = false;
+    int changesAtDone = -1;
+    QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
+    session->excuteExitAndUpdate([&] {
+        done = true;
+        changesAtDone = int(changed.count());
+    });
+    QTest::qWaitFor([&] { return done; }, 5000);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(changesAtDone, 1) << "notifies, then calls done";
+    EXPECT_TRUE(session->token().isEmpty());
+    EXPECT_EQ(session->mesUserInfo(), nullptr);
+    EXPECT_EQ(session->userIcon(), Config::instance().defaultAvatarUrl);
+    EXPECT_EQ(session->userId(), QStringLiteral("u1001")) << "the user id survives sign-out";
+    EXPECT_EQ(storedToken(), std::nullopt);
+
+    QStringList secrets{loginToken, Config::instance().signSalt, QStringLiteral("AKSECRET-2")};
+    for (const auto &request : server.requests())
+        secrets << QString::fromStdString(request.header("sign"));
+    EXPECT_EQ(log.linesContaining(secrets), QStringList());
+    EXPECT_FALSE(log.linesContaining({QStringLiteral("登录成功！")}).isEmpty());
+}
+
+TEST_F(SessionTest, LoginRecordMissingARequiredKeyIsRefused)
+{
+    start();
+    Json login = fixture("login.json");
+    login.erase("youthStyle");
+    EXPECT_FALSE(session->bindUserInfoModel(login));
+    EXPECT_TRUE(session->token().isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(storedToken(), std::nullopt);
+}
+
+TEST_F(SessionTest, LateAnswerForADestroyedSessionIsDropped)
+{
+    server.setReply(kMesPath, Reply{200, memberEnvelope(1).dump(), std::chrono::milliseconds(300)});
+    storeToken(kStoredToken);
+    session = new QUROUserInfoViewModel(newStore());
+    owned.reset(session);
+    QTest::qWaitFor([&] { return !server.requestsTo(kMesPath).empty(); }, 5000);
+    owned.reset();
+    QTest::qWait(500);
+    EXPECT_TRUE(session.isNull());
+    EXPECT_TRUE(server.requestsTo(kVipPath).empty());
+}
+
+} // namespace
