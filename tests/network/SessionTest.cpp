@@ -231,6 +231,23 @@ TEST_F(SessionTest, LoginRecordMissingARequiredKeyIsRefused)
     EXPECT_EQ(storedToken(), std::nullopt);
 }
 
+TEST_F(SessionTest, RefreshAnsweredAfterSignOutStillApplies)
+{
+    server.setReply(kMesPath, Reply{200, memberEnvelope(0).dump(), std::chrono::milliseconds(300)});
+    storeToken(kStoredToken);
+    session = new QUROUserInfoViewModel(newStore());
+    owned.reset(session);
+    QTest::qWaitFor([&] { return !server.requestsTo(kMesPath).empty(); }, 5000);
+    bool done = false;
+    session->excuteExitAndUpdate([&] { done = true; });
+    QTest::qWaitFor([&] { return done; }, 5000);
+    EXPECT_EQ(session->mesUserInfo(), nullptr);
+
+    QTest::qWaitFor([&] { return session->mesUserInfo() != nullptr; }, 5000);
+    EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
+    EXPECT_TRUE(session->token().isEmpty()) << "requests are not cancelled, but the token stays cleared";
+}
+
 TEST_F(SessionTest, LateAnswerForADestroyedSessionIsDropped)
 {
     server.setReply(kMesPath, Reply{200, memberEnvelope(1).dump(), std::chrono::milliseconds(300)});
