@@ -1,0 +1,373 @@
+#include "video/MpvPlayer.h"
+
+#include "video/MpvCore.h"
+#include "video/MpvNames.h"
+
+#include <mpv/client.h>
+
+#include <QDebug>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <clocale>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+enum Observed : quint64 {
+    kObserveTimePos = 1,
+    kObserveDuration,
+    kObservePause,
+    kObserveVolume,
+    kObserveSpeed,
+    kObservePlaylistPos,
+    kObservePlaylistCount,
+};
+
+void setOption(mpv_handle *handle, const char *name, const QString &value)
+{
+    mpv_set_option_string(handle, name, value.toUtf8().constData());
+}
+
+void setMpvProperty(mpv_handle *handle, const char *name, mpv_format format, void *value)
+{
+    if (const int rc = mpv_set_property(handle, name, format, value); rc < 0)
+        qWarning().noquote() << "mpv: setting" << name << "failed:" << mpv_error_string(rc);
+}
+
+QString seconds(double ms)
+{
+    return QString::number(ms / 1000.0, 'f', 3);
+}
+
+} // namespace
+
+void MpvPlayer::prepareProcess()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::setlocale(LC_NUMERIC, "C"); // mpv_create fails under other numeric locales
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    });
+}
+
+MpvPlayer::MpvPlayer(QObject *parent)
+    : MpvPlayer(Options{}, parent)
+{
+}
+
+MpvPlayer::MpvPlayer(const Options &options, QObject *parent)
+    : QObject(parent)
+{
+    initialize(options);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    if (!m_core)
+        return;
+    mpv_handle *handle = m_core->handle();
+    mpv_set_wakeup_callback(handle, nullptr, nullptr);
+    m_core->detach();
+    // The renderer may keep the core alive a little longer; stop now.
+    const char *stop[] = {mpvname::kStop, nullptr};
+    mpv_command(handle, stop);
+    m_core.reset();
+}
+
+void MpvPlayer::initialize(const Options &options)
+{
+    prepareProcess();
+    mpv_handle *handle = mpv_create();
+    if (!handle) {
+        qWarning() << "mpv: create failed";
+        return;
+    }
+    setOption(handle, mpvname::kVo, options.videoOutput);
+    if (!options.audioOutput.isEmpty())
+        setOption(handle, mpvname::kAo, options.audioOutput);
+    setOption(handle, mpvname::kIdle, QStringLiteral("yes"));
+    setOption(handle, mpvname::kKeepOpen, QStringLiteral("no"));
+    setOption(handle, mpvname::kTerminal, QStringLiteral("no"));
+    setOption(handle, mpvname::kHwdec, QStringLiteral("no"));
+    setOption(handle, mpvname::kInputDefaultBindings, QStringLiteral("no"));
+    mpv_request_log_messages(handle, "warn");
+    if (mpv_initialize(handle) < 0) {
+        qWarning() << "mpv: initialise failed";
+        mpv_terminate_destroy(handle);
+        return;
+    }
+    m_needsRenderer = options.videoOutput == QLatin1String(mpvname::kVoRenderApi);
+    m_core = std::make_shared<MpvCore>(handle, this);
+
+    mpv_observe_property(handle, kObserveTimePos, mpvname::kTimePos, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(handle, kObserveDuration, mpvname::kDuration, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(handle, kObservePause, mpvname::kPause, MPV_FORMAT_FLAG);
+    mpv_observe_property(handle, kObserveVolume, mpvname::kVolume, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(handle, kObserveSpeed, mpvname::kSpeed, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(handle, kObservePlaylistPos, mpvname::kPlaylistPos, MPV_FORMAT_INT64);
+    mpv_observe_property(handle, kObservePlaylistCount, mpvname::kPlaylistCount, MPV_FORMAT_INT64);
+    mpv_set_wakeup_callback(
+        handle, [](void *self) { static_cast<MpvPlayer *>(self)->wakeup(); }, this);
+}
+
+// mpv's thread: coalesce wake-ups into one queued drain on the GUI thread.
+void MpvPlayer::wakeup()
+{
+    if (!m_wakeupQueued.exchange(true))
+        QMetaObject::invokeMethod(this, &MpvPlayer::drainEvents, Qt::QueuedConnection);
+}
+
+void MpvPlayer::drainEvents()
+{
+    m_wakeupQueued = false;
+    if (!m_core)
+        return;
+    while (m_core) {
+        mpv_event *event = mpv_wait_event(m_core->handle(), 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_PROPERTY_CHANGE:
+        handlePropertyChange(event);
+        break;
+    case MPV_EVENT_START_FILE:
+        setCompleted(false);
+        completePlaylist();
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        setHasFile(true);
+        emit fileLoaded();
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        setHasFile(false);
+        if (end->reason == MPV_END_FILE_REASON_EOF) {
+            setCompleted(true);
+        } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            const QString message = QString::fromUtf8(mpv_error_string(end->error));
+            qWarning().noquote() << "mpv: cannot play:" << message;
+            emit errorOccurred(message);
+        }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
+        qWarning().noquote() << "mpv:" << msg->prefix << QString::fromUtf8(msg->text).trimmed();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::handlePropertyChange(const mpv_event &event)
+{
+    const auto *prop = static_cast<const mpv_event_property *>(event.data);
+    const bool has = prop->format != MPV_FORMAT_NONE && prop->data;
+    const double real = has && prop->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(prop->data) : 0;
+    const qint64 integer = has && prop->format == MPV_FORMAT_INT64 ? *static_cast<int64_t *>(prop->data) : 0;
+    const bool flag = has && prop->format == MPV_FORMAT_FLAG && *static_cast<int *>(prop->data) != 0;
+
+    switch (event.reply_userdata) {
+    case kObserveTimePos:
+        if (has) {
+            m_position = real * 1000.0;
+            emit positionChanged(m_position);
+        }
+        break;
+    case kObserveDuration:
+        if (has && real * 1000.0 != m_duration) {
+            m_duration = real * 1000.0;
+            emit durationChanged(m_duration);
+        }
+        break;
+    case kObservePause:
+        if (has && flag != m_paused) {
+            const bool wasPlaying = isPlaying();
+            m_paused = flag;
+            if (wasPlaying != isPlaying())
+                emit playingChanged();
+        }
+        break;
+    case kObserveVolume:
+        if (has && real != m_volume) {
+            m_volume = real;
+            emit volumeChanged();
+        }
+        break;
+    case kObserveSpeed:
+        if (has && real != m_rate) {
+            m_rate = real;
+            emit rateChanged();
+        }
+        break;
+    case kObservePlaylistPos:
+    case kObservePlaylistCount: {
+        int &target = event.reply_userdata == kObservePlaylistPos ? m_playlistIndex : m_playlistCount;
+        const int value = has ? int(integer) : (event.reply_userdata == kObservePlaylistPos ? -1 : 0);
+        if (value != target) {
+            target = value;
+            emit playlistChanged();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::setHasFile(bool hasFile)
+{
+    if (hasFile == m_hasFile)
+        return;
+    const bool wasPlaying = isPlaying();
+    m_hasFile = hasFile;
+    if (wasPlaying != isPlaying())
+        emit playingChanged();
+}
+
+void MpvPlayer::setCompleted(bool completed)
+{
+    if (completed == m_completed)
+        return;
+    m_completed = completed;
+    emit completedChanged(completed);
+}
+
+void MpvPlayer::command(const QStringList &args)
+{
+    if (!m_core)
+        return;
+    std::vector<QByteArray> utf8;
+    utf8.reserve(args.size());
+    for (const QString &arg : args)
+        utf8.push_back(arg.toUtf8());
+    std::vector<const char *> argv;
+    for (const QByteArray &arg : utf8)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    // Synchronous: mpv does not keep the order of asynchronous commands.
+    if (const int rc = mpv_command(m_core->handle(), argv.data()); rc < 0)
+        qWarning().noquote() << "mpv:" << args.first() << "failed:" << mpv_error_string(rc);
+}
+
+void MpvPlayer::loadOrQueue(std::vector<QStringList> commands)
+{
+    if (isWaitingForRenderer()) {
+        m_pending = std::move(commands); // a later open supersedes an earlier one
+        return;
+    }
+    for (const QStringList &args : commands)
+        command(args);
+}
+
+void MpvPlayer::onRenderReady(bool ready)
+{
+    m_renderReady = ready;
+    if (!ready)
+        return;
+    auto pending = std::move(m_pending);
+    m_pending.clear();
+    for (const QStringList &args : pending)
+        command(args);
+}
+
+void MpvPlayer::open(const QString &url, double startMs)
+{
+    m_playlistRest = {};
+    QStringList load{QString::fromLatin1(mpvname::kLoadFile), url, QString::fromLatin1(mpvname::kReplace)};
+    if (startMs > 0)
+        load.append(QLatin1String(mpvname::kStartOption) + seconds(startMs));
+    loadOrQueue({load});
+}
+
+void MpvPlayer::openPlaylist(const QStringList &urls, int index)
+{
+    if (urls.isEmpty() || index < 0 || index >= urls.size()) {
+        qWarning() << "mpv: no playlist entry" << index << "of" << urls.size();
+        return;
+    }
+    // Start the chosen entry at once; the others are put around it when it
+    // has started (mpv resets the current entry while leaving idle).
+    m_playlistRest = {urls, index};
+    loadOrQueue({{QString::fromLatin1(mpvname::kLoadFile), urls[index], QString::fromLatin1(mpvname::kReplace)}});
+}
+
+void MpvPlayer::completePlaylist()
+{
+    if (m_playlistRest.urls.isEmpty())
+        return;
+    const auto [urls, index] = std::exchange(m_playlistRest, {});
+    const QString load = QString::fromLatin1(mpvname::kLoadFile);
+    for (int i = 0; i < urls.size(); ++i) {
+        if (i != index)
+            command({load, urls[i], QString::fromLatin1(mpvname::kAppend)});
+    }
+    if (index > 0)
+        command({QString::fromLatin1(mpvname::kPlaylistMove), QStringLiteral("0"), QString::number(index + 1)});
+}
+
+void MpvPlayer::play()
+{
+    if (!m_core)
+        return;
+    int no = 0;
+    setMpvProperty(m_core->handle(), mpvname::kPause, MPV_FORMAT_FLAG, &no);
+}
+
+void MpvPlayer::pause()
+{
+    if (!m_core)
+        return;
+    int yes = 1;
+    setMpvProperty(m_core->handle(), mpvname::kPause, MPV_FORMAT_FLAG, &yes);
+}
+
+void MpvPlayer::playOrPause()
+{
+    if (m_paused)
+        play();
+    else
+        pause();
+}
+
+void MpvPlayer::seek(double positionMs)
+{
+    command({QString::fromLatin1(mpvname::kSeek), seconds(std::max(0.0, positionMs)),
+             QString::fromLatin1(mpvname::kAbsolute)});
+}
+
+void MpvPlayer::setRate(double rate)
+{
+    if (!m_core || !(rate > 0))
+        return;
+    setMpvProperty(m_core->handle(), mpvname::kSpeed, MPV_FORMAT_DOUBLE, &rate);
+}
+
+void MpvPlayer::setVolume(double volume)
+{
+    if (!m_core)
+        return;
+    volume = std::clamp(volume, 0.0, 100.0);
+    setMpvProperty(m_core->handle(), mpvname::kVolume, MPV_FORMAT_DOUBLE, &volume);
+}
+
+void MpvPlayer::removeAt(int index)
+{
+    if (index < 0)
+        return;
+    command({QString::fromLatin1(mpvname::kPlaylistRemove), QString::number(index)});
+}
+
+void MpvPlayer::next()
+{
+    command({QString::fromLatin1(mpvname::kPlaylistNext)});
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class MpvCore;
+struct mpv_event;
+
+// The media engine: one libmpv player. Opens a URL or a playlist, plays,
+// pauses, seeks, sets rate and volume and reports duration, position and
+// completion on the GUI thread. Picture goes to an MpvVideoItem; with the
+// render-API output, opens wait until that item has created its render
+// context. Positions and lengths are in milliseconds.
+class MpvPlayer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool valid READ isValid CONSTANT)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool completed READ isCompleted NOTIFY completedChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
+    Q_PROPERTY(int playlistIndex READ playlistIndex NOTIFY playlistChanged)
+    Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistChanged)
+
+public:
+    struct Options
+    {
+        QString videoOutput = QStringLiteral("libmpv"); // "null" draws nothing
+        QString audioOutput;                            // empty: mpv's choice; "null" for tests
+    };
+
+    explicit MpvPlayer(QObject *parent = nullptr);
+    explicit MpvPlayer(const Options &options, QObject *parent = nullptr);
+    ~MpvPlayer() override;
+
+    // Locale and graphics settings libmpv and the video item need; done once.
+    static void prepareProcess();
+
+    bool isValid() const { return m_core != nullptr; }
+    bool isPlaying() const { return m_hasFile && !m_paused; }
+    bool isCompleted() const { return m_completed; }
+    double position() const { return m_position; }
+    double duration() const { return m_duration; }
+    double volume() const { return m_volume; }
+    double rate() const { return m_rate; }
+    int playlistIndex() const { return m_playlistIndex; }
+    int playlistCount() const { return m_playlistCount; }
+    // True while opens wait for the video item's render context.
+    bool isWaitingForRenderer() const { return m_needsRenderer && !m_renderReady; }
+
+    // Replaces what plays with `url`, starting at `startMs`.
+    Q_INVOKABLE void open(const QString &url, double startMs = 0);
+    // Replaces what plays with `urls`, starting at entry `index`.
+    Q_INVOKABLE void openPlaylist(const QStringList &urls, int index = 0);
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void playOrPause();
+    Q_INVOKABLE void seek(double positionMs);
+    void setRate(double rate);
+    void setVolume(double volume);
+    Q_INVOKABLE void removeAt(int index);
+    Q_INVOKABLE void next();
+
+    // For the video item's renderer.
+    std::shared_ptr<MpvCore> core() const { return m_core; }
+
+signals:
+    void playingChanged();
+    void completedChanged(bool completed);
+    void positionChanged(double positionMs);
+    void durationChanged(double durationMs);
+    void volumeChanged();
+    void rateChanged();
+    void playlistChanged();
+    void fileLoaded();
+    void errorOccurred(const QString &message);
+
+private:
+    friend class MpvCore;
+
+    void initialize(const Options &options);
+    void command(const QStringList &args);
+    void loadOrQueue(std::vector<QStringList> commands);
+    void wakeup();
+    void drainEvents();
+    void handleEvent(const mpv_event &event);
+    void handlePropertyChange(const mpv_event &event);
+    void setHasFile(bool hasFile);
+    void setCompleted(bool completed);
+    void onRenderReady(bool ready);
+    void completePlaylist();
+
+    std::shared_ptr<MpvCore> m_core;
+    std::atomic_bool m_wakeupQueued{false};
+    bool m_needsRenderer = false;
+    bool m_renderReady = false;
+    std::vector<QStringList> m_pending;
+    struct PlaylistRest
+    {
+        QStringList urls;
+        int index = 0;
+    } m_playlistRest; // entries added once the chosen one has started
+
+    bool m_hasFile = false;
+    bool m_paused = false;
+    bool m_completed = false;
+    double m_position = 0;
+    double m_duration = 0;
+    double m_volume = 100;
+    double m_rate = 1;
+    int m_playlistIndex = -1;
+    int m_playlistCount = 0;
+};

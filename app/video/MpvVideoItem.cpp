@@ -1,0 +1,135 @@
+#include "video/MpvVideoItem.h"
+
+#include "video/MpvCore.h"
+#include "video/MpvPlayer.h"
+
+#include <mpv/render_gl.h>
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QQuickOpenGLUtils>
+
+#include <mutex>
+
+// Where mpv's "new frame" callback goes; cleared when the item dies so that
+// no update is queued to a freed item.
+struct MpvUpdateSink
+{
+    std::mutex mutex;
+    QQuickItem *item = nullptr;
+
+    void requestUpdate()
+    {
+        std::lock_guard lock(mutex);
+        if (QQuickItem *target = item)
+            QMetaObject::invokeMethod(target, &QQuickItem::update, Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+void *procAddress(void *, const char *name)
+{
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<void *>(context->getProcAddress(name)) : nullptr;
+}
+
+class MpvRenderer : public QQuickFramebufferObject::Renderer
+{
+public:
+    ~MpvRenderer() override { release(); }
+
+    void synchronize(QQuickFramebufferObject *item) override
+    {
+        auto *video = static_cast<MpvVideoItem *>(item);
+        std::shared_ptr<MpvCore> core = video->player() ? video->player()->core() : nullptr;
+        if (core != m_core) {
+            release();
+            m_core = std::move(core);
+        }
+        m_sink = video->updateSink();
+    }
+
+    void render() override
+    {
+        if (!m_core || (!m_context && !create()))
+            return;
+        QOpenGLFramebufferObject *fbo = framebufferObject();
+        mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
+        int flipY = 0;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
+                                     {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context_render(m_context, params);
+        QQuickOpenGLUtils::resetOpenGLState();
+    }
+
+private:
+    bool create()
+    {
+        mpv_opengl_init_params gl{procAddress, nullptr};
+        char api[] = MPV_RENDER_API_TYPE_OPENGL;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api},
+                                     {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_context, m_core->handle(), params) < 0) {
+            qWarning() << "mpv: render context failed";
+            m_context = nullptr;
+            m_core.reset();
+            return false;
+        }
+        m_callbackSink = m_sink;
+        mpv_render_context_set_update_callback(
+            m_context, [](void *sink) { static_cast<MpvUpdateSink *>(sink)->requestUpdate(); },
+            m_callbackSink.get());
+        m_core->renderContextCreated();
+        return true;
+    }
+
+    void release()
+    {
+        if (m_context) {
+            mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
+            mpv_render_context_free(m_context);
+            m_context = nullptr;
+            m_core->renderContextFreed();
+        }
+        m_callbackSink.reset();
+        m_core.reset();
+    }
+
+    std::shared_ptr<MpvCore> m_core;
+    std::shared_ptr<MpvUpdateSink> m_sink;
+    std::shared_ptr<MpvUpdateSink> m_callbackSink; // kept while mpv may call it
+    mpv_render_context *m_context = nullptr;
+};
+
+} // namespace
+
+MpvVideoItem::MpvVideoItem(QQuickItem *parent)
+    : QQuickFramebufferObject(parent)
+    , m_sink(std::make_shared<MpvUpdateSink>())
+{
+    MpvPlayer::prepareProcess();
+    m_sink->item = this;
+}
+
+MpvVideoItem::~MpvVideoItem()
+{
+    std::lock_guard lock(m_sink->mutex);
+    m_sink->item = nullptr;
+}
+
+void MpvVideoItem::setPlayer(MpvPlayer *player)
+{
+    if (player == m_player)
+        return;
+    m_player = player;
+    emit playerChanged();
+    update();
+}
+
+QQuickFramebufferObject::Renderer *MpvVideoItem::createRenderer() const
+{
+    return new MpvRenderer;
+}

@@ -1,0 +1,42 @@
+#include "video/MpvPlayer.h"
+#include "video/MpvVideoItem.h"
+
+#include "TestClip.h"
+
+#include <QQuickWindow>
+
+#include <memory>
+
+// Needs an OpenGL window: runs under Xvfb.
+TEST(MpvVideoItem, RenderContextReleasesQueuedOpenAndDraws)
+{
+    ASSERT_TRUE(TestClips::instance().ok());
+    MpvPlayer::prepareProcess();
+    auto player = std::make_unique<MpvPlayer>(MpvPlayer::Options{QStringLiteral("libmpv"), QStringLiteral("null")});
+    player->open(TestClips::instance().clip(QStringLiteral("low")));
+    EXPECT_TRUE(player->isWaitingForRenderer());
+
+    QQuickWindow window;
+    window.resize(320, 180);
+    auto *item = new MpvVideoItem(window.contentItem());
+    item->setSize(QSizeF(320, 180));
+    item->setPlayer(player.get());
+    window.show();
+
+    ASSERT_TRUE(waitFor([&] { return player->position() > 300; }, 10000));
+    EXPECT_FALSE(player->isWaitingForRenderer());
+
+    // The picture is the test pattern, not the cleared black frame.
+    const QImage frame = window.grabWindow();
+    ASSERT_FALSE(frame.isNull());
+    int lit = 0;
+    for (int x = 0; x < frame.width(); x += 16)
+        lit += qGray(frame.pixel(x, frame.height() / 2)) > 40 ? 1 : 0;
+    EXPECT_GT(lit, 3);
+
+    // The player goes first; the item and its renderer follow safely.
+    player.reset();
+    QTest::qWait(100);
+    delete item;
+    QTest::qWait(50);
+}
