@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+
+// Input of the sign-in pages: 40 high, rounded, dark.
+TextField {
+    implicitHeight: 40
+    color: "white"
+    placeholderTextColor: "#888888"
+    font.pixelSize: 14
+    leftPadding: 14
+    background: Rectangle {
+        radius: 15
+        color: "#222222"
+        border.color: "#444444"
+    }
+}

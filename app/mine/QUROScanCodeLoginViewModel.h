@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+
+// Sign-in by scanning a QR code with the phone app: obtains a scan code,
+// then polls its result every three seconds, 60 times at most.
+class QUROScanCodeLoginViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString scanCode READ scanCode NOTIFY changed)
+    Q_PROPERTY(bool hasScanCode READ hasScanCode NOTIFY changed)
+    Q_PROPERTY(bool expired READ expired NOTIFY changed)
+    Q_PROPERTY(bool polling READ polling NOTIFY changed)
+
+public:
+    explicit QUROScanCodeLoginViewModel(QObject *parent = nullptr,
+                                        std::chrono::milliseconds pollInterval = std::chrono::seconds(3));
+
+    QString scanCode() const { return m_scanCode; }
+    bool hasScanCode() const { return !m_scanCode.isEmpty(); }
+    bool expired() const { return m_expired; }
+    bool polling() const { return m_poll.isActive(); }
+    int pollCount() const { return m_ticks; }
+
+    Q_INVOKABLE void createNewScanCode();
+    Q_INVOKABLE void cancelTimer();
+
+    static constexpr int kMaxPolls = 60;
+    static constexpr const char *kPending = "URM00006";
+
+signals:
+    void changed();
+    void signedIn();
+
+private:
+    void scheduleTimeout();
+    void scanResult();
+
+    QString m_scanCode;
+    bool m_expired = false;
+    QTimer m_poll;
+    int m_ticks = 0;
+};

@@ -1,0 +1,7 @@
+// QML modules the sign-in screens use.
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Zurma_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Zurma_NetworkPlugin)
+Q_IMPORT_QML_PLUGIN(Zurma_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Zurma_MinePlugin)
