@@ -1,0 +1,7 @@
+import QtQuick
+
+// Programme grid of the activity sections.
+QUROProgrammeGrid {
+    objectName: "QUROGlobalSectionTemplateActivityProgramme"
+    variant: "activity"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The standard programme grid.
+QUROProgrammeGrid {
+    objectName: "QUROGlobalSectionTemplateProgramme"
+    variant: "standard"
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Zurma.Shell
+import Zurma.UISection
+
+// Member activities: a row of all cards with an activity badge and a title bar.
+Item {
+    id: root
+    objectName: "QUROGlobalSectionTemplateVIPActivityProgramme"
+
+    property QUROGlobalSectionTemplateProgrammeViewModel viewModel
+
+    implicitHeight: content.implicitHeight + 20 + 10
+
+    Column {
+        id: content
+        x: 10
+        y: 20
+        width: root.width - 20
+        spacing: 10
+
+        QUROSectionHeader {
+            width: parent.width
+            visible: root.viewModel !== null && root.viewModel.hasSectionTitle && root.viewModel.hasMoreTitle
+            title: root.viewModel ? root.viewModel.sectionTitle : ""
+            moreTitle: root.viewModel ? root.viewModel.moreTitle : ""
+            moreColor: "white"
+            onMoreTapped: console.log("点击:" + root.viewModel.moreTitle + " >")
+        }
+
+        ListView {
+            width: parent.width
+            height: 150
+            orientation: ListView.Horizontal
+            spacing: 10
+            clip: true
+            model: root.viewModel ? root.viewModel.visibleCount : 0
+
+            delegate: Item {
+                id: card
+                objectName: "vipActivityCard"
+                readonly property var item: root.viewModel.items[index]
+                width: 240
+                height: 150
+
+                QURONetworkImage {
+                    anchors.fill: parent
+                    radius: 10
+                    source: QUROImageSuffix.programmeCard(card.item.imageUrl)
+                    placeholder: "default"
+                }
+
+                QUROCornerLabel {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    text: "活动"
+                    color: "#ffc847"
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: 240
+                    height: titleText.implicitHeight + 6
+                    color: "#4eb7ed"
+
+                    Text {
+                        id: titleText
+                        anchors.centerIn: parent
+                        width: parent.width - 6
+                        horizontalAlignment: Text.AlignHCenter
+                        text: card.item.itemTitle
+                        color: "white"
+                        font.pixelSize: 16
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.viewModel.itemClicked(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#include "uisection/QUROImageCacheFactory.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QStandardPaths>
+
+QUROImageCacheFactory::QUROImageCacheFactory(QString directory)
+    : m_directory(std::move(directory))
+{
+    if (m_directory.isEmpty())
+        m_directory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+}
+
+// Called by the engine, possibly from its loader threads: builds objects only.
+QNetworkAccessManager *QUROImageCacheFactory::create(QObject *parent)
+{
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(m_directory);
+    cache->setMaximumCacheSize(kMaximumCacheSize);
+    manager->setCache(cache);
+    return manager;
+}

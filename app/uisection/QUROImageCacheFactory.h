@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQmlNetworkAccessManagerFactory>
+#include <QString>
+
+// Network access of the QML engine with a disk cache, so pictures are
+// fetched once and read from disk afterwards.
+class QUROImageCacheFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    static constexpr qint64 kMaximumCacheSize = 200 * 1024 * 1024;
+
+    // `directory` empty: the user's cache location + "/images".
+    explicit QUROImageCacheFactory(QString directory = {});
+    QNetworkAccessManager *create(QObject *parent) override;
+
+    QString directory() const { return m_directory; }
+
+private:
+    QString m_directory;
+};

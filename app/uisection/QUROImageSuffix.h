@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Resize parameters of the object-storage service appended to pictures.
+class QUROImageSuffix : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static constexpr const char *kProgrammeCard = "?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp";
+    static constexpr const char *kBanner = "?x-oss-process=image/resize,w_1242,h_699,m_mfit/format,webp";
+    static constexpr const char *kSmallCard = "?x-oss-process=image/resize,w_220,h_160,m_mfit/format,webp";
+
+    static QUROImageSuffix *create(QQmlEngine *, QJSEngine *) { return new QUROImageSuffix; }
+
+    // The address with the suffix appended unchanged (also after a query).
+    Q_INVOKABLE static QString programmeCard(const QString &url) { return url + QLatin1String(kProgrammeCard); }
+    Q_INVOKABLE static QString banner(const QString &url) { return url + QLatin1String(kBanner); }
+    Q_INVOKABLE static QString smallCard(const QString &url) { return url + QLatin1String(kSmallCard); }
+
+private:
+    explicit QUROImageSuffix(QObject *parent = nullptr) : QObject(parent) {}
+};
