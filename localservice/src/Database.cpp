@@ -1,0 +1,74 @@
+#include "Database.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace {
+
+const char *const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS users("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL UNIQUE, zur_id TEXT NOT NULL,"
+    " user_name TEXT NOT NULL UNIQUE, phone TEXT NOT NULL UNIQUE, password_md5 TEXT NOT NULL,"
+    " baby_name TEXT NOT NULL, user_icon TEXT NOT NULL, vip_expire TEXT NOT NULL DEFAULT '',"
+    " create_time TEXT NOT NULL, worn_medal INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS tokens("
+    " token TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id),"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sms_codes("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, phone TEXT NOT NULL, code TEXT NOT NULL,"
+    " created_at INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS scan_codes("
+    " code TEXT PRIMARY KEY, created_at INTEGER NOT NULL, state TEXT NOT NULL,"
+    " user_id INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS favourites("
+    " user_id INTEGER NOT NULL, associated_id TEXT NOT NULL, col_type TEXT NOT NULL,"
+    " title TEXT NOT NULL, res_url TEXT NOT NULL, descript TEXT NOT NULL,"
+    " created_at TEXT NOT NULL, PRIMARY KEY(user_id, associated_id))",
+    "CREATE TABLE IF NOT EXISTS reservations("
+    " user_id INTEGER NOT NULL, programme_id TEXT NOT NULL, created_at TEXT NOT NULL,"
+    " PRIMARY KEY(user_id, programme_id))",
+    "CREATE TABLE IF NOT EXISTS watch_history("
+    " user_id INTEGER NOT NULL, aly_id TEXT NOT NULL, play_time INTEGER NOT NULL,"
+    " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY(user_id, aly_id))",
+    "CREATE TABLE IF NOT EXISTS coin_balance("
+    " user_id INTEGER PRIMARY KEY, amount INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS coin_ledger("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, variate INTEGER NOT NULL,"
+    " balance INTEGER NOT NULL, description TEXT NOT NULL, created_ms INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS signins("
+    " user_id INTEGER NOT NULL, day TEXT NOT NULL, reward INTEGER NOT NULL,"
+    " PRIMARY KEY(user_id, day))",
+    "CREATE TABLE IF NOT EXISTS task_completions("
+    " user_id INTEGER NOT NULL, task_code TEXT NOT NULL, day TEXT NOT NULL,"
+    " PRIMARY KEY(user_id, task_code, day))",
+    "CREATE TABLE IF NOT EXISTS earned_medals("
+    " user_id INTEGER NOT NULL, seq INTEGER NOT NULL, earned_at TEXT NOT NULL,"
+    " PRIMARY KEY(user_id, seq))",
+    "CREATE TABLE IF NOT EXISTS orders("
+    " order_no TEXT PRIMARY KEY, user_id INTEGER NOT NULL, goods_id TEXT NOT NULL,"
+    " goods_num INTEGER NOT NULL, amount INTEGER NOT NULL, pay_type TEXT NOT NULL,"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS purchases("
+    " user_id INTEGER NOT NULL, knowledge_id TEXT NOT NULL, order_no TEXT NOT NULL,"
+    " PRIMARY KEY(user_id, knowledge_id))",
+};
+
+} // namespace
+
+Database::Database(const std::filesystem::path &file)
+    : m_db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX)
+{
+    m_db.exec("PRAGMA journal_mode=WAL");
+    m_db.exec("PRAGMA foreign_keys=ON");
+    m_db.setBusyTimeout(5000);
+    migrate();
+}
+
+void Database::migrate()
+{
+    m_fresh = !m_db.tableExists("users");
+    SQLite::Transaction tx(m_db);
+    for (const char *sql : kSchema)
+        m_db.exec(sql);
+    tx.commit();
+}

@@ -1,0 +1,258 @@
+#include "MediaLibrary.h"
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+const std::regex kNamePattern("[A-Za-z0-9_-]{1,64}");
+
+std::string tempSuffix()
+{
+    return ".part" + std::to_string(::getpid());
+}
+
+} // namespace
+
+MediaLibrary::MediaLibrary(std::filesystem::path cacheDir, const nlohmann::ordered_json &manifest)
+    : m_root(std::move(cacheDir) / "media")
+{
+    for (const auto &item : manifest.value("images", nlohmann::ordered_json::array())) {
+        Image img;
+        img.name = item.at("name").get<std::string>();
+        img.text = item.value("text", "");
+        img.color0 = item.value("c0", "0x3aa0ff");
+        img.color1 = item.value("c1", "0x9be15d");
+        img.width = item.value("w", 480);
+        img.height = item.value("h", 270);
+        if (std::regex_match(img.name, kNamePattern))
+            m_images[img.name] = img;
+    }
+    for (const auto &item : manifest.value("clips", nlohmann::ordered_json::array())) {
+        Clip c;
+        c.name = item.at("name").get<std::string>();
+        c.source = item.value("source", "testsrc2");
+        c.seconds = item.value("seconds", 6);
+        c.tone = item.value("tone", 440);
+        if (std::regex_match(c.name, kNamePattern))
+            m_clips[c.name] = c;
+    }
+}
+
+const std::vector<MediaLibrary::Clarity> &MediaLibrary::clarities()
+{
+    static const std::vector<Clarity> list = {
+        {"FD", 256, 144, 150}, {"LD", 426, 240, 300}, {"SD", 640, 360, 600}, {"HD", 854, 480, 900}};
+    return list;
+}
+
+const MediaLibrary::Clip *MediaLibrary::clip(const std::string &name) const
+{
+    auto it = m_clips.find(name);
+    return it == m_clips.end() ? nullptr : &it->second;
+}
+
+std::filesystem::path MediaLibrary::imageTarget(const std::string &name) const
+{
+    return m_root / "img" / (name + ".png");
+}
+
+std::filesystem::path MediaLibrary::videoTarget(const std::string &clip,
+                                                const std::string &definition) const
+{
+    return m_root / "video" / (clip + "_" + definition + ".mp4");
+}
+
+std::optional<std::filesystem::path> MediaLibrary::inside(const std::filesystem::path &file) const
+{
+    std::error_code ec;
+    auto root = std::filesystem::weakly_canonical(m_root, ec);
+    auto real = std::filesystem::weakly_canonical(file, ec);
+    if (ec)
+        return std::nullopt;
+    auto rel = real.lexically_relative(root);
+    if (rel.empty() || rel.begin()->string() == "..")
+        return std::nullopt;
+    if (!std::filesystem::is_regular_file(real, ec))
+        return std::nullopt;
+    return real;
+}
+
+std::optional<std::filesystem::path> MediaLibrary::imageFile(const std::string &name) const
+{
+    if (!std::regex_match(name, kNamePattern) || !hasImage(name))
+        return std::nullopt;
+    return inside(imageTarget(name));
+}
+
+std::optional<std::filesystem::path> MediaLibrary::videoFile(const std::string &clipAndDefinition) const
+{
+    auto sep = clipAndDefinition.rfind('_');
+    if (sep == std::string::npos || !std::regex_match(clipAndDefinition, kNamePattern))
+        return std::nullopt;
+    std::string clipName = clipAndDefinition.substr(0, sep);
+    std::string definition = clipAndDefinition.substr(sep + 1);
+    if (!hasClip(clipName))
+        return std::nullopt;
+    for (const auto &c : clarities())
+        if (c.definition == definition)
+            return inside(videoTarget(clipName, definition));
+    return std::nullopt;
+}
+
+bool MediaLibrary::ensureGenerated(std::string &error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(m_root / "img", ec);
+    std::filesystem::create_directories(m_root / "video", ec);
+    std::filesystem::create_directories(m_root / "text", ec);
+    if (ec) {
+        error = "cannot create " + m_root.string() + ": " + ec.message();
+        return false;
+    }
+    std::vector<const Image *> missing;
+    for (const auto &[name, img] : m_images)
+        if (!std::filesystem::exists(imageTarget(name)))
+            missing.push_back(&img);
+    if (!missing.empty() && !generateImages(missing, error))
+        return false;
+    for (const auto &[name, clip] : m_clips) {
+        bool complete = true;
+        for (const auto &c : clarities())
+            complete = complete && std::filesystem::exists(videoTarget(name, c.definition));
+        if (!complete && !generateClip(clip, error))
+            return false;
+    }
+    return true;
+}
+
+bool MediaLibrary::generateImages(const std::vector<const Image *> &missing, std::string &error)
+{
+    // One ffmpeg run makes every missing picture: a diagonal gradient with
+    // the caption drawn in a CJK face.
+    std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
+    std::string graph;
+    std::vector<std::string> outputs;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const Image &img = *missing[i];
+        std::string w = std::to_string(img.width), h = std::to_string(img.height);
+        std::filesystem::path textFile = m_root / "text" / (img.name + ".txt");
+        std::ofstream(textFile, std::ios::binary) << img.text;
+        if (!graph.empty())
+            graph += ';';
+        graph += "gradients=s=" + w + "x" + h + ":c0=" + img.color0 + ":c1=" + img.color1
+                 + ":x0=0:y0=0:x1=" + w + ":y1=" + h + ":nb_colors=2:duration=1";
+        if (!img.text.empty()) {
+            int size = std::max(14, std::min(img.width / std::max<int>(4, img.text.size() / 3 + 2),
+                                             img.height / 4));
+            graph += ",drawtext=font='Noto Sans CJK SC':textfile='" + textFile.string()
+                     + "':fontcolor=white:fontsize=" + std::to_string(size)
+                     + ":x=(w-text_w)/2:y=(h-text_h)/2:borderw=2:bordercolor=black@0.35";
+        }
+        graph += "[o" + std::to_string(i) + "]";
+    }
+    argv.push_back("-filter_complex");
+    argv.push_back(graph);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        std::string tmp = imageTarget(missing[i]->name).string() + tempSuffix();
+        outputs.push_back(tmp);
+        for (const char *a : {"-map"})
+            argv.push_back(a);
+        argv.push_back("[o" + std::to_string(i) + "]");
+        for (const char *a : {"-frames:v", "1", "-update", "1", "-f", "image2", "-c:v", "png"})
+            argv.push_back(a);
+        argv.push_back(tmp);
+    }
+    if (!run(argv, error))
+        return false;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(outputs[i], imageTarget(missing[i]->name), ec);
+        if (ec) {
+            error = "cannot place " + outputs[i] + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MediaLibrary::generateClip(const Clip &clip, std::string &error)
+{
+    const auto &list = clarities();
+    std::string secs = std::to_string(clip.seconds);
+    std::string source = clip.source == "smptebars" ? "smptehdbars" : "testsrc2";
+    std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error",
+                                     "-f", "lavfi", "-i",
+                                     source + "=s=854x480:r=25:d=" + secs,
+                                     "-f", "lavfi", "-i",
+                                     "sine=frequency=" + std::to_string(clip.tone)
+                                         + ":sample_rate=44100:d=" + secs};
+    std::string graph = "[0:v]split=" + std::to_string(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        graph += "[v" + std::to_string(i) + "]";
+    graph += ";[1:a]asplit=" + std::to_string(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        graph += "[a" + std::to_string(i) + "]";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto &c = list[i];
+        graph += ";[v" + std::to_string(i) + "]scale=" + std::to_string(c.width) + ":"
+                 + std::to_string(c.height) + ",drawtext=text='" + c.definition
+                 + "':fontcolor=white:fontsize=h/10:x=10:y=10:box=1:boxcolor=black@0.4[s"
+                 + std::to_string(i) + "]";
+    }
+    argv.push_back("-filter_complex");
+    argv.push_back(graph);
+    std::vector<std::pair<std::string, std::string>> placed;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto &c = list[i];
+        std::string target = videoTarget(clip.name, c.definition).string();
+        std::string tmp = target + tempSuffix();
+        placed.emplace_back(tmp, target);
+        for (const std::string &a :
+             {std::string("-map"), "[s" + std::to_string(i) + "]", std::string("-map"),
+              "[a" + std::to_string(i) + "]", std::string("-c:v"), std::string("libx264"),
+              std::string("-preset"), std::string("ultrafast"), std::string("-pix_fmt"),
+              std::string("yuv420p"), std::string("-b:v"), std::to_string(c.bitrateKbps) + "k",
+              std::string("-c:a"), std::string("aac"), std::string("-b:a"), std::string("48k"),
+              std::string("-movflags"), std::string("+faststart"), std::string("-f"),
+              std::string("mp4"), tmp})
+            argv.push_back(a);
+    }
+    if (!run(argv, error))
+        return false;
+    for (const auto &[tmp, target] : placed) {
+        std::error_code ec;
+        std::filesystem::rename(tmp, target, ec);
+        if (ec) {
+            error = "cannot place " + target + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MediaLibrary::run(const std::vector<std::string> &args, std::string &error)
+{
+    std::vector<char *> argv;
+    for (const auto &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        error = "cannot start ffmpeg";
+        return false;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "ffmpeg failed";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ParamSpec.h"
+#include "RequestContext.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class Method { Get, Post, Put, Delete };
+
+// Envelope host: {"msgCd","msgInfo","body"}; catalogue host: bare JSON.
+enum class Host { Envelope, Catalogue };
+
+enum class Access { Public, OptionalUser, User };
+
+// A handler's answer: the payload (wrapped in the envelope on the envelope
+// host) or, when raw, the whole JSON answer.
+struct Reply {
+    Reply() = default;
+    Reply(nlohmann::ordered_json payload)
+        : body(std::move(payload))
+    {
+    }
+    static Reply whole(nlohmann::ordered_json answer, int status = 200)
+    {
+        Reply r(std::move(answer));
+        r.raw = true;
+        r.status = status;
+        return r;
+    }
+
+    nlohmann::ordered_json body;
+    bool raw = false;
+    int status = 200;
+};
+
+using Handler = std::function<Reply(RequestContext &)>;
+using RawHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
+
+// One row of the endpoint table. A route with a raw handler (media, pages,
+// beacon) skips parameters, sign and token.
+struct Route {
+    Method method = Method::Post;
+    std::string pattern;  // exact path, or a regular expression with groups
+    Host host = Host::Envelope;
+    Access access = Access::Public;
+    std::vector<ParamSpec> params;
+    Handler handler;
+    RawHandler raw;
+    bool signedRequest = true;
+};

@@ -1,0 +1,225 @@
+#include "Router.h"
+
+#include "ParamValidator.h"
+#include "QueryString.h"
+#include "ServiceError.h"
+#include "SignText.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace {
+
+std::string dump(const nlohmann::ordered_json &j)
+{
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+const char *methodName(Method m)
+{
+    switch (m) {
+    case Method::Get: return "GET";
+    case Method::Post: return "POST";
+    case Method::Put: return "PUT";
+    case Method::Delete: return "DELETE";
+    }
+    return "";
+}
+
+std::string trimmed(const std::string &s)
+{
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos)
+        return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+} // namespace
+
+Router::Router(const SignVerifier &signs, FaultInjector &faults, std::mutex &stateMutex,
+               TokenLookup tokens, bool checkSign, bool quiet)
+    : m_signs(signs)
+    , m_faults(faults)
+    , m_stateMutex(stateMutex)
+    , m_tokens(std::move(tokens))
+    , m_checkSign(checkSign)
+    , m_quiet(quiet)
+{
+}
+
+void Router::install(httplib::Server &server, const RouteTable &table)
+{
+    for (const Route &route : table.routes()) {
+        auto handler = [this, &route](const httplib::Request &req, httplib::Response &res) {
+            serve(route, req, res);
+        };
+        switch (route.method) {
+        case Method::Get: server.Get(route.pattern, handler); break;
+        case Method::Post: server.Post(route.pattern, handler); break;
+        case Method::Put: server.Put(route.pattern, handler); break;
+        case Method::Delete: server.Delete(route.pattern, handler); break;
+        }
+    }
+}
+
+void Router::serve(const Route &route, const httplib::Request &req, httplib::Response &res)
+{
+    auto started = std::chrono::steady_clock::now();
+    std::optional<Fault> fault;
+    if (req.path.rfind("/dev/", 0) != 0)
+        fault = m_faults.take(req.path);
+    if (fault && fault->delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+
+    if (fault && fault->drop) {
+        // Headers go out, then the connection closes before any body byte.
+        res.status = fault->status ? fault->status : 200;
+        res.set_content_provider(
+            1024, "application/json",
+            [](size_t, size_t, httplib::DataSink &) { return false; });
+    } else if (fault && fault->status) {
+        Answer a = refusal(route.host, fault->status, "SYS" + std::to_string(fault->status),
+                           fault->status >= 500 ? "服务器繁忙" : "请求失败");
+        res.status = a.status;
+        res.set_content(a.content, a.contentType);
+    } else if (route.raw) {
+        route.raw(req, res);
+    } else {
+        Answer a = answer(route, req);
+        res.status = a.status;
+        res.set_content(a.content, a.contentType);
+    }
+    if (fault && !fault->drop && fault->body != Fault::Body::Intact)
+        applyBodyFault(fault->body, res);
+
+    if (!m_quiet) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - started)
+                      .count();
+        std::cout << methodName(route.method) << ' ' << req.path << " -> " << res.status << " ("
+                  << ms << " ms)" << (fault ? " [fault]" : "") << std::endl;
+    }
+}
+
+void Router::applyBodyFault(Fault::Body body, httplib::Response &res)
+{
+    if (body == Fault::Body::Malformed) {
+        res.set_content("{\"msgCd\":\"00000\",\"msgInfo\":\"成功\",\"body\":{,]<html>",
+                        "application/json; charset=utf-8");
+        return;
+    }
+    // Truncated: the full length is announced, half of the bytes are sent.
+    auto content = std::make_shared<std::string>(res.body);
+    std::string type = res.get_header_value("Content-Type");
+    if (type.empty())
+        type = "application/json";
+    res.body.clear();
+    res.set_content_provider(
+        content->size(), type, [content](size_t offset, size_t, httplib::DataSink &sink) {
+            size_t half = content->size() / 2;
+            if (offset < half)
+                sink.write(content->data() + offset, half - offset);
+            return false;
+        });
+}
+
+Router::Answer Router::json(int status, const nlohmann::ordered_json &body)
+{
+    Answer a;
+    a.status = status;
+    a.content = dump(body);
+    return a;
+}
+
+Router::Answer Router::refusal(Host host, int status, const std::string &code,
+                               const std::string &info)
+{
+    nlohmann::ordered_json body;
+    if (status != 200)
+        body["result"] = status;
+    body["msgCd"] = code;
+    body["msgInfo"] = info;
+    if (host == Host::Envelope && status == 200)
+        body["body"] = nullptr;
+    if (host == Host::Catalogue)
+        body["message"] = info;
+    return json(status, body);
+}
+
+bool Router::signAccepted(const Route &route, const httplib::Request &req,
+                          const nlohmann::ordered_json &params, bool fromQuery) const
+{
+    if (!route.signedRequest || !m_checkSign)
+        return true;
+    const std::string sign = req.get_header_value("sign");
+    if (fromQuery) {
+        // A GET carries its parameters in the query; a full URL with its own
+        // query and no parameter map is signed over "{}".
+        if (m_signs.matchesText("{}", sign))
+            return true;
+        return !params.empty() && m_signs.matchesText(SignText::of(params), sign);
+    }
+    return m_signs.matchesParams(params, sign);
+}
+
+Router::Answer Router::answer(const Route &route, const httplib::Request &req)
+{
+    nlohmann::ordered_json params;
+    bool fromQuery = route.method == Method::Get || route.method == Method::Delete;
+    if (!fromQuery) {
+        std::string body = trimmed(req.body);
+        if (body.empty()) {
+            fromQuery = true;
+        } else if (body != "null") {
+            params = nlohmann::ordered_json::parse(body, nullptr, false);
+            if (params.is_discarded() || !params.is_object())
+                return refusal(route.host, route.host == Host::Envelope ? 200 : 400, "SYS00400",
+                               "请求参数格式错误");
+        }
+    }
+    if (fromQuery)
+        params = QueryString::parse(req.target);
+
+    if (!signAccepted(route, req, params, fromQuery))
+        return refusal(route.host, 403, "SIGN00403", "签名校验失败");
+
+    if (auto problem = ParamValidator::check(params.is_null() ? nlohmann::ordered_json::object()
+                                                              : params,
+                                             route.params))
+        return refusal(route.host, route.host == Host::Envelope ? 200 : 400, "VALID00001",
+                       *problem);
+
+    std::lock_guard lock(m_stateMutex);
+    RequestContext ctx{req, params.is_null() ? nlohmann::ordered_json::object() : params, {}};
+    if (route.access != Access::Public) {
+        std::string token = req.get_header_value("token");
+        if (!token.empty())
+            ctx.user = m_tokens(token);
+        if (route.access == Access::User && !ctx.user)
+            return refusal(route.host, 401, "URM00401", "请先登录");
+    }
+    try {
+        Reply reply = route.handler(ctx);
+        if (reply.raw)
+            return json(reply.status, reply.body);
+        if (route.host == Host::Catalogue)
+            return json(reply.status, reply.body);
+        nlohmann::ordered_json envelope;
+        envelope["msgCd"] = "00000";
+        envelope["msgInfo"] = "成功";
+        envelope["body"] = std::move(reply.body);
+        return json(reply.status, envelope);
+    } catch (const ServiceError &e) {
+        if (e.httpStatus() == 401)
+            return refusal(route.host, 401, e.code(), e.info());
+        if (route.host == Host::Envelope)
+            return refusal(route.host, 200, e.code(), e.info());
+        return refusal(route.host, e.httpStatus(), e.code(), e.info());
+    } catch (const std::exception &e) {
+        std::cerr << "handler of " << route.pattern << " failed: " << e.what() << std::endl;
+        return refusal(route.host, 500, "SYS99999", "服务器繁忙");
+    }
+}

@@ -1,0 +1,135 @@
+#include "Service.h"
+
+#include "Accounts.h"
+#include "Achievements.h"
+#include "Catalogue.h"
+#include "CoinBank.h"
+#include "Database.h"
+#include "DemoData.h"
+#include "FaultInjector.h"
+#include "MediaLibrary.h"
+#include "PageBuilder.h"
+#include "RecordBuilder.h"
+#include "RouteTable.h"
+#include "Router.h"
+#include "ServiceContext.h"
+#include "SignVerifier.h"
+#include "UserLibrary.h"
+#include "endpoints/ArtEndpoints.h"
+#include "endpoints/DevEndpoints.h"
+#include "endpoints/HomeEndpoints.h"
+#include "endpoints/MallEndpoints.h"
+#include "endpoints/RewardEndpoints.h"
+#include "endpoints/SearchEndpoints.h"
+#include "endpoints/SessionEndpoints.h"
+#include "endpoints/StaticEndpoints.h"
+#include "endpoints/VideoEndpoints.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <iostream>
+#include <mutex>
+
+namespace {
+
+std::atomic<httplib::Server *> g_server{nullptr};
+
+} // namespace
+
+Service::Service(Settings settings)
+    : m_settings(std::move(settings))
+{
+}
+
+void Service::stopRunning()
+{
+    if (auto *server = g_server.load())
+        server->stop();
+}
+
+int Service::run()
+{
+    const Settings &s = m_settings;
+    std::error_code ec;
+    std::filesystem::create_directories(s.cacheDir, ec);
+    if (s.dbPath.has_parent_path())
+        std::filesystem::create_directories(s.dbPath.parent_path(), ec);
+
+    Database database(s.dbPath);
+    httplib::Server server;
+    server.set_payload_max_length(1 << 20);
+    server.set_read_timeout(15, 0);
+    int port = s.port;
+    if (port == 0)
+        port = server.bind_to_any_port("127.0.0.1");
+    else if (!server.bind_to_port("127.0.0.1", port))
+        port = -1;
+    if (port <= 0) {
+        std::cerr << "cannot listen on 127.0.0.1:" << s.port << std::endl;
+        return 2;
+    }
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    Catalogue catalogue(s.dataDir, base, "quro://" + s.routeHost + "/");
+    MediaLibrary media(s.cacheDir, catalogue.media());
+    std::string error;
+    if (!media.ensureGenerated(error)) {
+        std::cerr << "media generation failed: " << error << std::endl;
+        return 3;
+    }
+
+    SQLite::Database &db = database.db();
+    Accounts accounts(db);
+    UserLibrary library(db);
+    CoinBank coins(db);
+    Achievements achievements(db, coins);
+    if (database.isFresh())
+        DemoData::seed(db, catalogue, accounts, coins, achievements, library);
+
+    RecordBuilder records(catalogue, media);
+    PageBuilder pages(catalogue, records);
+    FaultInjector faults;
+    ServiceContext ctx{s,    catalogue, media,    records, pages,       db,
+                       accounts, library, coins, achievements, faults};
+
+    RouteTable table;
+    SessionEndpoints session(ctx);
+    HomeEndpoints home(ctx);
+    VideoEndpoints video(ctx);
+    RewardEndpoints rewards(ctx);
+    SearchEndpoints search(ctx);
+    ArtEndpoints art(ctx);
+    MallEndpoints mall(ctx);
+    DevEndpoints dev(ctx);
+    StaticEndpoints statics(ctx, s.dataDir);
+    session.addTo(table);
+    home.addTo(table);
+    video.addTo(table);
+    rewards.addTo(table);
+    search.addTo(table);
+    art.addTo(table);
+    mall.addTo(table);
+    dev.addTo(table);
+    statics.addTo(table);
+
+    SignVerifier signs(s.salt);
+    std::mutex stateMutex;
+    Router router(signs, faults, stateMutex,
+                  [&accounts](const std::string &token) { return accounts.byToken(token); },
+                  s.checkSign, s.quiet);
+    router.install(server, table);
+    server.set_error_handler([](const httplib::Request &, httplib::Response &res) {
+        if (res.body.empty() && res.status == 404)
+            res.set_content("{\"result\":404,\"msgCd\":\"SYS00404\",\"msgInfo\":\"接口不存在\"}",
+                            "application/json; charset=utf-8");
+    });
+
+    std::cout << "listening on 127.0.0.1:" << port << std::endl;
+    if (!s.checkSign)
+        std::cout << "sign check is off" << std::endl;
+    g_server = &server;
+    bool ok = server.listen_after_bind();
+    g_server = nullptr;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command-line settings of the service.
+struct Settings {
+    int port = 18080;
+    std::string salt = "Zt7#qLm2Vx9!pR4k";
+    std::filesystem::path cacheDir;
+    std::filesystem::path dbPath;
+    std::filesystem::path dataDir;
+    std::string orderSmsCode = "888888";
+    std::string routeHost = "zurmatv.app";
+    bool checkSign = true;
+    bool quiet = false;
+
+    // Parses argv; returns an error text for bad input, nothing on success.
+    std::optional<std::string> parse(const std::vector<std::string> &args);
+    static std::string usage();
+};

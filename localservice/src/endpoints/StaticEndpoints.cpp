@@ -1,0 +1,139 @@
+#include "StaticEndpoints.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A transparent 1x1 GIF.
+const unsigned char kPixel[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x21, 0xf9, 0x04,
+                                0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+
+std::string escapeHtml(const std::string &text)
+{
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+// A range starting past the end (or an empty suffix) cannot be served.
+bool rangesSatisfiable(const httplib::Ranges &ranges, long long size)
+{
+    for (const auto &[first, last] : ranges) {
+        if (first == -1 ? last <= 0 : first >= size || (last != -1 && last < first))
+            return false;
+    }
+    return true;
+}
+
+void notFound(httplib::Response &res)
+{
+    res.status = 404;
+    res.set_content("{\"result\":404,\"message\":\"资源不存在\"}", "application/json; charset=utf-8");
+}
+
+} // namespace
+
+StaticEndpoints::StaticEndpoints(ServiceContext &ctx, std::filesystem::path dataDir)
+    : m_ctx(ctx)
+    , m_dataDir(std::move(dataDir))
+{
+}
+
+void StaticEndpoints::addTo(RouteTable &t)
+{
+    t.raw(Method::Get, "/", [this](const httplib::Request &, httplib::Response &res) { devPage(res); });
+    t.raw(Method::Get, R"(/media/img/([A-Za-z0-9_-]+)\.png)",
+          [this](const httplib::Request &req, httplib::Response &res) {
+              auto file = m_ctx.media.imageFile(req.matches[1].str());
+              file ? serveFile(req, *file, "image/png", res) : notFound(res);
+          });
+    t.raw(Method::Get, R"(/media/avatar/([a-z0-9-]+)\.png)",
+          [this](const httplib::Request &req, httplib::Response &res) {
+              auto file = m_ctx.media.imageFile("avatar-" + req.matches[1].str());
+              file ? serveFile(req, *file, "image/png", res) : notFound(res);
+          });
+    t.raw(Method::Get, R"(/media/video/([A-Za-z0-9_-]+)\.mp4)",
+          [this](const httplib::Request &req, httplib::Response &res) {
+              auto file = m_ctx.media.videoFile(req.matches[1].str());
+              file ? serveFile(req, *file, "video/mp4", res) : notFound(res);
+          });
+    t.raw(Method::Get, R"(/log/s\.gif)", [](const httplib::Request &, httplib::Response &res) {
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(std::string(reinterpret_cast<const char *>(kPixel), sizeof kPixel), "image/gif");
+    });
+    for (const char *pattern : {R"(/mall/.*)", R"(/h5/.*)", "/download"})
+        t.raw(Method::Get, pattern, [](const httplib::Request &req, httplib::Response &res) { webPage(req, res); });
+}
+
+void StaticEndpoints::serveFile(const httplib::Request &req, const std::filesystem::path &file,
+                                const std::string &mime, httplib::Response &res)
+{
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        notFound(res);
+        return;
+    }
+    if (!rangesSatisfiable(req.ranges, static_cast<long long>(size))) {
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        return;
+    }
+    auto path = std::make_shared<std::string>(file.string());
+    res.set_header("Accept-Ranges", "bytes");
+    res.set_header("Cache-Control", "max-age=3600");
+    // httplib answers Range requests itself (206 with Content-Range) from
+    // this provider, which reads only the bytes asked for.
+    res.set_content_provider(static_cast<size_t>(size), mime,
+                             [path](size_t offset, size_t length, httplib::DataSink &sink) {
+                                 std::ifstream in(*path, std::ios::binary);
+                                 if (!in.seekg(static_cast<std::streamoff>(offset)))
+                                     return false;
+                                 char buf[65536];
+                                 while (length > 0) {
+                                     size_t n = std::min(length, sizeof buf);
+                                     in.read(buf, static_cast<std::streamsize>(n));
+                                     auto got = static_cast<size_t>(in.gcount());
+                                     if (got == 0 || !sink.write(buf, got))
+                                         return false;
+                                     length -= got;
+                                 }
+                                 return true;
+                             });
+}
+
+void StaticEndpoints::devPage(httplib::Response &res) const
+{
+    std::ifstream in(m_dataDir / "index.html", std::ios::binary);
+    std::stringstream html;
+    html << in.rdbuf();
+    res.set_content(html.str(), "text/html; charset=utf-8");
+}
+
+void StaticEndpoints::webPage(const httplib::Request &req, httplib::Response &res)
+{
+    std::string title = "祖尔玛TV";
+    if (req.path.rfind("/mall/", 0) == 0)
+        title = "祖尔玛商城";
+    else if (req.path.find("PcBuyVip") != std::string::npos)
+        title = "开通祖尔玛TV会员";
+    else if (req.path == "/download")
+        title = "下载祖尔玛TV手机App";
+    std::string body = "<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>"
+                       + title + "</title></head><body style=\"font-family:sans-serif\"><h1>" + title
+                       + "</h1><p>本地服务的示例页面：" + escapeHtml(req.path)
+                       + "</p><p>完整的网页功能请使用手机App。</p></body></html>";
+    res.set_content(body, "text/html; charset=utf-8");
+}

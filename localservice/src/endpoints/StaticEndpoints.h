@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RouteTable.h"
+#include "ServiceContext.h"
+
+#include <filesystem>
+#include <string>
+
+// Media with byte ranges, the statistics beacon, the development page and
+// the stand-in web pages (mall, membership, download).
+class StaticEndpoints {
+public:
+    StaticEndpoints(ServiceContext &ctx, std::filesystem::path dataDir);
+    void addTo(RouteTable &table);
+
+    static void serveFile(const httplib::Request &req, const std::filesystem::path &file,
+                          const std::string &mime, httplib::Response &res);
+
+private:
+    void devPage(httplib::Response &res) const;
+    static void webPage(const httplib::Request &req, httplib::Response &res);
+
+    ServiceContext &m_ctx;
+    std::filesystem::path m_dataDir;
+};
