@@ -1,0 +1,17 @@
+#pragma once
+
+#include "video/ItemRecommend.h"
+#include "video/Repository.h"
+
+// Requests of programme episodes.
+class NormalRepository : public Repository
+{
+public:
+    VideoFuture<VideoInfoPtr> loadVideoInfo(const QString &resId) const;
+    VideoFuture<VideoInfoList> loadSelectedWorks(const VideoInfo &info) const;
+    VideoFuture<VideoInfoList> loadSurrounding(const VideoInfo &info) const;
+    VideoFuture<VideoInfoList> loadWatchEveryDay(const VideoInfo &info) const;
+    VideoFuture<ItemRecommendList> loadHistoryShows(const VideoInfo &info) const;
+    // Sends the new favourite state; the answer is not inspected.
+    QFuture<bool> toggleCollection(const VideoInfo &info, bool enable, const QString &userId) const;
+};

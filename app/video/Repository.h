@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Json.h"
+#include "video/QUROClarityItem.h"
+#include "video/VideoInfo.h"
+#include "video/VideoResult.h"
+#include "video/ZurMaBi.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// Requests common to programmes and lessons. Stateless: one request per
+// method, results as values.
+class Repository
+{
+public:
+    virtual ~Repository() = default;
+
+    // "FD" -> "流畅", "LD" -> "标清", "SD" -> "高清", "HD" -> "超清".
+    static const QMap<QString, QString> &clarityNames();
+
+    // The streams of a video; the first one marked selected.
+    VideoFuture<QList<QUROClarityItem>> fetchVideoPlayClarity(const QString &alyId) const;
+    // The play address after the copyright check (a CopyrightException on refusal).
+    VideoFuture<QString> getPlayAddress(const QString &id, const QString &alyId) const;
+    void addVideoProgressRecord(qint64 playTimeSeconds, const QString &videoId) const;
+    VideoFuture<std::shared_ptr<const ZurMaBi>> getZurMaBi() const;
+    // True when the order went through.
+    VideoFuture<bool> createOrderWithCoin(const QString &goodsId, const QString &platform) const;
+
+    // Reads a clarity answer (the raw reply, not the envelope).
+    static VideoResult<QList<QUROClarityItem>> clarityItemsFrom(const Json &answer);
+
+    // Shared request helpers.
+    static VideoFuture<Json> postBody(const QString &path, const Json &params, bool overlay = false);
+    static VideoFuture<Json> postRaw(const QString &path, const Json &params, bool overlay = false);
+    template <class R>
+    static VideoResult<std::shared_ptr<const R>> parse(const Json &json)
+    {
+        auto parsed = R::fromJson(json);
+        if (!parsed.ok())
+            return VideoFailure(parseFailure(parsed.error().toString()));
+        return parsed.value();
+    }
+    // "resItems" of a page answer; absent is empty.
+    static VideoResult<VideoInfoList> resItems(const Json &body);
+    // Each element of an array as an ItemRecommend; anything else is empty.
+    static VideoResult<QList<std::shared_ptr<const struct ItemRecommend>>> recommendList(const Json &body);
+
+private:
+    static NetworkException parseFailure(const QString &reason);
+};

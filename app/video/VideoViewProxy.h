@@ -1,0 +1,59 @@
+#pragma once
+
+#include "video/PaidVideoPaymentInfo.h"
+#include "video/Repository.h"
+#include "video/VideoDetailNotifier.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <optional>
+
+// What the player reports for watch progress, in milliseconds.
+struct PlayerValue
+{
+    double positionMs = 0;
+    double durationMs = 0;
+};
+
+// Runs the requests of one page visit in order and publishes every result
+// into the page's store. Lives as a child of the store, so that late
+// answers of a replaced proxy still land there and never after the store.
+class VideoViewProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VideoViewProxy(VideoDetailNotifier *store);
+
+    virtual bool isEducation() const = 0;
+    // Loads a detail and everything around it; completes with the store's
+    // videoInfo.
+    virtual QFuture<VideoInfoPtr> loadVideoInfo(const QString &id) = 0;
+    virtual void toggleCollection() = 0;
+    virtual bool needToPay() const { return false; }
+    virtual std::optional<PaidVideoPaymentInfo> paymentInfo() const { return std::nullopt; }
+    virtual QFuture<bool> buyEducationVideo(const QString &id, const QString &platform);
+
+    void fetchVideoPlayClarity(const QString &alyId);
+    VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
+    void onVideoPlayComplete(const QString &alyId);
+    // The caller checks that the user is signed in.
+    void addVideoProgressRecord(const std::optional<PlayerValue> &value, const std::optional<QString> &alyId) const;
+    int getPlayVideoIndex(const std::optional<QString> &alyId) const;
+    // Keeps the open-VIP card in step with the session.
+    void userStateChange();
+    static QString formatPlayNum(qint64 n);
+
+    const std::shared_ptr<const IItem> &openVipItem() const { return m_openVip; }
+
+protected:
+    virtual const Repository &repository() const = 0;
+    void requestPlayAddress(const VideoInfoPtr &info);
+    static bool isVip();
+
+    VideoDetailNotifier *const m_store;
+    const std::shared_ptr<const IItem> m_openVip;
+    const std::shared_ptr<const IItem> m_mayLike;
+    const std::shared_ptr<const IItem> m_preProgramme;
+};
