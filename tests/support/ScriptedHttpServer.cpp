@@ -80,8 +80,8 @@ ScriptedHttpServer::ScriptedHttpServer()
     state->server.Get(".*", handler);
     state->server.Post(".*", handler);
     state->server.Put(".*", handler);
-    // One request per connection: the server does not read GET bodies, so a
-    // kept-alive connection would lose sync; it also lets stop() return at once.
+    // One request per connection, so that stop() need not wait for idle
+    // kept-alive connections to time out.
     state->server.set_keep_alive_max_count(1);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     state->thread = std::thread([state] { state->server.listen_after_bind(); });
