@@ -74,6 +74,10 @@ public:
     void applyHostUpdate(const QString &token, const QString &babyName, const QString &userId,
                          const std::optional<QString> &userIcon, bool isVip);
 
+    // Tells every screen bound to the session to read it again (the owner of
+    // the sign-in dialog calls this when the dialog closes).
+    Q_INVOKABLE void notifyListeners() { emit sessionChanged(); }
+
 signals:
     void sessionChanged();
 
