@@ -1,0 +1,425 @@
+#include "video/VideoDetailVM.h"
+
+#include "core/Async.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "network/QUROUserInfoViewModel.h"
+#include "shell/QUROMethodChannel.h"
+#include "video/EducationViewProxy.h"
+#include "video/NormalViewProxy.h"
+#include "video/VideoInfoUtils.h"
+#include "video/ZurmaVideoDesktopInfo.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString kSignIn = QStringLiteral("mine/tologin");
+const QString kVipBuy = QStringLiteral("mine/vipBuy");
+const QString kWallet = QStringLiteral("mine/userWallet");
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+QVariantMap badge(const std::optional<QString> &videoType)
+{
+    return {{QStringLiteral("label"), VideoInfoUtils::getLabel(text(videoType))},
+            {QStringLiteral("labelColors"), VideoInfoUtils::getLabelBgColor(text(videoType))}};
+}
+
+} // namespace
+
+VideoDetailVM::VideoDetailVM(QObject *parent)
+    : QObject(parent)
+    , m_notifier(new VideoDetailNotifier(this))
+    , m_desktopInfo(new ZurmaVideoDesktopInfo(this))
+{
+    connect(m_notifier, &VideoDetailNotifier::videoInfoChanged, this, &VideoDetailVM::detailChanged);
+    connect(m_notifier, &VideoDetailNotifier::selectedWorksChanged, this, &VideoDetailVM::detailChanged);
+    connect(m_notifier, &VideoDetailNotifier::isCollectedChanged, this, &VideoDetailVM::detailChanged);
+    connect(m_notifier, &VideoDetailNotifier::playInfoChanged, this, &VideoDetailVM::playInfoChanged);
+    connect(m_notifier, &VideoDetailNotifier::clarityItemsChanged, this, &VideoDetailVM::clarityItemsChanged);
+    connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, &VideoDetailVM::listsChanged);
+    connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, &VideoDetailVM::listsChanged);
+    connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, &VideoDetailVM::listsChanged);
+    connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
+        userStateChange();
+        emit sessionChanged();
+    });
+    updateRepository(false);
+}
+
+VideoDetailVM::~VideoDetailVM() = default;
+
+void VideoDetailVM::open(const QVariantMap &arguments)
+{
+    const QString itemId = arguments.value(QStringLiteral("itemId")).toString();
+    const bool education = !itemId.isEmpty();
+    updateRepository(education);
+    const QString id = education ? itemId : arguments.value(QStringLiteral("videoId")).toString();
+    if (id.isEmpty()) {
+        qWarning() << "video: no id to open";
+        return;
+    }
+    loadVideoInfo(id);
+}
+
+void VideoDetailVM::updateRepository(bool isEducation)
+{
+    m_isEducation = isEducation;
+    // A replaced proxy stays with the store: its late answers still land there.
+    if (isEducation)
+        m_proxy = new EducationViewProxy(m_notifier);
+    else
+        m_proxy = new NormalViewProxy(m_notifier);
+    emit proxyChanged();
+    emit detailChanged();
+}
+
+void VideoDetailVM::loadVideoInfo(const QString &id)
+{
+    if (m_proxy && !id.isEmpty())
+        m_proxy->loadVideoInfo(id);
+}
+
+VideoFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
+{
+    return m_proxy->loadZurMaBi();
+}
+
+QFuture<bool> VideoDetailVM::byEducationVideo(const QString &platform)
+{
+    const auto *education = qobject_cast<EducationViewProxy *>(m_proxy);
+    const QString id = education && education->eduInfo() ? text(education->eduInfo()->knowledgeId) : QString();
+    return m_proxy->buyEducationVideo(id, platform);
+}
+
+void VideoDetailVM::onVideoPlayComplete(const QString &alyId)
+{
+    m_proxy->onVideoPlayComplete(alyId);
+}
+
+void VideoDetailVM::addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId)
+{
+    if (!signedIn())
+        return;
+    m_proxy->addVideoProgressRecord(PlayerValue{positionMs, durationMs},
+                                    alyId.isEmpty() ? std::nullopt : std::optional(alyId));
+}
+
+int VideoDetailVM::getPlayVideoIndex(const QString &alyId) const
+{
+    return m_proxy->getPlayVideoIndex(alyId.isEmpty() ? std::nullopt : std::optional(alyId));
+}
+
+void VideoDetailVM::userStateChange()
+{
+    m_proxy->userStateChange();
+}
+
+void VideoDetailVM::toggleCollection()
+{
+    if (auto *normal = qobject_cast<NormalViewProxy *>(m_proxy); normal && normal->currentInfo())
+        normal->toggleCollection();
+    else if (auto *education = qobject_cast<EducationViewProxy *>(m_proxy); education && education->eduInfo())
+        education->toggleCollection();
+}
+
+const VideoInfo *VideoDetailVM::programme() const
+{
+    const auto *normal = qobject_cast<const NormalViewProxy *>(m_proxy);
+    return normal && normal->currentInfo() ? normal->currentInfo().get() : nullptr;
+}
+
+bool VideoDetailVM::hasVideo() const
+{
+    return m_notifier->videoInfo()->id.has_value();
+}
+
+QString VideoDetailVM::title() const
+{
+    if (const VideoInfo *info = programme())
+        return text(info->programTitle);
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    return education && education->eduInfo() ? text(education->eduInfo()->knowledgeName) : QString();
+}
+
+QString VideoDetailVM::introduction() const
+{
+    if (const VideoInfo *info = programme())
+        return text(info->programIntro);
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    return education && education->eduInfo() ? text(education->eduInfo()->knowledgeDetail) : QString();
+}
+
+bool VideoDetailVM::isCollection() const
+{
+    if (const VideoInfo *info = programme())
+        return info->programCollectStatus == true;
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    return education && education->eduInfo() && education->eduInfo()->knowledgeCollectStatus == true;
+}
+
+QString VideoDetailVM::videoType() const
+{
+    if (const VideoInfo *info = programme())
+        return text(info->videoType);
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    return education && education->lessonInfo() ? text(education->lessonInfo()->videoType) : QString();
+}
+
+std::optional<QString> VideoDetailVM::alyId() const
+{
+    if (const VideoInfo *info = programme())
+        return info->alyId;
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    return education && education->eduInfo() ? education->eduInfo()->alyId : std::nullopt;
+}
+
+bool VideoDetailVM::isPlaying(const QString &id) const
+{
+    const auto current = alyId();
+    return current && *current == id;
+}
+
+QString VideoDetailVM::videoHeat() const
+{
+    if (const VideoInfo *info = programme())
+        return VideoViewProxy::formatPlayNum(info->playNumber.value_or(0));
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    const double plays = education && education->eduInfo() ? education->eduInfo()->playNum.value_or(0) : 0;
+    return VideoViewProxy::formatPlayNum(qint64(plays));
+}
+
+QString VideoDetailVM::getPlayingSummary() const
+{
+    const auto count = m_notifier->selectedWorks().size();
+    return count == 0 ? QString() : QStringLiteral("更新到第%1集").arg(count);
+}
+
+bool VideoDetailVM::needToPay() const
+{
+    return m_proxy && m_proxy->needToPay();
+}
+
+std::optional<PaidVideoPaymentInfo> VideoDetailVM::paymentInfo() const
+{
+    return m_proxy ? m_proxy->paymentInfo() : std::nullopt;
+}
+
+std::optional<qint64> VideoDetailVM::vipVideoFreeTime() const
+{
+    const VideoInfo *info = programme();
+    if (info && info->vipVideoFreeTime.value_or(0) > 0)
+        return *info->vipVideoFreeTime;
+    return std::nullopt;
+}
+
+std::optional<QString> VideoDetailVM::getAudioCover() const
+{
+    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
+    if (education && education->eduInfo() && education->eduInfo()->knowledgeType == 2.0)
+        return education->eduInfo()->coverUrl;
+    return std::nullopt;
+}
+
+QVariantList VideoDetailVM::episodes() const
+{
+    QVariantList list;
+    const VideoInfoList &works = m_notifier->selectedWorks();
+    for (int i = 0; i < works.size(); ++i) {
+        const VideoInfo &work = *works[i];
+        const QString type = text(work.videoType);
+        QVariantMap entry = badge(work.videoType);
+        entry.insert({{QStringLiteral("id"), text(work.id)},
+                      {QStringLiteral("number"), i + 1},
+                      {QStringLiteral("title"), text(work.title)},
+                      {QStringLiteral("cover"), text(work.alyUrl)},
+                      {QStringLiteral("tag"), VideoInfoUtils::isVipVideo(type)   ? QStringLiteral("VIP")
+                                              : VideoInfoUtils::isPayVideo(type) ? QStringLiteral("付费")
+                                                                                 : QString()},
+                      {QStringLiteral("playing"), work.alyId && isPlaying(*work.alyId)}});
+        list.append(entry);
+    }
+    return list;
+}
+
+QString VideoDetailVM::playUrl() const
+{
+    return text(m_notifier->playInfo().url);
+}
+
+bool VideoDetailVM::canPlay() const
+{
+    return m_notifier->playInfo().canPlay();
+}
+
+bool VideoDetailVM::playAllowed() const
+{
+    return m_notifier->playInfo().allowed;
+}
+
+QVariantList VideoDetailVM::clarityItems() const
+{
+    QVariantList list;
+    for (const QUROClarityItem &item : m_notifier->clarityItems())
+        list.append(QVariantMap{{QStringLiteral("name"), item.name},
+                                {QStringLiteral("url"), item.url},
+                                {QStringLiteral("selected"), item.selected}});
+    return list;
+}
+
+QVariantList VideoDetailVM::surroundingVideos() const
+{
+    QVariantList list;
+    for (const VideoInfoPtr &video : m_notifier->surroundingVideos()) {
+        QVariantMap entry = badge(video->videoType);
+        entry.insert({{QStringLiteral("id"), text(video->id)},
+                      {QStringLiteral("title"), text(video->title)},
+                      {QStringLiteral("cover"), text(video->alyUrl)},
+                      {QStringLiteral("descript"), text(video->descript)}});
+        list.append(entry);
+    }
+    return list;
+}
+
+QVariantList VideoDetailVM::historyShows() const
+{
+    QVariantList list;
+    for (const ItemRecommendPtr &show : m_notifier->historyShows())
+        list.append(QVariantMap{{QStringLiteral("itemId"), text(show->itemId)},
+                                {QStringLiteral("title"), text(show->title)},
+                                {QStringLiteral("cover"), text(show->coverUrl)}});
+    return list;
+}
+
+QVariantList VideoDetailVM::rightItems() const
+{
+    QVariantList list;
+    for (const auto &item : m_notifier->rightItems()) {
+        QVariantMap entry{{QStringLiteral("itemType"), item->getItemType()}};
+        if (const auto *summary = dynamic_cast<const ItemSummary *>(item.get())) {
+            entry.insert(QStringLiteral("title"), summary->title);
+        } else if (const auto *video = dynamic_cast<const VideoInfo *>(item.get())) {
+            const bool playing = video->alyId && isPlaying(*video->alyId);
+            entry.insert({{QStringLiteral("title"), text(video->title)},
+                          {QStringLiteral("cover"), text(video->alyUrl)},
+                          {QStringLiteral("subtitle"), text(video->descript)},
+                          {QStringLiteral("bottom"), playing ? QStringLiteral("正在播放") : VideoInfoUtils::secondsToFormat(video->duration)},
+                          {QStringLiteral("playing"), playing}});
+        } else if (const auto *recommend = dynamic_cast<const ItemRecommend *>(item.get())) {
+            entry.insert({{QStringLiteral("title"), text(recommend->title)},
+                          {QStringLiteral("cover"), text(recommend->coverUrl)},
+                          {QStringLiteral("subtitle"), m_isEducation ? text(recommend->subTitle) : QString()},
+                          {QStringLiteral("bottom"), m_isEducation ? VideoInfoUtils::secondsToFormat(recommend->duration)
+                                                                   : text(recommend->topicTitle)},
+                          {QStringLiteral("playing"), false}});
+        }
+        list.append(entry);
+    }
+    return list;
+}
+
+bool VideoDetailVM::signedIn() const
+{
+    return !QUROUserInfoViewModel::shareInstance()->token().isEmpty();
+}
+
+void VideoDetailVM::jump(const QString &route)
+{
+    QUROMethodChannel::instance()->excuteJumpWithRoutePath(route);
+}
+
+void VideoDetailVM::tapFavourite()
+{
+    if (signedIn())
+        toggleCollection();
+    else
+        jump(kSignIn);
+}
+
+void VideoDetailVM::openVip()
+{
+    jump(signedIn() ? kVipBuy : kSignIn);
+}
+
+void VideoDetailVM::tapRightItem(int index)
+{
+    const RightItemList &items = m_notifier->rightItems();
+    if (index < 0 || index >= items.size())
+        return;
+    const auto item = items[index];
+    if (const auto *video = dynamic_cast<const VideoInfo *>(item.get())) {
+        loadVideoInfo(text(video->id));
+    } else if (const auto *recommend = dynamic_cast<const ItemRecommend *>(item.get())) {
+        if (m_isEducation && recommend->type == 0)
+            updateRepository(false);
+        loadVideoInfo(text(recommend->itemId));
+    } else if (item->getItemType() == -1) {
+        openVip();
+    }
+}
+
+double VideoDetailVM::balanceFor(const ZurMaBi &coins, const QString &platform)
+{
+    const double android = coins.androidBal.value_or(0);
+    const double apple = coins.appleBal.value_or(0);
+    if (platform == QLatin1String("android"))
+        return android;
+    if (platform == QLatin1String("ios"))
+        return apple;
+    return std::max(android, apple);
+}
+
+void VideoDetailVM::setPaymentVisible(bool visible)
+{
+    m_paymentVisible = visible;
+    emit paymentChanged();
+}
+
+void VideoDetailVM::startPayment()
+{
+    if (!signedIn()) {
+        jump(kSignIn);
+        return;
+    }
+    const auto info = paymentInfo();
+    if (!info || !info->needPay)
+        return;
+    async::then(loadZurMaBi(), this, [this, price = info->price](const VideoResult<std::shared_ptr<const ZurMaBi>> &coins) {
+        if (!coins.ok())
+            return; // no dialog without a balance
+        m_paymentPrice = price;
+        m_paymentBalance = balanceFor(*coins.value(), QURODioNetWorkRequest::osName());
+        setPaymentVisible(true);
+    });
+}
+
+void VideoDetailVM::submitPayment()
+{
+    if (!m_paymentVisible || !canPay())
+        return;
+    async::then(byEducationVideo(QURODioNetWorkRequest::osName()), this, [this](bool bought) {
+        if (!bought)
+            return; // the dialog stays open
+        setPaymentVisible(false);
+        emit detailChanged();
+        emit paymentSucceeded();
+    });
+}
+
+void VideoDetailVM::recharge()
+{
+    if (!signedIn()) {
+        jump(kSignIn);
+        return;
+    }
+    jump(kWallet);
+    setPaymentVisible(false);
+}
+
+void VideoDetailVM::closePayment()
+{
+    setPaymentVisible(false);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "video/PaidVideoPaymentInfo.h"
+#include "video/VideoDetailNotifier.h"
+#include "video/VideoViewProxy.h"
+#include "video/ZurmaVideoDesktopInfo.h"
+#include "video/VideoResult.h"
+#include "video/ZurMaBi.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+
+// The detail page's logic: one view proxy at a time over one store, and the
+// values the page shows.
+class VideoDetailVM : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isEducation READ isEducation NOTIFY proxyChanged)
+    Q_PROPERTY(ZurmaVideoDesktopInfo *desktopInfo READ desktopInfo CONSTANT)
+    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY detailChanged)
+    Q_PROPERTY(QString title READ title NOTIFY detailChanged)
+    Q_PROPERTY(QString introduction READ introduction NOTIFY detailChanged)
+    Q_PROPERTY(bool isCollection READ isCollection NOTIFY detailChanged)
+    Q_PROPERTY(QString videoType READ videoType NOTIFY detailChanged)
+    Q_PROPERTY(QString videoHeat READ videoHeat NOTIFY detailChanged)
+    Q_PROPERTY(QString playingSummary READ getPlayingSummary NOTIFY detailChanged)
+    Q_PROPERTY(QString alyId READ alyIdText NOTIFY detailChanged)
+    Q_PROPERTY(int vipVideoFreeTime READ vipVideoFreeTimeSeconds NOTIFY detailChanged)
+    Q_PROPERTY(bool needToPay READ needToPay NOTIFY detailChanged)
+    Q_PROPERTY(QString audioCover READ audioCoverText NOTIFY detailChanged)
+    Q_PROPERTY(QVariantList episodes READ episodes NOTIFY detailChanged)
+    Q_PROPERTY(int playingIndex READ playingIndex NOTIFY detailChanged)
+    Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
+    Q_PROPERTY(bool canPlay READ canPlay NOTIFY playInfoChanged)
+    Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY playInfoChanged)
+    Q_PROPERTY(QVariantList clarityItems READ clarityItems NOTIFY clarityItemsChanged)
+    Q_PROPERTY(QVariantList surroundingVideos READ surroundingVideos NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList historyShows READ historyShows NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList rightItems READ rightItems NOTIFY listsChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
+    Q_PROPERTY(bool paymentVisible READ paymentVisible NOTIFY paymentChanged)
+    Q_PROPERTY(double paymentPrice READ paymentPrice NOTIFY paymentChanged)
+    Q_PROPERTY(double paymentBalance READ paymentBalance NOTIFY paymentChanged)
+    Q_PROPERTY(bool canPay READ canPay NOTIFY paymentChanged)
+
+public:
+    explicit VideoDetailVM(QObject *parent = nullptr);
+    ~VideoDetailVM() override;
+
+    VideoDetailNotifier *notifier() const { return m_notifier; }
+    VideoViewProxy *proxy() const { return m_proxy; }
+    ZurmaVideoDesktopInfo *desktopInfo() const { return m_desktopInfo; }
+
+    // Route arguments: "itemId" (a lesson) or "videoId" (a programme episode).
+    Q_INVOKABLE void open(const QVariantMap &arguments);
+    Q_INVOKABLE void updateRepository(bool isEducation);
+    Q_INVOKABLE void loadVideoInfo(const QString &id);
+    VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
+    QFuture<bool> byEducationVideo(const QString &platform);
+    Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
+    void addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId);
+    Q_INVOKABLE int getPlayVideoIndex(const QString &alyId) const;
+    Q_INVOKABLE void userStateChange();
+    Q_INVOKABLE void toggleCollection();
+    Q_INVOKABLE bool isPlaying(const QString &alyId) const;
+
+    bool isEducation() const { return m_isEducation; }
+    bool hasVideo() const;
+    QString title() const;
+    QString introduction() const;
+    bool isCollection() const;
+    QString videoType() const;
+    std::optional<QString> alyId() const;
+    QString alyIdText() const { return alyId().value_or(QString()); }
+    QString videoHeat() const;
+    QString getPlayingSummary() const;
+    bool needToPay() const;
+    std::optional<PaidVideoPaymentInfo> paymentInfo() const;
+    // Seconds of free preview; nothing when the video has none.
+    std::optional<qint64> vipVideoFreeTime() const;
+    int vipVideoFreeTimeSeconds() const { return int(vipVideoFreeTime().value_or(0)); }
+    std::optional<QString> getAudioCover() const;
+    QString audioCoverText() const { return getAudioCover().value_or(QString()); }
+
+    QVariantList episodes() const;
+    int playingIndex() const { return getPlayVideoIndex(alyIdText()); }
+    QString playUrl() const;
+    bool canPlay() const;
+    bool playAllowed() const;
+    QVariantList clarityItems() const;
+    QVariantList surroundingVideos() const;
+    QVariantList historyShows() const;
+    QVariantList rightItems() const;
+    bool signedIn() const;
+
+    // Page actions.
+    Q_INVOKABLE void tapFavourite();
+    Q_INVOKABLE void tapRightItem(int index);
+    Q_INVOKABLE void openVip();
+    Q_INVOKABLE void jump(const QString &route);
+
+    // The coin payment dialog.
+    bool paymentVisible() const { return m_paymentVisible; }
+    double paymentPrice() const { return m_paymentPrice; }
+    double paymentBalance() const { return m_paymentBalance; }
+    bool canPay() const { return m_paymentBalance > m_paymentPrice; }
+    // Signed out: sign in. Otherwise, for a lesson that must be bought,
+    // loads the balance and shows the dialog.
+    Q_INVOKABLE void startPayment();
+    Q_INVOKABLE void submitPayment();
+    Q_INVOKABLE void recharge();
+    Q_INVOKABLE void closePayment();
+    // The balance shown for this platform: the larger one on the desktop.
+    static double balanceFor(const ZurMaBi &coins, const QString &platform);
+
+signals:
+    void proxyChanged();
+    void detailChanged();
+    void playInfoChanged();
+    void clarityItemsChanged();
+    void listsChanged();
+    void sessionChanged();
+    void paymentChanged();
+    // The payment dialog closed after a successful order.
+    void paymentSucceeded();
+
+private:
+    const VideoInfo *programme() const;
+    void setPaymentVisible(bool visible);
+
+    VideoDetailNotifier *m_notifier;
+    ZurmaVideoDesktopInfo *m_desktopInfo;
+    QPointer<VideoViewProxy> m_proxy;
+    bool m_isEducation = false;
+    bool m_paymentVisible = false;
+    double m_paymentPrice = 0;
+    double m_paymentBalance = 0;
+};
