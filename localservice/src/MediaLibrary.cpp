@@ -117,29 +117,30 @@ bool MediaLibrary::ensureGenerated(std::string &error)
         error = "cannot create " + m_root.string() + ": " + ec.message();
         return false;
     }
+    std::vector<Job> jobs;
     std::vector<const Image *> missing;
     for (const auto &[name, img] : m_images)
         if (!std::filesystem::exists(imageTarget(name)))
             missing.push_back(&img);
-    if (!missing.empty() && !generateImages(missing, error))
-        return false;
+    if (!missing.empty())
+        jobs.push_back(imagesJob(missing));
     for (const auto &[name, clip] : m_clips) {
         bool complete = true;
         for (const auto &c : clarities())
             complete = complete && std::filesystem::exists(videoTarget(name, c.definition));
-        if (!complete && !generateClip(clip, error))
-            return false;
+        if (!complete)
+            jobs.push_back(clipJob(clip));
     }
-    return true;
+    return jobs.empty() || runAll(jobs, error);
 }
 
-bool MediaLibrary::generateImages(const std::vector<const Image *> &missing, std::string &error)
+MediaLibrary::Job MediaLibrary::imagesJob(const std::vector<const Image *> &missing) const
 {
     // One ffmpeg run makes every missing picture: a diagonal gradient with
     // the caption drawn in a CJK face.
     std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
     std::string graph;
-    std::vector<std::string> outputs;
+    Job job;
     for (size_t i = 0; i < missing.size(); ++i) {
         const Image &img = *missing[i];
         std::string w = std::to_string(img.width), h = std::to_string(img.height);
@@ -161,29 +162,20 @@ bool MediaLibrary::generateImages(const std::vector<const Image *> &missing, std
     argv.push_back("-filter_complex");
     argv.push_back(graph);
     for (size_t i = 0; i < missing.size(); ++i) {
-        std::string tmp = imageTarget(missing[i]->name).string() + tempSuffix();
-        outputs.push_back(tmp);
-        for (const char *a : {"-map"})
-            argv.push_back(a);
+        std::string target = imageTarget(missing[i]->name).string();
+        std::string tmp = target + tempSuffix();
+        job.outputs.emplace_back(tmp, target);
+        argv.push_back("-map");
         argv.push_back("[o" + std::to_string(i) + "]");
         for (const char *a : {"-frames:v", "1", "-update", "1", "-f", "image2", "-c:v", "png"})
             argv.push_back(a);
         argv.push_back(tmp);
     }
-    if (!run(argv, error))
-        return false;
-    for (size_t i = 0; i < missing.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(outputs[i], imageTarget(missing[i]->name), ec);
-        if (ec) {
-            error = "cannot place " + outputs[i] + ": " + ec.message();
-            return false;
-        }
-    }
-    return true;
+    job.argv = std::move(argv);
+    return job;
 }
 
-bool MediaLibrary::generateClip(const Clip &clip, std::string &error)
+MediaLibrary::Job MediaLibrary::clipJob(const Clip &clip) const
 {
     const auto &list = clarities();
     std::string secs = std::to_string(clip.seconds);
@@ -209,12 +201,12 @@ bool MediaLibrary::generateClip(const Clip &clip, std::string &error)
     }
     argv.push_back("-filter_complex");
     argv.push_back(graph);
-    std::vector<std::pair<std::string, std::string>> placed;
+    Job job;
     for (size_t i = 0; i < list.size(); ++i) {
         const auto &c = list[i];
         std::string target = videoTarget(clip.name, c.definition).string();
         std::string tmp = target + tempSuffix();
-        placed.emplace_back(tmp, target);
+        job.outputs.emplace_back(tmp, target);
         for (const std::string &a :
              {std::string("-map"), "[s" + std::to_string(i) + "]", std::string("-map"),
               "[a" + std::to_string(i) + "]", std::string("-c:v"), std::string("libx264"),
@@ -225,34 +217,49 @@ bool MediaLibrary::generateClip(const Clip &clip, std::string &error)
               std::string("mp4"), tmp})
             argv.push_back(a);
     }
-    if (!run(argv, error))
-        return false;
-    for (const auto &[tmp, target] : placed) {
-        std::error_code ec;
-        std::filesystem::rename(tmp, target, ec);
-        if (ec) {
-            error = "cannot place " + target + ": " + ec.message();
-            return false;
-        }
-    }
-    return true;
+    job.argv = std::move(argv);
+    return job;
 }
 
-bool MediaLibrary::run(const std::vector<std::string> &args, std::string &error)
+bool MediaLibrary::runAll(const std::vector<Job> &jobs, std::string &error)
 {
-    std::vector<char *> argv;
-    for (const auto &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        error = "cannot start ffmpeg";
+    std::vector<pid_t> pids;
+    for (const Job &job : jobs) {
+        std::vector<char *> argv;
+        for (const auto &a : job.argv)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            error = "cannot start ffmpeg";
+            pid = -1;
+        }
+        pids.push_back(pid);
+    }
+    bool ok = error.empty();
+    for (pid_t pid : pids) {
+        int status = 0;
+        if (pid > 0 && (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            error = "ffmpeg failed";
+            ok = false;
+        }
+    }
+    if (!ok) {
+        for (const Job &job : jobs)
+            for (const auto &output : job.outputs) {
+                std::error_code ec;
+                std::filesystem::remove(output.first, ec);
+            }
         return false;
     }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = "ffmpeg failed";
-        return false;
-    }
+    for (const Job &job : jobs)
+        for (const auto &[tmp, target] : job.outputs) {
+            std::error_code ec;
+            std::filesystem::rename(tmp, target, ec);
+            if (ec) {
+                error = "cannot place " + target + ": " + ec.message();
+                return false;
+            }
+        }
     return true;
 }

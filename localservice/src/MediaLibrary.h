@@ -49,9 +49,15 @@ private:
     std::filesystem::path imageTarget(const std::string &name) const;
     std::filesystem::path videoTarget(const std::string &clip, const std::string &definition) const;
     std::optional<std::filesystem::path> inside(const std::filesystem::path &file) const;
-    bool generateImages(const std::vector<const Image *> &missing, std::string &error);
-    bool generateClip(const Clip &clip, std::string &error);
-    static bool run(const std::vector<std::string> &argv, std::string &error);
+    // One ffmpeg run and the files it writes (temporary name, final name).
+    struct Job {
+        std::vector<std::string> argv;
+        std::vector<std::pair<std::string, std::string>> outputs;
+    };
+    Job imagesJob(const std::vector<const Image *> &missing) const;
+    Job clipJob(const Clip &clip) const;
+    // Runs the jobs side by side, then moves their files into place.
+    static bool runAll(const std::vector<Job> &jobs, std::string &error);
 
     std::filesystem::path m_root;
     std::map<std::string, Image> m_images;

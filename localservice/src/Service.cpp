@@ -34,6 +34,7 @@
 namespace {
 
 std::atomic<httplib::Server *> g_server{nullptr};
+std::atomic<bool> g_stopRequested{false};
 
 } // namespace
 
@@ -44,6 +45,7 @@ Service::Service(Settings settings)
 
 void Service::stopRunning()
 {
+    g_stopRequested = true;
     if (auto *server = g_server.load())
         server->stop();
 }
@@ -125,11 +127,11 @@ int Service::run()
                             "application/json; charset=utf-8");
     });
 
+    g_server = &server;
     std::cout << "listening on 127.0.0.1:" << port << std::endl;
     if (!s.checkSign)
         std::cout << "sign check is off" << std::endl;
-    g_server = &server;
-    bool ok = server.listen_after_bind();
+    bool ok = g_stopRequested || server.listen_after_bind();
     g_server = nullptr;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/types.h>
+
+// Runs zurma-localservice on an ephemeral loopback port with its own
+// database; the media cache is shared by every test of the binary so the
+// pictures and clips are made once.
+class ServiceProcess {
+public:
+    ServiceProcess(std::filesystem::path db, std::vector<std::string> extraArgs = {});
+    ~ServiceProcess();
+
+    // Starts the binary and waits for "listening on 127.0.0.1:PORT".
+    bool start(std::string &error);
+    void stop();
+    int port() const { return m_port; }
+
+    static std::filesystem::path sharedCacheDir();
+    static std::filesystem::path freshDir(const std::string &name);
+
+private:
+    std::filesystem::path m_db;
+    std::vector<std::string> m_extra;
+    pid_t m_pid = -1;
+    int m_port = 0;
+    int m_out = -1;
+    std::thread m_drain;
+};

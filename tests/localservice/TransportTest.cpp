@@ -1,0 +1,109 @@
+#include "ServiceFixture.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+using Json = nlohmann::ordered_json;
+
+class Transport : public ServiceFixture {
+protected:
+    ApiClient::Response setFault(const Json &fault)
+    {
+        return api->send("POST", "/dev/faults", fault.dump(), std::nullopt);
+    }
+    ApiClient::Response tabs() { return api->post("/mkt/block/getIndexListNew", Json{{"parentId", 0}}); }
+};
+
+TEST_F(Transport, GeneratedVideoIsServedWithByteRanges)
+{
+    auto streams = api->post("/aly/getPlayAddressList", Json{{"videoId", "aly-p-panda-e01"}});
+    ASSERT_EQ(streams.msgCd(), "00000");
+    const Json &list = streams.envelopeBody()["playInfo"];
+    ASSERT_EQ(list.size(), 4u);
+    std::vector<std::string> definitions;
+    for (const auto &s : list)
+        definitions.push_back(s["definition"]);
+    EXPECT_EQ(definitions, (std::vector<std::string>{"FD", "LD", "SD", "HD"}));
+
+    std::string url = list[2]["playURL"];
+    std::string path = url.substr(url.find("/media/"));
+    std::ifstream in(ServiceProcess::sharedCacheDir() / "media" / "video" / "clip-a_SD.mp4", std::ios::binary);
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::string bytes = file.str();
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(list[2]["size"], std::to_string(bytes.size()));
+
+    auto whole = api->fetch(path);
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.body, bytes);
+
+    auto part = api->fetch(path, "bytes=100-199");
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.json, "bytes 100-199/" + std::to_string(bytes.size()));
+    EXPECT_EQ(part.body, bytes.substr(100, 100));
+
+    auto tail = api->fetch(path, "bytes=-10");
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_EQ(tail.body, bytes.substr(bytes.size() - 10));
+
+    EXPECT_EQ(api->fetch(path, "bytes=" + std::to_string(bytes.size()) + "-").status, 416);
+    EXPECT_EQ(api->fetch("/media/video/clip-a_XD.mp4").status, 404);
+    EXPECT_EQ(api->fetch("/media/img/..%2F..%2Fservice.db.png").status, 404);
+    EXPECT_EQ(api->fetch("/media/video/..%2Fimg%2Fcover-panda_SD.mp4").status, 404);
+
+    auto cover = api->fetch("/media/img/cover-panda.png");
+    EXPECT_EQ(cover.status, 200);
+    EXPECT_EQ(cover.body.substr(1, 3), "PNG");
+    auto avatar = api->fetch("/media/avatar/default.png");
+    EXPECT_EQ(avatar.status, 200);
+    auto beacon = api->fetch("/log/s.gif?pg=QUROMedalPage&ev=view&pj=zurmaMedalCoins&os=Other&uid=null&");
+    EXPECT_EQ(beacon.status, 200);
+    EXPECT_EQ(beacon.body.substr(0, 3), "GIF");
+}
+
+TEST_F(Transport, FaultsApplyPerPathUntilCleared)
+{
+    const std::string path = "/mkt/block/getIndexListNew";
+    struct Case {
+        const char *name;
+        Json fault;
+        int status;         // 0: the exchange fails in transport
+        bool jsonBody;
+    } cases[] = {
+        {"status", Json{{"path", path}, {"status", 503}}, 503, true},
+        {"malformed", Json{{"path", path}, {"body", "malformed"}}, 200, false},
+        {"truncated", Json{{"path", path}, {"body", "truncated"}}, 0, false},
+        {"drop", Json{{"path", path}, {"drop", true}}, 0, false},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(setFault(c.fault).status, 200) << c.name;
+        auto r = tabs();
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.body;
+        EXPECT_EQ(!r.json.is_discarded(), c.jsonBody) << c.name;
+        EXPECT_EQ(api->post("/urm/createScanCode").msgCd(), "00000") << "other paths stay healthy";
+    }
+
+    ASSERT_EQ(api->send("DELETE", "/dev/faults?path=" + std::string("%2Fmkt%2Fblock%2FgetIndexListNew"), "",
+                        std::nullopt)
+                  .status,
+              200);
+    EXPECT_EQ(tabs().msgCd(), "00000");
+
+    ASSERT_EQ(setFault(Json{{"path", path}, {"delayMs", 300}, {"times", 1}}).status, 200);
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(tabs().msgCd(), "00000");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    started = std::chrono::steady_clock::now();
+    EXPECT_EQ(tabs().msgCd(), "00000");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300)) << "used up";
+
+    ASSERT_EQ(setFault(Json{{"path", "/media/*"}, {"status", 500}}).status, 200);
+    EXPECT_EQ(api->fetch("/media/img/cover-panda.png").status, 500);
+    api->send("DELETE", "/dev/faults", "", std::nullopt);
+    EXPECT_EQ(api->fetch("/media/img/cover-panda.png").status, 200);
+
+    EXPECT_EQ(setFault(Json{{"path", "no-slash"}}).status, 400);
+    EXPECT_EQ(setFault(Json{{"path", path}, {"body", "gibberish"}}).status, 400);
+}
