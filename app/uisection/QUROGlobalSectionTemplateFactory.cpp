@@ -2,6 +2,15 @@
 
 #include "uisection/Child.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
+#include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
+#include "uisection/QUROGlobalSectionAdViewModel.h"
+#include "uisection/QUROGlobalSectionBannerViewModel.h"
+#include "uisection/QUROGlobalSectionShowBabyViewModel.h"
+#include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
+#include "uisection/QUROSectionMallGridViewModel.h"
+#include "uisection/QUROSectionRecommendViewModel.h"
+#include "uisection/QUROSectionReserveViewModel.h"
+#include "uisection/QUROTextGridWidgetViewModel.h"
 
 #include <QFile>
 
@@ -170,6 +179,36 @@ QUROGlobalSectionTemplateFactory::sectionTemplateFactory(const QUROGlobalSection
     }
     case Kind::ActivityProgramme:
         vm = QUROGlobalSectionTemplateProgrammeViewModel::withActivityProgramme(code, section, owner);
+        break;
+    case Kind::Banner:
+        vm = QUROGlobalSectionBannerViewModel::withChild(section, owner);
+        break;
+    case Kind::NavIcon:
+        vm = QUROGlobalSectionActivityAreaViewModel::withChild(section, owner);
+        break;
+    case Kind::Advertisement:
+        vm = QUROGlobalSectionAdViewModel::withChild(code, section, owner);
+        break;
+    case Kind::TopVideo:
+        vm = QUROGlobalTopVideoWidgetViewModel::withChild(section, owner);
+        if (!vm)
+            return std::nullopt;
+        break;
+    case Kind::Reserve:
+        vm = QUROSectionReserveViewModel::withChild(code, section, owner);
+        break;
+    case Kind::ShowBaby:
+        vm = QUROGlobalSectionShowBabyViewModel::withChild(code, section, owner);
+        break;
+    case Kind::MallGrid:
+        vm = QUROSectionMallGridViewModel::withChild(code, section, owner);
+        break;
+    case Kind::TextGrid:
+        vm = QUROTextGridWidgetViewModel::withChild(code, section, owner);
+        break;
+    case Kind::Recommend:
+    case Kind::Recommend2:
+        vm = QUROSectionRecommendViewModel::withChild(code, section, owner);
         break;
     default:
         vm = baseFromChild(model, owner);

@@ -20,10 +20,15 @@ public:
 
     static QUROImageSuffix *create(QQmlEngine *, QJSEngine *) { return new QUROImageSuffix; }
 
-    // The address with the suffix appended unchanged (also after a query).
-    Q_INVOKABLE static QString programmeCard(const QString &url) { return url + QLatin1String(kProgrammeCard); }
-    Q_INVOKABLE static QString banner(const QString &url) { return url + QLatin1String(kBanner); }
-    Q_INVOKABLE static QString smallCard(const QString &url) { return url + QLatin1String(kSmallCard); }
+    // The address with the suffix appended unchanged (also after a query);
+    // no address stays empty, so the placeholder shows.
+    static QString withSuffix(const QString &url, const char *suffix)
+    {
+        return url.isEmpty() ? url : url + QLatin1String(suffix);
+    }
+    Q_INVOKABLE static QString programmeCard(const QString &url) { return withSuffix(url, kProgrammeCard); }
+    Q_INVOKABLE static QString banner(const QString &url) { return withSuffix(url, kBanner); }
+    Q_INVOKABLE static QString smallCard(const QString &url) { return withSuffix(url, kSmallCard); }
 
 private:
     explicit QUROImageSuffix(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Json.h"
+#include "home/HomeBarItem.h"
+#include "home/HomeTabModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The tab bar of the home page: the service's channels completed by the four
+// fixed tabs, the selection, and one lazily built page per tab.
+class HomeTopBarViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(HomeTabModel *tabs READ tabs CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool topBarVisible READ topBarVisible WRITE setTopBarVisible NOTIFY topBarVisibleChanged)
+    Q_PROPERTY(QString placeholderTypeName READ placeholderTypeName CONSTANT)
+
+public:
+    static constexpr const char *kTabListPath = "/mkt/block/getIndexListNew";
+    static constexpr int kMallIndex = 4;
+    static constexpr int kArtIndex = 5;
+
+    // Starts the tab request.
+    explicit HomeTopBarViewModel(QObject *parent = nullptr);
+
+    // The tabs for a tab-list body: service tabs without a web address and
+    // the fixed tabs at their places; nothing when a block cannot be read or
+    // fewer than three service tabs remain.
+    static std::optional<QList<HomeBarItem>> assembleTabs(const Json &body);
+    static void removeNotuitableShowModule(QList<HomeBarItem> &items);
+
+    HomeTabModel *tabs() const { return m_tabs; }
+    int count() const;
+    QList<HomeBarItem> items() const;
+    int currentIndex() const { return m_currentIndex; }
+    bool topBarVisible() const { return m_topBarVisible; }
+    void setTopBarVisible(bool visible);
+    QString placeholderTypeName() const;
+
+    // Takes a tab-list body; false when it gives no tab list.
+    bool applyTabList(const Json &body);
+    // Selects a tab and builds its page at the first selection.
+    Q_INVOKABLE void clickTopBarItem(int index);
+
+signals:
+    void itemsChanged();
+    void currentIndexChanged();
+    void topBarVisibleChanged();
+
+private:
+    void requestTabs();
+
+    HomeTabModel *m_tabs;
+    int m_currentIndex = 0;
+    bool m_topBarVisible = true;
+};

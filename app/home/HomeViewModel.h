@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+struct HomeDataModel;
+struct Child;
+
+// The server-laid-out page of one service tab: loads it once, adjusts the
+// "more" links and the member block, and turns its sections into templates.
+class HomeViewModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString blockIndex READ blockIndex WRITE setBlockIndex NOTIFY blockIndexChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY bodyChanged)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY bodyChanged)
+
+public:
+    static constexpr const char *kPagePath = "/mkt/block/getByIndex";
+    static constexpr const char *kGuessName = "猜你会追";
+    static constexpr const char *kVipPage = "APP_MES_PAGE";
+
+    // For QML: loads once the blockIndex is set and the element completes.
+    explicit HomeViewModel(QObject *parent = nullptr);
+    // Starts loading at once.
+    explicit HomeViewModel(const QString &blockIndex, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString blockIndex() const { return m_blockIndex; }
+    void setBlockIndex(const QString &blockIndex);
+    bool loaded() const { return m_body != nullptr; }
+    std::shared_ptr<const HomeDataModel> body() const { return m_body; }
+    QVariantList sections() const { return m_sections; }
+
+    static Json requestParameters(const QString &blockIndex);
+    // Parses, adjusts and lays out a page body; false (and nothing changes)
+    // when it cannot be read.
+    bool applyBody(const Json &body);
+
+    // Adjustments of a freshly parsed page.
+    static void addMoreOperatiomn(HomeDataModel &page);
+    static void setMoreJump(HomeDataModel &page, const QString &label);
+    static void vipDatasAdjustment(HomeDataModel &page);
+    // First section with this code, in page order; -1 when none.
+    static int _findChildItem(const HomeDataModel &page, const QString &blockIndex);
+
+signals:
+    void blockIndexChanged();
+    void bodyChanged();
+
+private:
+    void load();
+    void buildSections();
+
+    QString m_blockIndex;
+    bool m_started = false;
+    std::shared_ptr<const HomeDataModel> m_body;
+    QVariantList m_sections;
+    QObject *m_sectionOwner = nullptr;
+};

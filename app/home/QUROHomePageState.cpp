@@ -1,0 +1,115 @@
+#include "home/QUROHomePageState.h"
+
+#include "core/Config.h"
+#include "home/HomeTopBarViewModel.h"
+#include "shell/Navigator.h"
+#include "shell/NavigatorMachine.h"
+#include "shell/QUROLocationManager.h"
+#include "shell/QUROMethodChannel.h"
+#include "shell/QUROVantrelMessageCenter.h"
+
+#include <QDebug>
+
+namespace {
+QString name(const char *message)
+{
+    return QString::fromLatin1(message);
+}
+} // namespace
+
+QUROHomePageState::QUROHomePageState(QObject *parent)
+    : QObject(parent)
+{
+    QUROLocationManager::shareInstance()->excuteUpdateData({{QStringLiteral("cityName"), QStringLiteral("长沙市")},
+                                                            {QStringLiteral("lat"), QStringLiteral("28.239451")},
+                                                            {QStringLiteral("lng"), QStringLiteral("113.044553")},
+                                                            {QStringLiteral("cityCode"), QStringLiteral("430100")}});
+    registerMessages();
+}
+
+QUROHomePageState::~QUROHomePageState()
+{
+    auto *center = QUROVantrelMessageCenter::shareInstance();
+    center->removeMessage(name(messages::kDesktopRoute));
+    center->removeMessage(name(messages::kDesktopNotFound));
+}
+
+void QUROHomePageState::registerMessages()
+{
+    auto *center = QUROVantrelMessageCenter::shareInstance();
+    QPointer<QUROHomePageState> self(this);
+    center->registerMessage(name(messages::kDesktopLoginTip), [self](const QVariantMap &) {
+        if (self)
+            emit self->loginDialogRequested();
+    });
+    center->registerMessage(name(messages::kDesktopPartGoBack), [self](const QVariantMap &) {
+        if (!self)
+            return;
+        qInfo().noquote() << "收到消息：" << self->m_topBar.data() << " --" + name(messages::kDesktopPartGoBack);
+        if (self->m_topBar)
+            self->m_topBar->setTopBarVisible(true);
+    });
+    center->registerMessage(name(messages::kDesktopNotFound), [self](const QVariantMap &) {
+        if (self)
+            emit self->downloadGuideRequested();
+    });
+    center->registerMessage(name(messages::kDesktopRoute), [self](const QVariantMap &body) {
+        if (!self)
+            return;
+        QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(name(messages::kVideoStop));
+        if (auto *root = QUROMethodChannel::instance()->rootNavigator())
+            root->push(QStringLiteral("tv/tvPlayer"), body);
+        else
+            qWarning().noquote() << "no root navigator for tv/tvPlayer";
+    });
+}
+
+void QUROHomePageState::setTopBar(HomeTopBarViewModel *topBar)
+{
+    if (m_topBar == topBar)
+        return;
+    m_topBar = topBar;
+    emit topBarChanged();
+}
+
+void QUROHomePageState::setContentNavigator(Navigator *navigator)
+{
+    if (m_content == navigator)
+        return;
+    m_content = navigator;
+    NavigatorMachine::sharedInstance().setContentNavigator(navigator);
+    emit contentNavigatorChanged();
+}
+
+QString QUROHomePageState::appDownloadUrl() const
+{
+    return Config::instance().appDownloadUrl;
+}
+
+void QUROHomePageState::clickIndex(int index)
+{
+    if (!m_topBar || index == m_topBar->currentIndex())
+        return;
+    if (m_content && m_content->canPop()) {
+        m_content->popToFirst();
+        m_topBar->setTopBarVisible(true);
+    }
+    QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(name(messages::kVideoStop));
+    m_topBar->clickTopBarItem(index);
+}
+
+void QUROHomePageState::openMine()
+{
+    if (m_topBar)
+        clickIndex(m_topBar->count() - 1);
+}
+
+void QUROHomePageState::showLogin()
+{
+    QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(name(messages::kDesktopLoginTip));
+}
+
+void QUROHomePageState::loginDialogClosed()
+{
+    qInfo().noquote() << "点击了关闭--";
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Zurma.Home
+import Zurma.UISection
+
+// The top bar over the tab content: back, search field and avatar.
+Item {
+    id: root
+
+    signal openMine()
+    signal showLogin()
+
+    height: 70
+
+    QUROHomeRigthTopbarState {
+        id: topbarState
+        onOpenMine: root.openMine()
+        onShowLogin: root.showLogin()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.26) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    Text {
+        objectName: "topBarBack"
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        visible: topbarState.backVisible
+        text: "返回"
+        color: "white"
+        font.pixelSize: 16
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: topbarState.back()
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 20
+
+        TextField {
+            id: searchField
+            objectName: "topBarSearch"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 200
+            height: 30
+            placeholderText: "搜索"
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.6)
+            color: "white"
+            font.pixelSize: 14
+            rightPadding: 30
+            background: Rectangle {
+                radius: 15
+                color: Qt.rgba(1, 1, 1, 0.38)
+                border.width: searchField.activeFocus ? 1 : 0
+                border.color: "yellow"
+            }
+            onAccepted: topbarState.search(text)
+
+            // The magnifier at the right end.
+            Item {
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+
+                Rectangle {
+                    width: 11
+                    height: 11
+                    radius: 5.5
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 2
+                }
+                Rectangle {
+                    x: 10
+                    y: 9
+                    width: 2
+                    height: 7
+                    rotation: -45
+                    color: "white"
+                }
+            }
+        }
+
+        QURONetworkImage {
+            objectName: "topBarAvatar"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 34
+            height: 34
+            radius: 17
+            source: topbarState.avatarUrl
+            fillMode: Image.PreserveAspectCrop
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: topbarState.tapAvatar()
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Zurma.Home
+
+// The content navigator's root page: every tab page stacked, only the
+// selected one visible; pages keep their state once built.
+Item {
+    id: root
+
+    property HomeTopBarViewModel topBar
+    property var pageArguments
+
+    Text {
+        objectName: "homeLoadingText"
+        anchors.centerIn: parent
+        visible: !root.topBar || root.topBar.count < 2
+        text: "正在加载数据......"
+        color: "white"
+        font.pixelSize: 16
+    }
+
+    Repeater {
+        model: root.topBar && root.topBar.count >= 2 ? root.topBar.tabs : null
+
+        delegate: Loader {
+            id: page
+            required property int index
+            required property url pageComponent
+            required property var pageProperties
+            property string shown
+
+            objectName: "homeTabPage_" + index
+            width: root.width
+            height: root.height
+            visible: index === root.topBar.currentIndex
+
+            function show() {
+                if (shown === pageComponent.toString())
+                    return
+                shown = pageComponent.toString()
+                setSource(pageComponent, pageProperties)
+            }
+            onPageComponentChanged: show()
+            Component.onCompleted: show()
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Window
+import Zurma.Shell
+import Zurma.UISection
+
+// Art categories on a section page: a list of pill buttons or a grid.
+Item {
+    id: root
+    objectName: "QUROGlobalSectionAerActivityArea"
+
+    property QUROGlobalSectionActivityAreaViewModel viewModel
+    readonly property bool grid: viewModel !== null && viewModel.gridLayout
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property real cellWidth: !viewModel || viewModel.columns < 1 ? 100
+                                      : Math.min(windowWidth / viewModel.columns, (width - 10) / viewModel.columns)
+
+    implicitHeight: grid ? categoryGrid.height + 10 : 70
+
+    ListView {
+        objectName: "categoryList"
+        visible: !root.grid
+        width: parent.width
+        height: 60
+        clip: true
+        model: root.viewModel && !root.grid ? root.viewModel.items : []
+
+        delegate: Rectangle {
+            id: pill
+            objectName: "categoryButton"
+            required property int index
+            required property var modelData
+            width: 95
+            height: 60
+            color: QUROThemeManager.cardBackgroundColor
+            radius: 7
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+
+                QURONetworkImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 40
+                    radius: 20
+                    source: pill.modelData.imageUrl
+                    fillMode: Image.PreserveAspectCrop
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: pill.modelData.itemTitle
+                    color: QUROThemeManager.fontColor
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.viewModel.iconClicked(pill.index)
+            }
+        }
+    }
+
+    Grid {
+        id: categoryGrid
+        objectName: "categoryGrid"
+        visible: root.grid
+        y: 10
+        width: parent.width - 10
+        columns: Math.max(1, Math.floor(width / root.cellWidth))
+
+        Repeater {
+            model: root.viewModel && root.grid ? root.viewModel.items : []
+
+            delegate: Item {
+                id: cell
+                objectName: "categoryCell"
+                required property int index
+                required property var modelData
+                width: root.cellWidth
+                height: 70
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    color: QUROThemeManager.cardBackgroundColor
+                    radius: 7
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 15
+
+                        QURONetworkImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 40
+                            height: 40
+                            radius: 20
+                            source: cell.modelData.imageUrl
+                            fillMode: Image.PreserveAspectCrop
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: cell.modelData.itemTitle
+                            color: QUROThemeManager.fontColor
+                            font.pixelSize: 18
+                            font.bold: true
+                        }
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.viewModel.gridIconClicked(cell.index)
+                }
+            }
+        }
+    }
+}

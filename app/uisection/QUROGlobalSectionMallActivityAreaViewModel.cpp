@@ -1,0 +1,42 @@
+#include "uisection/QUROGlobalSectionMallActivityAreaViewModel.h"
+
+#include "core/Config.h"
+#include "uisection/SectionJumps.h"
+
+#include <QUrl>
+
+QUROGlobalSectionMallActivityAreaViewModel::QUROGlobalSectionMallActivityAreaViewModel(QObject *parent)
+    : QUROGlobalSectionViewModelBase(QString::fromLatin1(kSectionCode), {}, parent)
+{
+}
+
+QUROGlobalSectionMallActivityAreaViewModel *
+QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(const QVariantList &entries, QObject *parent)
+{
+    auto *vm = new QUROGlobalSectionMallActivityAreaViewModel(parent);
+    vm->source = entries;
+    QList<QUROGlobalSectionBaseItem> items;
+    for (const QVariant &entry : entries) {
+        const QVariantMap map = entry.toMap();
+        QUROGlobalSectionMallActivityAreaItem item;
+        item.itemTitle = map.value(QStringLiteral("itemTitle")).toString();
+        item.imageUrl = map.value(QStringLiteral("imageUrl")).toString();
+        item.detailId = map.value(QStringLiteral("itemId")).toString();
+        items.append(item);
+    }
+    vm->setItems(std::move(items));
+    vm->m_columns = 4;
+    return vm;
+}
+
+QString QUROGlobalSectionMallActivityAreaViewModel::categoryAddress(const QString &categoryId)
+{
+    return Config::instance().mallWebBaseUrl + QStringLiteral("pages/goods/searchPage/goods?smallCategory=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(categoryId)) + QStringLiteral("&hideNav=1&hideShare=1");
+}
+
+void QUROGlobalSectionMallActivityAreaViewModel::categoryClicked(int index) const
+{
+    if (const auto *item = itemAt(index))
+        SectionJumps::openWebPage(categoryAddress(item->detailId));
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Zurma.Shell
+import Zurma.UISection
+
+// The tall recommendation cards of the member page, in a horizontal row.
+ListView {
+    id: row
+    objectName: "recommendRow"
+
+    property QUROSectionRecommendViewModel viewModel
+    // The pill text on one line (with the user card) or wrapped.
+    property bool singleLinePill: false
+
+    height: 315
+    orientation: ListView.Horizontal
+    clip: true
+    model: viewModel ? viewModel.items : []
+
+    delegate: Item {
+        id: card
+        objectName: "recommendCard"
+        required property int index
+        required property var modelData
+        width: 180
+        height: row.height
+
+        Column {
+            x: 10
+            width: 160
+            spacing: 10
+
+            QURONetworkImage {
+                width: 160
+                height: 220
+                radius: 10
+                source: QUROImageSuffix.smallCard(card.modelData.imageUrl)
+            }
+
+            Text {
+                objectName: "recommendTitle"
+                width: parent.width
+                text: card.modelData.itemTitle
+                color: QUROThemeManager.fontColor
+                font.pixelSize: 16
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Rectangle {
+                x: 10
+                width: 140
+                height: 30
+                radius: 25
+                color: QUROThemeManager.buttonBgReserve
+
+                Text {
+                    objectName: "recommendPill"
+                    anchors.centerIn: parent
+                    width: parent.width - 10
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.modelData.itemDesc
+                    color: QUROThemeManager.fontColor
+                    font.pixelSize: 13
+                    wrapMode: row.singleLinePill ? Text.NoWrap : Text.Wrap
+                    maximumLineCount: row.singleLinePill ? 1 : 3
+                    elide: row.singleLinePill ? Text.ElideRight : Text.ElideNone
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: row.viewModel.cardClicked(card.index)
+        }
+    }
+}

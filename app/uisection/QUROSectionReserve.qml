@@ -1,0 +1,122 @@
+import QtQuick
+import Zurma.Shell
+import Zurma.UISection
+
+// Upcoming programmes with a gradient button that reserves each one.
+Column {
+    id: root
+    objectName: "QUROSectionReserve"
+
+    property QUROSectionReserveViewModel viewModel
+
+    spacing: 10
+
+    Item {
+        width: root.width
+        height: titleText.implicitHeight
+
+        Text {
+            id: titleText
+            objectName: "sectionTitle"
+            leftPadding: 13
+            text: root.viewModel ? root.viewModel.sectionTitle : ""
+            color: QUROThemeManager.fontColor
+            font.pixelSize: 20
+            font.bold: true
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            visible: root.viewModel !== null && root.viewModel.hasMoreTitle
+            text: root.viewModel ? root.viewModel.moreTitle + " >" : ""
+            color: QUROThemeManager.fontColor
+            font.pixelSize: 16
+        }
+    }
+
+    ListView {
+        objectName: "reserveRow"
+        width: root.width
+        height: 335
+        orientation: ListView.Horizontal
+        clip: true
+        model: root.viewModel ? root.viewModel.reserveItems : []
+
+        delegate: Item {
+            id: card
+            objectName: "reserveCard"
+            required property int index
+            required property var modelData
+            width: 180
+            height: 335
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.viewModel.cardClicked(card.index)
+            }
+
+            Column {
+                x: 10
+                width: 160
+                spacing: 0
+
+                QURONetworkImage {
+                    width: 160
+                    height: 210
+                    radius: 10
+                    source: QUROImageSuffix.smallCard(card.modelData.imageUrl)
+                }
+
+                Item { width: 1; height: 10 }
+
+                Text {
+                    width: parent.width
+                    text: card.modelData.itemTitle
+                    color: QUROThemeManager.fontColor
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+
+                Item { width: 1; height: 5 }
+
+                Text {
+                    width: parent.width
+                    text: card.modelData.itemDesc
+                    color: QUROThemeManager.fontDetailColor
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+
+                Item { width: 1; height: 10 }
+
+                Rectangle {
+                    objectName: "reserveButton"
+                    width: 90
+                    height: 30
+                    radius: 25
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: card.modelData.buttonStartColor }
+                        GradientStop { position: 1; color: card.modelData.buttonEndColor }
+                    }
+
+                    Text {
+                        objectName: "reserveButtonText"
+                        anchors.centerIn: parent
+                        text: card.modelData.itemTag
+                        color: "white"
+                        font.pixelSize: 16
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.viewModel.reserveClicked(card.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "uisection/QUROSectionReserveItem.h"
+
+namespace {
+const QColor kBlue(0x3d, 0x8b, 0xff);
+const QColor kYellow(0xff, 0xc8, 0x2e);
+const QColor kRed(0xff, 0x4d, 0x5e);
+} // namespace
+
+QList<QColor> QUROSectionReserveItem::buttonColors() const
+{
+    if (itemTag == QLatin1String(kReserve))
+        return {kBlue, kRed};
+    return {kYellow, kRed};
+}
+
+QVariantMap QUROSectionReserveItem::toVariantMap() const
+{
+    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
+    const auto colors = buttonColors();
+    map.insert(QStringLiteral("itemTag"), itemTag);
+    map.insert(QStringLiteral("buttonStartColor"), colors.first());
+    map.insert(QStringLiteral("buttonEndColor"), colors.last());
+    return map;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "uisection/QUROGlobalSectionBaseItem.h"
+
+#include <QColor>
+#include <QList>
+
+// A programme that can be reserved: the button text and its gradient.
+struct QUROSectionReserveItem : QUROGlobalSectionBaseItem
+{
+    static constexpr const char *kReserve = "预约";
+    static constexpr const char *kReserved = "已预约";
+
+    QString itemTag;
+    // A reservation request is on its way.
+    bool pending = false;
+
+    bool isReserved() const { return itemTag == QLatin1String(kReserved); }
+    // Blue to red for "预约", yellow to red otherwise.
+    QList<QColor> buttonColors() const;
+
+    QVariantMap toVariantMap() const;
+};

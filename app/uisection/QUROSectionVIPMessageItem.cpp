@@ -1,0 +1,25 @@
+#include "uisection/QUROSectionVIPMessageItem.h"
+
+#include "core/Config.h"
+#include "uisection/MesPageUserInfo.h"
+
+QUROSectionVIPMessageItem QUROSectionVIPMessageItem::fromUserInfo(const MesPageUserInfo &info)
+{
+    QUROSectionVIPMessageItem item;
+    item.babyName = info.babyName.is_string() ? toQString(info.babyName) : QString();
+    item.userIcon = info.userIcon.is_string() ? toQString(info.userIcon) : Config::instance().defaultAvatarUrl;
+    item.vipMessage = info.isVipMessage;
+    item.noticeImageUrl = info.notice;
+    item.jumpUrl = info.noticeJumpUrl;
+    return item;
+}
+
+QVariantMap QUROSectionVIPMessageItem::toVariantMap() const
+{
+    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
+    map.insert(QStringLiteral("babyName"), babyName);
+    map.insert(QStringLiteral("userIcon"), userIcon);
+    map.insert(QStringLiteral("vipMessage"), vipMessage);
+    map.insert(QStringLiteral("noticeImageUrl"), noticeImageUrl);
+    return map;
+}

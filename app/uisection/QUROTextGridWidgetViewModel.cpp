@@ -1,0 +1,53 @@
+#include "uisection/QUROTextGridWidgetViewModel.h"
+
+#include "uisection/Child.h"
+#include "uisection/SectionRouteJump.h"
+
+QUROTextGridWidgetViewModel::QUROTextGridWidgetViewModel(QObject *parent)
+    : QUROGlobalSectionViewModelBase(parent)
+{
+}
+
+QUROTextGridWidgetViewModel *QUROTextGridWidgetViewModel::withChild(const QString &code,
+                                                                    const std::shared_ptr<const Child> &child,
+                                                                    QObject *parent)
+{
+    auto *vm = new QUROTextGridWidgetViewModel(parent);
+    vm->setSectionCode(code);
+    vm->source = child;
+    if (!child || child->blockItems.isEmpty())
+        return vm;
+    vm->sectionTitle = child->blockName;
+    QList<QUROGlobalSectionBaseItem> items;
+    for (const auto &blockItem : child->blockItems) {
+        QUROTextGridWidgetItem item;
+        item.itemTitle = blockItem->itemTitle;
+        item.imageUrl = blockItem->imgUrl;
+        item.detailId = blockItem->detailId;
+        item.skipType = blockItem->skipType;
+        items.append(item);
+    }
+    vm->setItems(std::move(items));
+    return vm;
+}
+
+QString QUROTextGridWidgetViewModel::blockIndexOf(const QString &detailId)
+{
+    return detailId.split(QStringLiteral("blockIndex=")).last();
+}
+
+QVariantMap QUROTextGridWidgetViewModel::knowledgeArguments(int index) const
+{
+    const auto *item = itemAt(index);
+    if (!item)
+        return {};
+    return {{QStringLiteral("blockIndex"), blockIndexOf(item->detailId)},
+            {QStringLiteral("title"), QStringLiteral("知识频道.") + item->itemTitle}};
+}
+
+void QUROTextGridWidgetViewModel::openKnowledgePage(int index) const
+{
+    if (!itemAt(index))
+        return;
+    SectionRouteJump::openRoute(QString::fromLatin1(kKnowledgeRoute), knowledgeArguments(index));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// How a navigation-icon section lays out its icons.
+enum class ShowType { list, grid };
