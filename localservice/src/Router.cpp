@@ -52,6 +52,20 @@ Router::Router(const SignVerifier &signs, FaultInjector &faults, std::mutex &sta
 
 void Router::install(httplib::Server &server, const RouteTable &table)
 {
+    // The client sends its parameters as a body with GET too. The server
+    // does not read GET bodies, so the bytes would be taken for the next
+    // request on a kept-alive connection: such a request closes its
+    // connection instead (the answer says "Connection: close").
+    server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+        if ((req.method == "GET" || req.method == "HEAD")
+            && !req.get_header_value("Content-Length").empty()
+            && req.get_header_value("Content-Length") != "0") {
+            auto &headers = const_cast<httplib::Request &>(req).headers;
+            headers.erase("Connection");
+            headers.emplace("Connection", "close");
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     for (const Route &route : table.routes()) {
         auto handler = [this, &route](const httplib::Request &req, httplib::Response &res) {
             serve(route, req, res);
@@ -99,7 +113,8 @@ void Router::serve(const Route &route, const httplib::Request &req, httplib::Res
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - started)
                       .count();
-        std::cout << methodName(route.method) << ' ' << req.path << " -> " << res.status << " ("
+        int status = res.status != -1 ? res.status : req.ranges.empty() ? 200 : 206;
+        std::cout << methodName(route.method) << ' ' << req.path << " -> " << status << " ("
                   << ms << " ms)" << (fault ? " [fault]" : "") << std::endl;
     }
 }

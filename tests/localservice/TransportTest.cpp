@@ -1,5 +1,10 @@
 #include "ServiceFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -106,4 +111,34 @@ TEST_F(Transport, FaultsApplyPerPathUntilCleared)
 
     EXPECT_EQ(setFault(Json{{"path", "no-slash"}}).status, 400);
     EXPECT_EQ(setFault(Json{{"path", path}, {"body", "gibberish"}}).status, 400);
+}
+
+TEST_F(Transport, GetWithABodyClosesItsConnection)
+{
+    // The client sends GET parameters as a body too; that body is never read,
+    // so the answer must end the connection rather than keep it alive.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(service->port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    const std::string body = R"({"type":"album"})";
+    const std::string request = "GET /api/v1/video/labels?type=album HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Connection: Keep-Alive\r\nsign: " + api->signOf("{type: album}")
+                                + "\r\nContent-Type: application/json\r\nContent-Length: "
+                                + std::to_string(body.size()) + "\r\n\r\n" + body;
+    ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    std::string answer;
+    char buf[4096];
+    while (answer.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        answer.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
 }
