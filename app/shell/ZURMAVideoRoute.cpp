@@ -3,7 +3,10 @@
 // Pages of the video module that have landed.
 const RouteMap &ZURMAVideoRoute::rows()
 {
-    static const RouteMap table = {};
+    static const RouteMap table = {
+        {QStringLiteral("tv/tvPlayer"), {pageUrl("Zurma/Video", "VideoDetailPage.qml")}},
+        {QStringLiteral("fanschool/detail"), {pageUrl("Zurma/Video", "VideoDetailPage.qml")}},
+    };
     return table;
 }
 

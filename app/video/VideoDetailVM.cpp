@@ -4,6 +4,7 @@
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
+#include "shell/QUROVantrelMessageCenter.h"
 #include "video/EducationViewProxy.h"
 #include "video/NormalViewProxy.h"
 #include "video/VideoInfoUtils.h"
@@ -47,10 +48,16 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
         userStateChange();
         emit sessionChanged();
     });
+    // The page takes the desktop full-screen key and ignores what arrives on it.
+    QUROVantrelMessageCenter::shareInstance()->registerMessage(QString::fromLatin1(messages::kDesktopFullscreen),
+                                                               [](const QVariantMap &) {});
     updateRepository(false);
 }
 
-VideoDetailVM::~VideoDetailVM() = default;
+VideoDetailVM::~VideoDetailVM()
+{
+    QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopFullscreen));
+}
 
 void VideoDetailVM::open(const QVariantMap &arguments)
 {

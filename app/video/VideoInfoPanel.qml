@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import Zurma.Video
+
+// Title block, statistics, introduction, episodes and related videos.
+// `portrait` switches the episode row to cards and adds earlier seasons.
+Flickable {
+    id: panel
+    property VideoDetailVM vm
+    property bool portrait: false
+    property bool introExpanded: false
+
+    clip: true
+    contentHeight: content.implicitHeight + 20
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: content
+        x: 16
+        width: panel.width - 32
+        spacing: 12
+        topPadding: 12
+
+        // Title block.
+        Row {
+            spacing: 8
+            width: parent.width
+            VideoBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                label: VideoInfoUtils.getLabel(vm.videoType)
+                colors: VideoInfoUtils.getLabelBgColor(vm.videoType)
+            }
+            Text {
+                objectName: "videoTitle"
+                text: vm.title
+                color: "white"
+                font.pixelSize: 20
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, parent.width - 80)
+            }
+            Canvas {
+                objectName: "favouriteIcon"
+                property bool filled: vm.isCollection
+                width: 22
+                height: 22
+                anchors.verticalCenter: parent.verticalCenter
+                onFilledChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.beginPath()
+                    for (let i = 0; i < 10; ++i) {
+                        const r = i % 2 === 0 ? 10 : 4.5
+                        const a = Math.PI / 5 * i - Math.PI / 2
+                        ctx.lineTo(11 + r * Math.cos(a), 11 + r * Math.sin(a))
+                    }
+                    ctx.closePath()
+                    ctx.lineWidth = 1.5
+                    ctx.strokeStyle = "#FFC946"
+                    ctx.fillStyle = "#FFC946"
+                    if (filled) ctx.fill(); else ctx.stroke()
+                }
+                MouseArea { anchors.fill: parent; onClicked: vm.tapFavourite() }
+            }
+        }
+
+        // Statistics row.
+        Row {
+            spacing: 6
+            Text { text: "▶"; color: "#999999"; font.pixelSize: 12 }
+            Text { objectName: "videoHeat"; text: vm.videoHeat; color: "#999999"; font.pixelSize: 13 }
+            Item { width: 16; height: 1 }
+            Text { objectName: "playingSummary"; text: vm.playingSummary; color: "#999999"; font.pixelSize: 13 }
+            Text {
+                objectName: "introToggle"
+                text: "  简介 >"
+                color: "#999999"
+                font.pixelSize: 13
+                MouseArea { anchors.fill: parent; onClicked: panel.introExpanded = !panel.introExpanded }
+            }
+        }
+        Text {
+            objectName: "introduction"
+            visible: panel.introExpanded
+            width: parent.width
+            text: vm.introduction
+            color: "#CCCCCC"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        // Episode buttons (landscape).
+        ListView {
+            id: episodeButtons
+            objectName: "episodeButtons"
+            visible: !panel.portrait
+            width: parent.width
+            height: 54
+            orientation: ListView.Horizontal
+            spacing: 0
+            model: vm.episodes
+            delegate: Item {
+                width: 60
+                height: 54
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 52
+                    height: 32
+                    radius: 4
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: modelData.playing ? "#FF920F" : "#44434A" }
+                        GradientStop { position: 1; color: modelData.playing ? "#FE4D2D" : "#44434A" }
+                    }
+                    Text { anchors.centerIn: parent; text: modelData.number; color: "white" }
+                    Rectangle {
+                        visible: modelData.tag.length > 0
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        width: tagText.implicitWidth + 4
+                        height: 12
+                        radius: 2
+                        color: "#E4B659"
+                        Text { id: tagText; anchors.centerIn: parent; text: modelData.tag; font.pixelSize: 8; color: "white" }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: vm.loadVideoInfo(modelData.id) }
+                }
+            }
+            onCountChanged: positionAtPlaying()
+            Connections {
+                target: panel.vm
+                function onDetailChanged() { episodeButtons.positionAtPlaying() }
+            }
+            function positionAtPlaying() {
+                contentX = Math.max(0, Math.min(vm.playingIndex, count - 1)) * 60 + originX
+                if (contentX + width > contentWidth) contentX = Math.max(originX, contentWidth - width + originX)
+            }
+        }
+
+        // Episode cards (portrait).
+        Text { visible: panel.portrait && vm.episodes.length > 0; text: "选集"; color: "white"; font.pixelSize: 16 }
+        ListView {
+            id: episodeCards
+            visible: panel.portrait && vm.episodes.length > 0
+            width: parent.width
+            height: 180
+            orientation: ListView.Horizontal
+            spacing: 8
+            model: vm.episodes
+            delegate: Column {
+                width: 162
+                spacing: 4
+                VideoCover {
+                    width: 162; height: 92
+                    source: modelData.cover
+                    VideoBadge { anchors.right: parent.right; label: modelData.label; colors: modelData.labelColors }
+                }
+                Text {
+                    width: 162
+                    text: modelData.title
+                    color: modelData.playing ? "#1E90FF" : "white"
+                    font.pixelSize: 13
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+                TapHandler { onTapped: vm.loadVideoInfo(modelData.id) }
+            }
+            onCountChanged: contentX = Math.max(0, vm.playingIndex) * 162
+        }
+
+        // Earlier seasons (portrait).
+        Text { visible: panel.portrait && vm.historyShows.length > 0; text: "往季节目"; color: "white"; font.pixelSize: 16 }
+        ListView {
+            visible: panel.portrait && vm.historyShows.length > 0
+            width: parent.width
+            height: 160
+            orientation: ListView.Horizontal
+            spacing: 8
+            model: vm.historyShows
+            delegate: Column {
+                width: 162
+                VideoCover { width: 162; height: 92; source: modelData.cover }
+                Text { width: 162; text: modelData.title; color: "white"; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                TapHandler { onTapped: vm.loadVideoInfo(modelData.itemId) }
+            }
+        }
+
+        // Related videos.
+        Text {
+            objectName: "relatedHeading"
+            visible: !vm.isEducation && vm.surroundingVideos.length > 0
+            text: "周边视频"
+            color: "white"
+            font.pixelSize: 16
+        }
+        ListView {
+            visible: !vm.isEducation && vm.surroundingVideos.length > 0
+            width: parent.width
+            height: 180
+            orientation: ListView.Horizontal
+            spacing: 8
+            model: vm.surroundingVideos
+            delegate: Column {
+                width: 162
+                spacing: 4
+                VideoCover {
+                    width: 162; height: 92
+                    source: modelData.cover
+                    VideoBadge { anchors.right: parent.right; label: modelData.label; colors: modelData.labelColors }
+                }
+                Text { width: 162; text: modelData.title; color: "white"; font.pixelSize: 13; elide: Text.ElideRight }
+                Text { width: 162; text: "正片>" + modelData.descript; color: "#999999"; font.pixelSize: 10; elide: Text.ElideRight }
+                TapHandler { onTapped: vm.loadVideoInfo(modelData.id) }
+            }
+        }
+    }
+}

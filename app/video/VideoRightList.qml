@@ -1,0 +1,73 @@
+import QtQuick
+import Zurma.Video
+
+// The right-hand list: open-VIP card, headings, episodes and recommendations.
+ListView {
+    id: list
+    property VideoDetailVM vm
+
+    clip: true
+    spacing: 12
+    model: vm.rightItems
+    delegate: Loader {
+        width: list.width
+        sourceComponent: modelData.itemType === -1 ? openVipCard
+                       : modelData.itemType === -2 ? heading
+                       : (modelData.itemType === 1 || modelData.itemType === 0) ? videoRow : null
+        property var item: modelData
+        property int row: index
+    }
+
+    Component {
+        id: openVipCard
+        Rectangle {
+            objectName: "openVipCard"
+            height: width / 2.37
+            radius: 8
+            color: "#FBEFD5"
+            Column {
+                anchors.centerIn: parent
+                spacing: 12
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200; height: 40; radius: 20
+                    color: "#E4B659"
+                    Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "white"; font.bold: true }
+                    MouseArea { anchors.fill: parent; onClicked: list.vm.openVip() }
+                }
+                Row {
+                    spacing: 16
+                    Repeater {
+                        model: ["新动画抢先看", "跳过广告", "缓存特权"]
+                        Row {
+                            spacing: 4
+                            Rectangle { width: 14; height: 14; radius: 7; color: "#E4B659" }
+                            Text { text: modelData; color: "#8B5A00"; font.pixelSize: 12 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: heading
+        Text { text: item.title; color: "white"; font.pixelSize: 18 }
+    }
+    Component {
+        id: videoRow
+        Row {
+            spacing: 10
+            height: 96
+            VideoCover { width: 170; height: 96; source: item.cover }
+            Column {
+                width: parent.width - 180
+                height: parent.height
+                Text { width: parent.width; text: item.title; color: item.playing ? "#1E90FF" : "white"; font.pixelSize: 16; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                Text { width: parent.width; text: item.subtitle; color: "#999999"; font.pixelSize: 12; elide: Text.ElideRight }
+                Item { width: 1; height: 8 }
+                Text { text: item.bottom; color: "#999999"; font.pixelSize: 12 }
+            }
+            TapHandler { onTapped: list.vm.tapRightItem(row) }
+        }
+    }
+}

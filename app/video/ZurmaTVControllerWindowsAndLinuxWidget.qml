@@ -1,0 +1,242 @@
+import QtQuick
+import QtQuick.Controls
+import Zurma.Network
+import Zurma.Video
+
+// The desktop player: the engine's picture with the control layer on top.
+Item {
+    id: widget
+    property string url
+    property VideoDetailVM viewModel
+
+    MpvPlayer { id: player }
+
+    QUROVideoPlayControllerItem {
+        id: controller
+        objectName: "controllerItem"
+        player: player
+        viewModel: widget.viewModel
+        url: widget.url
+    }
+
+    Rectangle {
+        id: picture
+        anchors.fill: parent
+        color: "black"
+        MpvVideoItem {
+            anchors.fill: parent
+            player: player
+        }
+        Image {
+            anchors.fill: parent
+            visible: widget.viewModel && widget.viewModel.audioCover.length > 0
+            source: widget.viewModel ? widget.viewModel.audioCover : ""
+            fillMode: Image.PreserveAspectFit
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: controller.surfaceClicked()
+        }
+        PlayerIcon {
+            anchors.centerIn: parent
+            width: 60
+            height: 60
+            kind: "play"
+            visible: !controller.playing
+        }
+    }
+
+    // Preview notice.
+    Rectangle {
+        objectName: "previewNotice"
+        visible: controller.isShowVipBuyHintText
+        x: 0
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 55
+        width: noticeRow.implicitWidth + 20
+        height: 30
+        color: "#80000000"
+        Row {
+            id: noticeRow
+            anchors.centerIn: parent
+            Text {
+                objectName: "previewNoticeText"
+                text: "试看" + controller.freeWatchLength + "分钟,观看完整视频"
+                color: "white"
+                font.pixelSize: 13
+            }
+            Text {
+                text: " 开通会员"
+                color: "#FFD700"
+                font.bold: true
+                font.pixelSize: 13
+                MouseArea { anchors.fill: parent; onClicked: controller.openVip() }
+            }
+        }
+    }
+
+    // Control bar.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 50
+        color: "#66000000"
+        Row {
+            anchors.fill: parent
+            PlayerIcon {
+                objectName: "playPauseButton"
+                width: 40
+                height: 40
+                anchors.verticalCenter: parent.verticalCenter
+                kind: controller.playing ? "pause" : "play"
+                MouseArea { anchors.fill: parent; onClicked: controller.playOnPause() }
+            }
+            Column {
+                width: parent.width - 44
+                Slider {
+                    id: slider
+                    objectName: "seekSlider"
+                    width: parent.width
+                    height: 22
+                    from: 0
+                    to: Math.max(controller.duration, controller.positionMs, 1)
+                    value: controller.positionMs
+                    onMoved: controller.sliderChanged(value)
+                    background: Rectangle {
+                        readonly property rect track: CustomTrackShape.getPreferredRect(Qt.rect(0, 0, slider.width, slider.height), 3, Qt.point(0, 0))
+                        x: track.x
+                        y: track.y
+                        width: track.width
+                        height: track.height
+                        color: "#999999"
+                        Rectangle {
+                            width: slider.visualPosition * parent.width
+                            height: parent.height
+                            color: "#00C1DE"
+                        }
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 26
+                    Text {
+                        objectName: "timeText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: controller.timeText
+                        color: "white"
+                        font.pixelSize: 12
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        spacing: 12
+                        Text {
+                            objectName: "rateButton"
+                            text: "倍数"
+                            color: "white"
+                            font.pixelSize: 12
+                            MouseArea { anchors.fill: parent; onClicked: controller.playRatePanelCalculate() }
+                        }
+                        Text {
+                            objectName: "clarityButton"
+                            text: controller.clarityLabel
+                            color: "white"
+                            font.pixelSize: 12
+                            MouseArea { anchors.fill: parent; onClicked: controller.clickClarityPanelCalculate() }
+                        }
+                        PlayerIcon {
+                            width: 18; height: 18
+                            kind: controller.muted ? "mute" : "sound"
+                            MouseArea { anchors.fill: parent; onClicked: controller.toggleMute() }
+                        }
+                        PlayerIcon {
+                            objectName: "maximizeButton"
+                            width: 18; height: 18
+                            kind: "maximize"
+                            MouseArea { anchors.fill: parent; onClicked: controller.clickMaxedButton() }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Placeholder until the first position.
+    Rectangle {
+        objectName: "playerPlaceholder"
+        anchors.fill: parent
+        visible: !controller.isPlayStarted
+        color: "#1E1E24"
+        Text { anchors.centerIn: parent; text: "ZURMA"; color: "#3A3A44"; font.pixelSize: 32; font.bold: true }
+    }
+
+    ZurmaVideoVipPayHintWidget {
+        objectName: "payHint"
+        anchors.fill: parent
+        visible: controller.isPreviewOver
+        source: picture
+        signedIn: QUROUserInfoViewModel.token.length > 0
+        onOpenVip: controller.openVip()
+        onSignIn: controller.signIn()
+    }
+
+    BackArrow {
+        x: Qt.platform.os === "osx" ? 10 : 0
+        y: Qt.platform.os === "osx" ? 30 : 0
+    }
+
+    // Speed panel.
+    Column {
+        visible: controller.showPlayRatePanel
+        anchors.right: parent.right
+        anchors.rightMargin: 90
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        Repeater {
+            model: 4
+            Rectangle {
+                readonly property real rate: (index + 1) * 0.5
+                width: 60; height: 28
+                color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: rate.toFixed(1)
+                    color: controller.playRate === rate ? "#1E90FF" : "black"
+                }
+                MouseArea { anchors.fill: parent; onClicked: controller.selectedPlaySpeedRate(rate) }
+            }
+        }
+    }
+
+    // Clarity panel.
+    Column {
+        objectName: "clarityPanel"
+        visible: controller.showClarityPanel
+        anchors.right: parent.right
+        anchors.rightMargin: 43
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 35
+        Repeater {
+            model: controller.clarityItems
+            Rectangle {
+                width: 60; height: 28
+                color: "white"
+                Text {
+                    anchors.centerIn: parent
+                    text: modelData.name
+                    color: modelData.selected ? "#1E90FF" : "black"
+                }
+                MouseArea { anchors.fill: parent; onClicked: controller.selectedPlayClarity(index) }
+            }
+        }
+    }
+
+    Connections {
+        target: widget.viewModel ? widget.viewModel : null
+        function onClarityItemsChanged() {
+            if (controller.showClarityPanel)
+                controller.syncClarityItems()
+        }
+    }
+}
