@@ -53,10 +53,18 @@ std::filesystem::path ServiceProcess::freshDir(const std::string &name)
     return dir;
 }
 
-ServiceProcess::ServiceProcess(std::filesystem::path db, std::vector<std::string> extraArgs)
+ServiceProcess::ServiceProcess(std::filesystem::path db, std::vector<std::string> extraArgs,
+                               bool captureOutput)
     : m_db(std::move(db))
     , m_extra(std::move(extraArgs))
+    , m_capture(captureOutput)
 {
+}
+
+std::string ServiceProcess::output() const
+{
+    std::lock_guard lock(m_outputMutex);
+    return m_output;
 }
 
 ServiceProcess::~ServiceProcess()
@@ -71,9 +79,11 @@ bool ServiceProcess::start(std::string &error)
         error = "pipe failed";
         return false;
     }
-    std::vector<std::string> args = {ZURMA_LOCALSERVICE_BIN, "--port", "0", "--quiet",
+    std::vector<std::string> args = {ZURMA_LOCALSERVICE_BIN, "--port", "0",
                                      "--db", m_db.string(), "--cache-dir",
                                      sharedCacheDir().string()};
+    if (!m_capture)
+        args.push_back("--quiet");
     args.insert(args.end(), m_extra.begin(), m_extra.end());
     std::vector<char *> argv;
     for (auto &a : args)
@@ -126,9 +136,14 @@ bool ServiceProcess::start(std::string &error)
     }
     m_port = std::stoi(line.substr(prefix.size()));
     int fd = m_out;
-    m_drain = std::thread([fd] {
+    m_drain = std::thread([this, fd] {
         char buf[4096];
-        while (::read(fd, buf, sizeof buf) > 0) {
+        ssize_t n;
+        while ((n = ::read(fd, buf, sizeof buf)) > 0) {
+            if (m_capture) {
+                std::lock_guard lock(m_outputMutex);
+                m_output.append(buf, static_cast<size_t>(n));
+            }
         }
     });
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,13 +13,17 @@
 // pictures and clips are made once.
 class ServiceProcess {
 public:
-    ServiceProcess(std::filesystem::path db, std::vector<std::string> extraArgs = {});
+    // With captureOutput the service logs each request and its console
+    // output is kept for output(); otherwise it runs quiet.
+    ServiceProcess(std::filesystem::path db, std::vector<std::string> extraArgs = {},
+                   bool captureOutput = false);
     ~ServiceProcess();
 
     // Starts the binary and waits for "listening on 127.0.0.1:PORT".
     bool start(std::string &error);
     void stop();
     int port() const { return m_port; }
+    std::string output() const;
 
     static std::filesystem::path sharedCacheDir();
     static std::filesystem::path freshDir(const std::string &name);
@@ -30,4 +35,7 @@ private:
     int m_port = 0;
     int m_out = -1;
     std::thread m_drain;
+    bool m_capture = false;
+    mutable std::mutex m_outputMutex;
+    std::string m_output;
 };

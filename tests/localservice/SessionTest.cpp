@@ -196,3 +196,35 @@ TEST_F(Session, BadParametersGetAClearRefusal)
     EXPECT_EQ(catalogue.status, 400);
     EXPECT_EQ(catalogue.json.value("result", 0), 400);
 }
+
+TEST(SessionLog, KeepsSecretsOutButShowsSmsCodes)
+{
+    auto dir = ServiceProcess::freshDir("log");
+    ServiceProcess service(dir / "service.db", {}, true);
+    std::string error;
+    ASSERT_TRUE(service.start(error)) << error;
+    ApiClient api(service.port());
+
+    auto login = api.post("/urm/login", Json{{"userName", "lele"}, {"userPwd", Md5::hex("zurma123")},
+                                             {"clientType", "1"}});
+    ASSERT_EQ(login.msgCd(), "00000");
+    api.post("/mes/queryMesUserInfo", nullptr, login.envelopeBody()["token"]);
+    api.post("/common/sendSmsCode", Json{{"phoneAreaCode", "86"}, {"mobile", "13700000001"},
+                                         {"smsTempCode", "SMS0008"}});
+    std::string code = api.send("GET", "/dev/sms?phone=13700000001", "", std::nullopt).json.value("code", "");
+    auto sms = api.post("/urm/mobileVerificationCodeLogin",
+                        Json{{"userName", "13700000001"}, {"smsCode", code}, {"smsTempCode", "SMS0008"},
+                             {"phoneAreaCode", "86"}});
+    ASSERT_EQ(sms.msgCd(), "00000");
+    std::string scan = api.post("/urm/createScanCode").envelopeBody();
+    service.stop();
+
+    const std::string log = service.output();
+    EXPECT_NE(log.find("/mes/queryMesUserInfo"), std::string::npos) << "requests are logged";
+    EXPECT_NE(log.find(code), std::string::npos) << "SMS codes are shown on purpose";
+    for (const std::string secret :
+         {login.envelopeBody()["token"].get<std::string>(), sms.envelopeBody()["token"].get<std::string>(),
+          login.envelopeBody()["accessKeySecret"].get<std::string>(), std::string(ApiClient::kSalt),
+          Md5::hex("zurma123"), api.signOf("{}"), scan})
+        EXPECT_EQ(log.find(secret), std::string::npos) << "leaked: " << secret;
+}

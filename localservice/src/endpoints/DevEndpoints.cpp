@@ -57,7 +57,7 @@ Reply DevEndpoints::confirmScan(RequestContext &c)
         throw ServiceError("DEV00404", "用户不存在", 404);
     if (!m_ctx.accounts.confirmScan(c.text("code"), user->id))
         throw ServiceError("DEV00409", "二维码不在等待确认状态", 409);
-    std::cout << "扫码登录已确认: " << c.text("code") << " -> " << user->userName << std::endl;
+    std::cout << "扫码登录已确认，用户 " << user->userName << std::endl;
     Json j;
     j["code"] = c.text("code");
     j["user"] = user->userName;

@@ -107,7 +107,7 @@ Reply SessionEndpoints::sendSmsCode(RequestContext &c)
 Reply SessionEndpoints::createScanCode(RequestContext &)
 {
     std::string code = m_ctx.accounts.createScanCode();
-    std::cout << "扫码登录二维码待确认: " << code << std::endl;
+    std::cout << "扫码登录：新的二维码等待确认（开发页面 / 或 POST /dev/scan/confirm）" << std::endl;
     return Reply(code);
 }
 
