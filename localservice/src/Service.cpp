@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <iostream>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -121,10 +122,20 @@ int Service::run()
                   [&accounts](const std::string &token) { return accounts.byToken(token); },
                   s.checkSign, s.quiet);
     router.install(server, table);
+    // Answers the library makes itself (unknown path, bad request line,
+    // missing length, oversized body) get a JSON body too.
     server.set_error_handler([](const httplib::Request &, httplib::Response &res) {
-        if (res.body.empty() && res.status == 404)
-            res.set_content("{\"result\":404,\"msgCd\":\"SYS00404\",\"msgInfo\":\"接口不存在\"}",
-                            "application/json; charset=utf-8");
+        static const std::map<int, const char *> texts = {
+            {400, "请求格式错误"}, {404, "接口不存在"}, {405, "请求方法不支持"},
+            {411, "缺少请求长度"}, {413, "请求体过大"}, {414, "请求地址过长"}};
+        auto it = texts.find(res.status);
+        if (res.body.empty() && it != texts.end()) {
+            nlohmann::ordered_json j;
+            j["result"] = res.status;
+            j["msgCd"] = "SYS00" + std::to_string(res.status);
+            j["msgInfo"] = it->second;
+            res.set_content(j.dump(), "application/json; charset=utf-8");
+        }
     });
 
     g_server = &server;

@@ -27,7 +27,7 @@ void DevEndpoints::addTo(RouteTable &t)
     t.dev(Method::Post, "/dev/faults", {{"path", P::Text}}, [this](RequestContext &c) { return setFault(c); });
     t.dev(Method::Delete, "/dev/faults", {{"path", P::Text, false}},
           [this](RequestContext &c) { return clearFaults(c); });
-    t.dev(Method::Post, "/dev/vip", {{"user", P::Text}, {"vip", P::Bool}},
+    t.dev(Method::Post, "/dev/vip", {{"user", P::Text, false}, {"token", P::Text, false}, {"vip", P::Bool}},
           [this](RequestContext &c) { return setVip(c); });
 }
 
@@ -89,7 +89,8 @@ Reply DevEndpoints::clearFaults(RequestContext &c)
 
 Reply DevEndpoints::setVip(RequestContext &c)
 {
-    auto user = m_ctx.accounts.byLogin(c.text("user"));
+    auto user = c.has("token") ? m_ctx.accounts.byToken(c.text("token"))
+                               : m_ctx.accounts.byLogin(c.text("user"));
     if (!user)
         throw ServiceError("DEV00404", "用户不存在", 404);
     bool vip = c.boolean("vip");

@@ -53,7 +53,9 @@ StaticEndpoints::StaticEndpoints(ServiceContext &ctx, std::filesystem::path data
 
 void StaticEndpoints::addTo(RouteTable &t)
 {
-    t.raw(Method::Get, "/", [this](const httplib::Request &, httplib::Response &res) { devPage(res); });
+    t.raw(Method::Get, "/", [this](const httplib::Request &, httplib::Response &res) {
+        sendDataFile("index.html", res);
+    });
     t.raw(Method::Get, R"(/media/img/([A-Za-z0-9_-]+)\.png)",
           [this](const httplib::Request &req, httplib::Response &res) {
               auto file = m_ctx.media.imageFile(req.matches[1].str());
@@ -72,6 +74,9 @@ void StaticEndpoints::addTo(RouteTable &t)
     t.raw(Method::Get, R"(/log/s\.gif)", [](const httplib::Request &, httplib::Response &res) {
         res.set_header("Cache-Control", "no-store");
         res.set_content(std::string(reinterpret_cast<const char *>(kPixel), sizeof kPixel), "image/gif");
+    });
+    t.raw(Method::Get, R"(/h5/app/PcBuyVip/.*)", [this](const httplib::Request &, httplib::Response &res) {
+        sendDataFile("vip-purchase.html", res);
     });
     for (const char *pattern : {R"(/mall/.*)", R"(/h5/.*)", "/download"})
         t.raw(Method::Get, pattern, [](const httplib::Request &req, httplib::Response &res) { webPage(req, res); });
@@ -114,9 +119,9 @@ void StaticEndpoints::serveFile(const httplib::Request &req, const std::filesyst
                              });
 }
 
-void StaticEndpoints::devPage(httplib::Response &res) const
+void StaticEndpoints::sendDataFile(const std::string &name, httplib::Response &res) const
 {
-    std::ifstream in(m_dataDir / "index.html", std::ios::binary);
+    std::ifstream in(m_dataDir / name, std::ios::binary);
     std::stringstream html;
     html << in.rdbuf();
     res.set_content(html.str(), "text/html; charset=utf-8");

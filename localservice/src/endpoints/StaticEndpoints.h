@@ -17,7 +17,7 @@ public:
                           const std::string &mime, httplib::Response &res);
 
 private:
-    void devPage(httplib::Response &res) const;
+    void sendDataFile(const std::string &name, httplib::Response &res) const;
     static void webPage(const httplib::Request &req, httplib::Response &res);
 
     ServiceContext &m_ctx;
