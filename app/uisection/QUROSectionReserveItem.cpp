@@ -8,7 +8,7 @@ const QColor kRed(0xff, 0x4d, 0x5e);
 
 QList<QColor> QUROSectionReserveItem::buttonColors() const
 {
-    if (itemTag == QLatin1String(kReserve))
+    if (itemTag == QString::fromUtf8(kReserve))
         return {kBlue, kRed};
     return {kYellow, kRed};
 }

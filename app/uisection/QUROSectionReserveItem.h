@@ -15,7 +15,7 @@ struct QUROSectionReserveItem : QUROGlobalSectionBaseItem
     // A reservation request is on its way.
     bool pending = false;
 
-    bool isReserved() const { return itemTag == QLatin1String(kReserved); }
+    bool isReserved() const { return itemTag == QString::fromUtf8(kReserved); }
     // Blue to red for "预约", yellow to red otherwise.
     QList<QColor> buttonColors() const;
 

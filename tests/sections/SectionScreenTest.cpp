@@ -1,0 +1,201 @@
+#include "SectionTestUtil.h"
+
+#include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
+#include "uisection/QUROGlobalSectionBannerViewModel.h"
+#include "uisection/QUROGlobalSectionShowBabyViewModel.h"
+#include "uisection/QUROGlobalSectionTemplateFactory.h"
+#include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
+#include "uisection/QUROSectionRecommendViewModel.h"
+#include "uisection/QUROSectionReserveViewModel.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A template file of the section module loaded with its view model in a window.
+struct LoadedTemplate
+{
+    QQuickWindow window;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> root;
+
+    LoadedTemplate(const char *file, QObject *viewModel)
+    {
+        window.resize(1280, 800);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/UISection/%1.qml")
+                                                  .arg(QLatin1String(file))));
+        root.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{"viewModel", QVariant::fromValue(viewModel)}})));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (!root)
+            return;
+        root->setParentItem(window.contentItem());
+        root->setWidth(1280);
+        window.show();
+        QTest::qWait(50);
+    }
+
+    // Items by objectName in the visual tree (delegates have no QObject parent).
+    QList<QQuickItem *> named(const char *name, bool visibleOnly = true) const
+    {
+        QList<QQuickItem *> found;
+        collect(root.get(), QString::fromLatin1(name), visibleOnly, found);
+        return found;
+    }
+    QQuickItem *one(const char *name) const
+    {
+        const auto found = named(name, false);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+private:
+    static void collect(QQuickItem *item, const QString &name, bool visibleOnly, QList<QQuickItem *> &found)
+    {
+        if (item->objectName() == name && (!visibleOnly || item->isVisible()))
+            found << item;
+        for (auto *child : item->childItems())
+            collect(child, name, visibleOnly, found);
+    }
+};
+
+Json titled(std::initializer_list<const char *> titles)
+{
+    Json list = Json::array();
+    for (const char *title : titles)
+        list.push_back({{"itemTitle", title}, {"itemDesc", "描述"}, {"itemTag", "预约"}, {"detailId", "d"}});
+    return list;
+}
+
+Json worksOf(int count)
+{
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back({{"resourceId", std::to_string(i)}, {"likes", 10 + i}, {"isVip", 0}, {"userName", "作者"}});
+    return list;
+}
+
+} // namespace
+
+TEST(SectionScreens, BannerShowsDotsAndFocusesTheSettledItem)
+{
+    std::unique_ptr<QUROGlobalSectionBannerViewModel> vm(
+        QUROGlobalSectionBannerViewModel::withChild(sectionOf("NEW_APP_HOME_BANNER", titled({"一", "二", "三"}))));
+    LoadedTemplate view("QUROGlobalSectionTemplateBanner", vm.get());
+    ASSERT_TRUE(view.root);
+    EXPECT_EQ(view.root->height(), 330);
+    EXPECT_EQ(view.named("bannerDot").size(), 3);
+    auto *carousel = view.one("bannerCarousel");
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->property("count").toInt(), 60);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 12);
+
+    // Swiping one page left settles on item 2.
+    QMetaObject::invokeMethod(carousel, "decrementCurrentIndex");
+    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+    const auto dots = view.named("bannerDot");
+    EXPECT_EQ(dots[2]->property("color").value<QColor>(), QColor(Qt::white));
+
+    bool sawTitle = false;
+    for (auto *title : view.named("bannerTitle"))
+        sawTitle |= title->property("text").toString() == "三";
+    EXPECT_TRUE(sawTitle);
+}
+
+TEST(SectionScreens, TopVideoShowsCoverAndPlayIconUntilPlaying)
+{
+    SectionService service;
+    service.reply("/aly/getPlayAddressList", R"({"msgCd":"00000","body":{"playInfo":[]}})");
+    const auto section = sectionOf("APP_PROGRAM_TOP", Json::array({{{"actWorkRspDTOList", worksOf(1)}}}),
+                                   {{"backgroundImg", "http://frame"}});
+    std::unique_ptr<QUROGlobalTopVideoWidgetViewModel> vm(QUROGlobalTopVideoWidgetViewModel::withChild(section));
+    {
+        LoadedTemplate view("QUROGlobalTopVideoWidget", vm.get());
+        ASSERT_TRUE(view.root);
+        EXPECT_TRUE(vm->isListening());
+        EXPECT_FALSE(view.one("topVideoBackground")->isVisible()) << "empty background address";
+        EXPECT_TRUE(view.one("topVideoFrame")->isVisible());
+        EXPECT_TRUE(view.one("topVideoCover")->isVisible());
+        EXPECT_TRUE(view.one("topVideoPlayIcon")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(service.server.requestsTo("/aly/getPlayAddressList").size(), size_t(1), 5000);
+        QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QString::fromLatin1(messages::kVideoStop));
+        EXPECT_TRUE(view.one("topVideoPlayIcon")->isVisible());
+    }
+    EXPECT_FALSE(vm->isListening()) << "leaving removes the registration";
+}
+
+TEST(SectionScreens, RecommendRowsAndUserCard)
+{
+    const auto withUser = sectionOf("APP_MES_RECOMMEND", titled({"甲", "乙"}),
+                                    {{"mesPageUserInfo",
+                                      {{"userIcon", ""}, {"babyName", "小红"}, {"isVip", 1}, {"isVipMessage", "会员"},
+                                       {"notice", "http://n"}, {"noticeJumpUrl", "quro://app/vip"}}}});
+    std::unique_ptr<QUROSectionRecommendViewModel> vm(QUROSectionRecommendViewModel::withChild("APP_MES_RECOMMEND", withUser));
+    LoadedTemplate view("QUROSectionRecommend2", vm.get());
+    ASSERT_TRUE(view.root);
+    EXPECT_EQ(view.named("recommendCard").size(), 2);
+    EXPECT_TRUE(view.one("userCard")->isVisible());
+    EXPECT_EQ(view.one("userName")->property("text").toString(), "小红");
+    EXPECT_TRUE(view.one("userAvatarPlaceholder")->isVisible()) << "empty avatar: the local picture";
+    EXPECT_FALSE(view.one("userAvatar")->isVisible());
+    EXPECT_EQ(view.named("recommendPill")[0]->property("maximumLineCount").toInt(), 1);
+
+    std::unique_ptr<QUROSectionRecommendViewModel> plain(
+        QUROSectionRecommendViewModel::withChild("APP_MES_NEW", sectionOf("APP_MES_NEW", titled({"甲"}))));
+    LoadedTemplate plainView("QUROSectionRecommend", plain.get());
+    ASSERT_TRUE(plainView.root);
+    EXPECT_EQ(plainView.named("recommendCard").size(), 1);
+    constexpr int kTextWrap = 4; // Text.Wrap
+    EXPECT_EQ(plainView.named("recommendPill")[0]->property("wrapMode").toInt(), kTextWrap) << "the plain row wraps";
+}
+
+TEST(SectionScreens, ReservationButtonTurnsReserved)
+{
+    SectionService service;
+    service.reply("/mkt/addMyProgramReservation", R"({"msgCd":"00000","body":{}})");
+    std::unique_ptr<QUROSectionReserveViewModel> vm(
+        QUROSectionReserveViewModel::withChild("NEW_APP_HOME_MMRT", sectionOf("NEW_APP_HOME_MMRT", titled({"节目"}))));
+    LoadedTemplate view("QUROSectionReserve", vm.get());
+    ASSERT_TRUE(view.root);
+    ASSERT_EQ(view.named("reserveButtonText").size(), 1);
+    EXPECT_EQ(view.named("reserveButtonText")[0]->property("text").toString(), "预约");
+
+    auto *button = view.named("reserveButton")[0];
+    QTest::mouseClick(&view.window, Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(view.named("reserveButtonText")[0]->property("text").toString(), QString("已预约"), 5000);
+    EXPECT_EQ(service.server.requestsTo("/mkt/addMyProgramReservation").size(), 1u);
+}
+
+TEST(SectionScreens, IconsShowBabyAndFactoryTemplatesLoad)
+{
+    std::unique_ptr<QUROGlobalSectionActivityAreaViewModel> grid(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
+        {QVariantMap{{"id", 1}, {"shortName", "舞蹈"}}, QVariantMap{{"id", 2}, {"shortName", "美术"}}}));
+    LoadedTemplate aer("QUROGlobalSectionAerActivityArea", grid.get());
+    ASSERT_TRUE(aer.root);
+    EXPECT_EQ(aer.named("categoryCell").size(), 2);
+    EXPECT_FALSE(aer.one("categoryList")->isVisible());
+
+    std::unique_ptr<QUROGlobalSectionShowBabyViewModel> baby(QUROGlobalSectionShowBabyViewModel::withChild(
+        "NEW_APP_HOME_MWX_TZ", sectionOf("NEW_APP_HOME_MWX_TZ", Json::array({{{"actWorkRspDTOList", worksOf(2)}}}))));
+    LoadedTemplate babyView("QUROGlobalSectionShowBaby", baby.get());
+    ASSERT_TRUE(babyView.root);
+    ASSERT_EQ(babyView.named("showBabyLikes").size(), 2);
+    EXPECT_EQ(babyView.named("showBabyLikes")[1]->property("text").toString(), "11");
+
+    // Every template the factory chooses for this family loads with its view model.
+    QObject owner;
+    for (const char *code : {"NEW_APP_HOME_NAV_ICON", "NEW_APP_HOME_AD2", "NEW_APP_HOME_SCRM", "NEW_APP_KNOWLEDGE_NAVI"}) {
+        const QUROGlobalSectionViewModelBase bare(code, sectionOf(code, titled({"a", "b"})));
+        const auto built = QUROGlobalSectionTemplateFactory::sectionTemplateFactory(bare, &owner);
+        ASSERT_TRUE(built) << code;
+        LoadedTemplate loaded(qPrintable(built->component.fileName().chopped(4)), built->viewModel);
+        EXPECT_TRUE(loaded.root) << code;
+        EXPECT_GT(loaded.root->implicitHeight(), 0) << code;
+    }
+}
