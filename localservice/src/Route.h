@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParamSpec.h"
+#include "Reply.h"
 #include "RequestContext.h"
 
 #include <httplib.h>
@@ -16,27 +17,6 @@ enum class Method { Get, Post, Put, Delete };
 enum class Host { Envelope, Catalogue };
 
 enum class Access { Public, OptionalUser, User };
-
-// A handler's answer: the payload (wrapped in the envelope on the envelope
-// host) or, when raw, the whole JSON answer.
-struct Reply {
-    Reply() = default;
-    Reply(nlohmann::ordered_json payload)
-        : body(std::move(payload))
-    {
-    }
-    static Reply whole(nlohmann::ordered_json answer, int status = 200)
-    {
-        Reply r(std::move(answer));
-        r.raw = true;
-        r.status = status;
-        return r;
-    }
-
-    nlohmann::ordered_json body;
-    bool raw = false;
-    int status = 200;
-};
 
 using Handler = std::function<Reply(RequestContext &)>;
 using RawHandler = std::function<void(const httplib::Request &, httplib::Response &)>;
