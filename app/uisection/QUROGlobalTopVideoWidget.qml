@@ -12,40 +12,46 @@ Item {
     property QUROGlobalTopVideoWidgetViewModel viewModel
     property bool userStarted: false
     property bool outputReady: false
-    readonly property bool playing: player.playing
+    readonly property bool playing: mediaPlayer.playing
 
     implicitHeight: 435
     height: 435
 
     MpvPlayer {
-        id: player
+        id: mediaPlayer
     }
 
     Connections {
         target: root.viewModel
-        function onPlayUrlChanged() {
-            if (root.viewModel.playUrl.length > 0)
-                player.open(root.viewModel.playUrl)
+        function onClarityListChanged() {
+            root.openFirstAddress()
         }
         function onStopRequested() {
-            player.pause()
+            mediaPlayer.pause()
         }
+    }
+
+    function openFirstAddress() {
+        if (viewModel && viewModel.playUrl.length > 0)
+            mediaPlayer.open(viewModel.playUrl)
     }
 
     function toggle() {
         console.log("点击了这儿")
-        if (player.playing) {
-            player.pause()
+        if (mediaPlayer.playing) {
+            mediaPlayer.pause()
         } else {
             userStarted = true
-            player.play()
+            mediaPlayer.play()
         }
     }
 
     Component.onCompleted: {
         Qt.callLater(function() { root.outputReady = true })
-        if (viewModel)
+        if (viewModel) {
+            openFirstAddress()
             viewModel.start()
+        }
     }
     Component.onDestruction: if (viewModel) viewModel.stop()
 
@@ -79,7 +85,7 @@ Item {
                 active: root.outputReady && GraphicsInfo.api === GraphicsInfo.OpenGL
                 sourceComponent: MpvVideoItem {
                     objectName: "topVideoOutput"
-                    player: player
+                    player: mediaPlayer
                     smooth: false
                 }
             }
