@@ -66,9 +66,9 @@ Database::Database(const std::filesystem::path &file)
 
 void Database::migrate()
 {
-    m_fresh = !m_db.tableExists("users");
     SQLite::Transaction tx(m_db);
     for (const char *sql : kSchema)
         m_db.exec(sql);
     tx.commit();
+    m_fresh = m_db.execAndGet("SELECT COUNT(*) FROM users").getInt() == 0;
 }

@@ -10,6 +10,7 @@ public:
     explicit Database(const std::filesystem::path &file);
 
     SQLite::Database &db() { return m_db; }
+    // No account yet: the demo data are still to be written.
     bool isFresh() const { return m_fresh; }
 
 private:

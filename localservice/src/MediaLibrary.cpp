@@ -144,8 +144,9 @@ MediaLibrary::Job MediaLibrary::imagesJob(const std::vector<const Image *> &miss
     for (size_t i = 0; i < missing.size(); ++i) {
         const Image &img = *missing[i];
         std::string w = std::to_string(img.width), h = std::to_string(img.height);
-        std::filesystem::path textFile = m_root / "text" / (img.name + ".txt");
+        std::filesystem::path textFile = m_root / "text" / (img.name + tempSuffix() + ".txt");
         std::ofstream(textFile, std::ios::binary) << img.text;
+        job.scratch.push_back(textFile);
         if (!graph.empty())
             graph += ';';
         graph += "gradients=s=" + w + "x" + h + ":c0=" + img.color0 + ":c1=" + img.color1
@@ -244,6 +245,11 @@ bool MediaLibrary::runAll(const std::vector<Job> &jobs, std::string &error)
             ok = false;
         }
     }
+    for (const Job &job : jobs)
+        for (const auto &file : job.scratch) {
+            std::error_code ec;
+            std::filesystem::remove(file, ec);
+        }
     if (!ok) {
         for (const Job &job : jobs)
             for (const auto &output : job.outputs) {

@@ -53,6 +53,7 @@ private:
     struct Job {
         std::vector<std::string> argv;
         std::vector<std::pair<std::string, std::string>> outputs;
+        std::vector<std::filesystem::path> scratch;  // removed after the run
     };
     Job imagesJob(const std::vector<const Image *> &missing) const;
     Job clipJob(const Clip &clip) const;
