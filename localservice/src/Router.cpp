@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,24 @@ const char *methodName(Method m)
     case Method::Delete: return "DELETE";
     }
     return "";
+}
+
+// Parameters nest a level or two; deeper bodies are refused before any
+// recursive walk over them.
+bool nestedTooDeep(const nlohmann::ordered_json &root, size_t limit)
+{
+    std::vector<std::pair<const nlohmann::ordered_json *, size_t>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured())
+            continue;
+        if (depth > limit)
+            return true;
+        for (const auto &child : *value)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
 }
 
 std::string trimmed(const std::string &s)
@@ -190,7 +209,7 @@ Router::Answer Router::answer(const Route &route, const httplib::Request &req)
             fromQuery = true;
         } else if (body != "null") {
             params = nlohmann::ordered_json::parse(body, nullptr, false);
-            if (params.is_discarded() || !params.is_object())
+            if (params.is_discarded() || !params.is_object() || nestedTooDeep(params, 16))
                 return refusal(route.host, route.host == Host::Envelope ? 200 : 400, "SYS00400",
                                "请求参数格式错误");
         }

@@ -242,7 +242,7 @@ Json ArtEndpoints::searchResult(const Query &q) const
             return a.org->at("score").get<double>() > b.org->at("score").get<double>();
         });
     long long size = std::clamp(q.pageSize, 1LL, 100LL);
-    long long page = std::max(1LL, q.pageNum);
+    long long page = std::clamp(q.pageNum, 1LL, 100000LL);
     Json list = Json::array();
     for (long long i = (page - 1) * size; i < static_cast<long long>(hits.size()) && i < page * size; ++i) {
         const Json &o = *hits[static_cast<size_t>(i)].org;

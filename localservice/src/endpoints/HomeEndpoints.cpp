@@ -108,7 +108,7 @@ Reply HomeEndpoints::reserve(RequestContext &c)
 Reply HomeEndpoints::history(RequestContext &c)
 {
     const UserRecord &user = c.requireUser();
-    long long pageNum = std::max(1LL, c.integer("pageNum", 1));
+    long long pageNum = std::clamp(c.integer("pageNum", 1), 1LL, 100000LL);
     long long pageSize = std::clamp(c.integer("pageSize", 6), 1LL, 100LL);
     Json videos = Json::array();
     for (const auto &h : m_ctx.library.history(user.id, static_cast<int>((pageNum - 1) * pageSize),

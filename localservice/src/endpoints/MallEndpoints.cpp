@@ -119,7 +119,7 @@ Reply MallEndpoints::goods(RequestContext &c)
         return model == "asc" ? x < y : x > y;
     });
     long long size = std::clamp(c.integer("pageSize", 20), 1LL, 200LL);
-    long long page = std::max(1LL, c.integer("pageNum", 1));
+    long long page = std::clamp(c.integer("pageNum", 1), 1LL, 100000LL);
     Json list = Json::array();
     for (long long i = (page - 1) * size; i < static_cast<long long>(found.size()) && i < page * size; ++i)
         list.push_back(m_ctx.records.product(*found[static_cast<size_t>(i)]));

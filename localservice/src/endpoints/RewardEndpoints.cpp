@@ -138,7 +138,7 @@ Reply RewardEndpoints::ledger(RequestContext &c)
     if (!header.empty()) {
         RequestContext probe{c.request, Json{{"offset", header}}, std::nullopt};
         offset = probe.integer("offset", -1);
-        if (offset < 0)
+        if (offset < 0 || offset > 1000000)
             throw ServiceError("COIN00400", "offset 应为非负整数");
     }
     Json out = Json::array();

@@ -119,8 +119,8 @@ Reply VideoEndpoints::episodes(RequestContext &c)
     if (c.boolean("isDownSort"))
         std::reverse(items.begin(), items.end());
     long long total = static_cast<long long>(items.size());
-    long long pageSize = c.integer("pageSize", 0);
-    long long pageNum = std::max(1LL, c.integer("pageNum", 1));
+    long long pageSize = std::clamp(c.integer("pageSize", 0), 0LL, 1000LL);
+    long long pageNum = std::clamp(c.integer("pageNum", 1), 1LL, 100000LL);
     if (pageSize > 0) {
         Json page = Json::array();
         for (long long i = (pageNum - 1) * pageSize; i < total && i < pageNum * pageSize; ++i)
