@@ -6,6 +6,7 @@
 #include "shell/QUROMethodChannel.h"
 #include "shell/QrImageProvider.h"
 #include "shell/WindowControl.h"
+#include "uisection/QUROImageCacheFactory.h"
 
 #include <QDebug>
 #include <QQmlComponent>
@@ -28,6 +29,9 @@ void initialiseMediaEngine()
 bool runMyApp(Engine &engine)
 {
     engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
+    // Pictures go through a disk cache; the factory outlives the engine.
+    static QUROImageCacheFactory imageCache;
+    engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
     QQmlComponent component(engine.qmlEngine(), kMyAppUrl);
     QObject *object = component.create();
     auto *root = qobject_cast<QQuickItem *>(object);

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "home/HomeTopBarViewModel.h"
+#include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorMachine.h"
 #include "shell/QUROLocationManager.h"
@@ -112,4 +113,6 @@ void QUROHomePageState::showLogin()
 void QUROHomePageState::loginDialogClosed()
 {
     qInfo().noquote() << "点击了关闭--";
+    // Closing the dialog rebuilds the screens bound to the session.
+    QUROUserInfoViewModel::shareInstance()->notifyListeners();
 }

@@ -27,6 +27,7 @@ Item {
             required property url pageComponent
             required property var pageProperties
             property string shown
+            property bool completed: false
 
             objectName: "homeTabPage_" + index
             width: root.width
@@ -39,8 +40,11 @@ Item {
                 shown = pageComponent.toString()
                 setSource(pageComponent, pageProperties)
             }
-            onPageComponentChanged: show()
-            Component.onCompleted: show()
+            onPageComponentChanged: if (completed) show()
+            Component.onCompleted: {
+                completed = true
+                show()
+            }
         }
     }
 }

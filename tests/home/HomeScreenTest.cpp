@@ -5,11 +5,13 @@
 #include "home/HomeTopBarViewModel.h"
 #include "home/QUROHomePageState.h"
 #include "network/QURODioNetWorkRequest.h"
+#include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
 #include "shell/QURORoutes.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
 
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +25,37 @@
 using namespace homefixtures;
 
 namespace {
+
+// Spins the event loop until `done` holds, at most five seconds.
+template <class F>
+bool waitFor(F done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+#define WAIT_EQ(actual, expected)                                                                                      \
+    do {                                                                                                               \
+        waitFor([&] { return (actual) == (expected); });                                                               \
+        ASSERT_EQ(actual, expected);                                                                                   \
+    } while (0)
+
+// Items named `name` under `root` in the visual tree (delegates of list
+// models have no QObject parent, so findChildren misses them).
+void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> &out)
+{
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == name)
+            out << child;
+        collectItems(child, name, out);
+    }
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    collectItems(root, name, out);
+    return out;
+}
 
 const std::string kTabsPath = "/mkt/block/getIndexListNew";
 const std::string kPagePath = "/mkt/block/getByIndex";
@@ -71,6 +104,14 @@ protected:
         server.setReply(kPagePath, {200, envelope(goodPage())});
     }
 
+    void TearDown() override
+    {
+        root.reset();
+        // Lets the server stop without waiting for idle keep-alive connections.
+        QURODioNetWorkRequest::instance()->manager()->clearConnectionCache();
+        QTest::qWait(20);
+    }
+
     void loadHomePage()
     {
         window.resize(1280, 800);
@@ -87,16 +128,34 @@ protected:
 
     QQuickItem *named(const QString &name, QQuickItem *under = nullptr) const
     {
-        return (under ? under : root.get())->findChild<QQuickItem *>(name);
+        const auto found = itemsNamed(under ? under : root.get(), name);
+        return found.isEmpty() ? nullptr : found.first();
     }
 
     QStringList visibleTexts(QQuickItem *under, const char *name) const
     {
         QStringList texts;
-        for (auto *item : under->findChildren<QQuickItem *>(QString::fromLatin1(name)))
+        for (auto *item : itemsNamed(under, QString::fromLatin1(name)))
             if (item->isVisible())
                 texts << item->property("text").toString();
         return texts;
+    }
+
+    // The templates of each place of a page's section list, "+" between the
+    // two of an advertisement row.
+    QStringList sectionLayout(QQuickItem *page) const
+    {
+        QStringList places;
+        for (int i = 0;; ++i) {
+            auto *place = named(QStringLiteral("homeSection_%1").arg(i), page);
+            if (!place)
+                return places;
+            QStringList names;
+            for (auto *loader : place->childItems())
+                if (auto *item = loader->property("item").value<QQuickItem *>())
+                    names << item->objectName();
+            places << names.join(QLatin1Char('+'));
+        }
     }
 
     void clickTab(int index)
@@ -123,15 +182,16 @@ TEST_F(HomeScreenTest, FirstTabShowsItsSections)
 {
     loadHomePage();
     ASSERT_TRUE(named("homeLoadingText"));
-    QTRY_COMPARE(topBar->count(), 8);
-    QTRY_VERIFY(!named("homeLoadingText")->isVisible());
+    WAIT_EQ(topBar->count(), 8);
+    ASSERT_TRUE(waitFor([&] { return bool(!named("homeLoadingText")->isVisible()); }));
 
     QQuickItem *page = nullptr;
-    QTRY_VERIFY((page = named("homeTabPage_0")));
-    QTRY_VERIFY(named("homePageList", page) && named("homePageList", page)->isVisible());
-    QTRY_COMPARE(visibleTexts(page, "sectionTitle"),
-                 QStringList({"轮播", "热播动画", "广告一", "广告二", "周播"}));
-    EXPECT_EQ(page->findChildren<QQuickItem *>("QUROGlobalSectionTemplateProgramme").size(), 2);
+    ASSERT_TRUE(waitFor([&] { return bool((page = named("homeTabPage_0"))); }));
+    ASSERT_TRUE(waitFor([&] { return bool(named("homePageList", page) && named("homePageList", page)->isVisible()); }));
+    WAIT_EQ(sectionLayout(page), QStringList({"QUROGlobalSectionTemplateBanner", "QUROGlobalSectionTemplateProgramme",
+                                              "QUROGlobalSectionAd+QUROGlobalSectionAd",
+                                              "QUROGlobalSectionTemplateProgramme", ""}));
+    EXPECT_EQ(visibleTexts(page, "sectionTitle"), QStringList({"热播动画", "周播"}));
     EXPECT_EQ(named("homePageEnd", page)->height(), 100);
 
     const auto requests = server.requestsTo(kPagePath);
@@ -145,10 +205,13 @@ TEST_F(HomeScreenTest, FirstTabShowsItsSections)
 TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
 {
     loadHomePage();
-    auto *first = named("homeTabPage_0");
-    QTRY_VERIFY(first && named("homePageList", first) && named("homePageList", first)->isVisible());
+    QQuickItem *first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        first = named("homeTabPage_0");
+        return first && named("homePageList", first) && named("homePageList", first)->isVisible();
+    }));
     auto *list = named("homePageList", first);
-    QTRY_VERIFY(list->property("contentHeight").toReal() > 900);
+    ASSERT_TRUE(waitFor([&] { return bool(list->property("contentHeight").toReal() > 900); }));
     list->setProperty("contentY", 300);
 
     const struct
@@ -161,7 +224,7 @@ TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
         server.setReply(kPagePath, {200, envelope(bad.page)});
         const size_t before = server.requestsTo(kPagePath).size();
         clickTab(bad.tab);
-        QTRY_COMPARE(server.requestsTo(kPagePath).size(), before + 1);
+        WAIT_EQ(server.requestsTo(kPagePath).size(), before + 1);
         QTest::qWait(200);
         auto *loading = named("homePageLoadingText", named(QStringLiteral("homeTabPage_%1").arg(bad.tab)));
         ASSERT_TRUE(loading);
@@ -170,7 +233,7 @@ TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
     }
 
     clickTab(0);
-    QTRY_VERIFY(first->isVisible());
+    ASSERT_TRUE(waitFor([&] { return bool(first->isVisible()); }));
     EXPECT_EQ(list->property("contentY").toReal(), 300);
     EXPECT_EQ(server.requestsTo(kPagePath).size(), 3u);
 }
@@ -178,7 +241,7 @@ TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
 TEST_F(HomeScreenTest, TabTapsFollowTheRules)
 {
     loadHomePage();
-    QTRY_COMPARE(topBar->count(), 8);
+    WAIT_EQ(topBar->count(), 8);
     MessageLog stops(messages::kVideoStop);
 
     state->clickIndex(0);
@@ -251,16 +314,30 @@ TEST_F(HomeScreenTest, NavigationMessagesOpenDialogsAndPages)
     EXPECT_TRUE(topBar->topBarVisible());
 }
 
-// Signed out, the avatar asks for the sign-in dialog.
-TEST_F(HomeScreenTest, AvatarWhileSignedOutShowsSignIn)
+// Signed out, the avatar asks for the sign-in dialog; signed in, it opens
+// the personal centre.
+TEST_F(HomeScreenTest, AvatarOpensSignInOrPersonalCentre)
 {
+    auto *session = QUROUserInfoViewModel::shareInstance();
+    session->excuteExitAndUpdate();
     loadHomePage();
-    QTRY_COMPARE(topBar->count(), 8);
+    WAIT_EQ(topBar->count(), 8);
     auto *avatar = named("topBarAvatar");
     ASSERT_TRUE(avatar);
-    QTRY_VERIFY(avatar->isVisible() && avatar->width() > 0);
-    const QPointF centre = avatar->mapToScene(QPointF(17, 17));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-    EXPECT_FALSE(root->findChild<QObject *>("loginDialogLoader")->property("source").toUrl().isEmpty());
+    const auto tapAvatar = [&] {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, avatar->mapToScene(QPointF(17, 17)).toPoint());
+    };
+    auto *login = root->findChild<QObject *>("loginDialogLoader");
+
+    tapAvatar();
+    EXPECT_FALSE(login->property("source").toUrl().isEmpty());
     EXPECT_EQ(topBar->currentIndex(), 0);
+    login->setProperty("source", QUrl());
+
+    session->applyHostUpdate(QStringLiteral("tok-home"), QStringLiteral("小明"), QStringLiteral("7"), std::nullopt, false);
+    tapAvatar();
+    EXPECT_TRUE(login->property("source").toUrl().isEmpty());
+    EXPECT_EQ(topBar->currentIndex(), 7);
+    EXPECT_FALSE(named("homeTopBar")->isVisible());
+    session->excuteExitAndUpdate();
 }

@@ -12,6 +12,19 @@
 
 namespace {
 
+// Spins the event loop until `done` holds, at most five seconds.
+template <class F>
+bool waitFor(F done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+#define WAIT_EQ(actual, expected)                                                                                      \
+    do {                                                                                                               \
+        waitFor([&] { return (actual) == (expected); });                                                               \
+        ASSERT_EQ(actual, expected);                                                                                   \
+    } while (0)
+
 class PageViewModel : public QUROBaseViewModel
 {
 public:
@@ -37,12 +50,21 @@ std::shared_ptr<const Child> section(const char *title, int items)
         .value();
 }
 
+// Visible items named `name` in the visual tree under `root` (delegates
+// have no QObject parent, so findChildren misses them).
+void collectVisible(QQuickItem *root, const QString &name, QList<QQuickItem *> &out)
+{
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            out << child;
+        collectVisible(child, name, out);
+    }
+}
+
 QList<QQuickItem *> visibleNamed(QQuickItem *root, const char *name)
 {
     QList<QQuickItem *> found;
-    for (auto *item : root->findChildren<QQuickItem *>(QString::fromLatin1(name)))
-        if (item->isVisible())
-            found << item;
+    collectVisible(root, QString::fromLatin1(name), found);
     return found;
 }
 
@@ -90,7 +112,7 @@ TEST(SectionPage, SectionsThenTheEndBlock)
     vm.sections = {section("第一组", 7), section("第二组", 2)};
     LoadedPage page(&vm);
     ASSERT_TRUE(page.root);
-    QTRY_COMPARE(visibleNamed(page.root.get(), "QUROGlobalSectionTemplateProgramme").size(), 2);
+    WAIT_EQ(visibleNamed(page.root.get(), "QUROGlobalSectionTemplateProgramme").size(), 2);
     EXPECT_FALSE(page.root->findChild<QQuickItem *>("sectionPageEmptyText")->isVisible());
 
     QStringList titles;
@@ -104,6 +126,9 @@ TEST(SectionPage, SectionsThenTheEndBlock)
     ASSERT_TRUE(end);
     EXPECT_EQ(end->height(), 100);
     auto *second = visibleNamed(page.root.get(), "QUROGlobalSectionTemplateProgramme").last();
-    EXPECT_GE(end->mapToItem(page.root.get(), QPointF()).y(),
-              second->mapToItem(page.root.get(), QPointF(0, second->height())).y() - 0.5);
+    // Laid out once the window has polished the column.
+    EXPECT_TRUE(waitFor([&] {
+        const qreal secondBottom = second->mapToItem(page.root.get(), QPointF(0, second->height())).y();
+        return secondBottom > 100 && end->mapToItem(page.root.get(), QPointF()).y() >= secondBottom - 0.5;
+    }));
 }
