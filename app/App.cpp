@@ -43,6 +43,7 @@ bool runMyApp(Engine &engine)
     QQuickItem *content = engine.mainWindow()->contentItem();
     root->setParent(content);
     root->setParentItem(content);
+    engine.adoptRootItem(root);
     auto fit = [root, content] { root->setSize(content->size()); };
     QObject::connect(content, &QQuickItem::widthChanged, root, fit);
     QObject::connect(content, &QQuickItem::heightChanged, root, fit);

@@ -4,6 +4,7 @@
 #include "PluginRegistrar.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -24,8 +25,14 @@ Engine::Engine(QQuickWindow *mainWindow, QObject *parent)
 
 Engine::~Engine()
 {
+    delete m_root.data();
     if (g_current == this)
         g_current = nullptr;
+}
+
+void Engine::adoptRootItem(QQuickItem *root)
+{
+    m_root = root;
 }
 
 PluginRegistrar *Engine::registrarForPlugin(const std::string &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 class BinaryMessenger;
 class PluginRegistrar;
 class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
 
 // Runs the application library inside the host: owns the QML engine, knows
@@ -27,6 +29,10 @@ public:
     BinaryMessenger *hostMessenger() const { return m_host; }
     BinaryMessenger *appMessenger() const { return m_app; }
 
+    // The application's root item in the main window. It is destroyed with
+    // the engine, before the QML engine it was created by.
+    void adoptRootItem(QQuickItem *root);
+
     // A registrar for one plug-in; registration order is kept.
     PluginRegistrar *registrarForPlugin(const std::string &name);
     std::vector<std::string> registeredPlugins() const;
@@ -37,6 +43,7 @@ public:
 private:
     std::unique_ptr<QQmlEngine> m_qml;
     QQuickWindow *m_window;
+    QPointer<QObject> m_root;
     BinaryMessenger *m_host;
     BinaryMessenger *m_app;
     std::vector<std::unique_ptr<PluginRegistrar>> m_registrars;

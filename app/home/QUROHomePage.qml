@@ -76,7 +76,12 @@ Rectangle {
         id: loginDialogLoader
         objectName: "loginDialogLoader"
         anchors.fill: parent
-        onLoaded: if (item.pageArguments !== undefined) item.pageArguments = {}
+        onLoaded: {
+            if (item.pageArguments !== undefined)
+                item.pageArguments = {}
+            if (item.backdropSource !== undefined)
+                item.backdropSource = windowContent
+        }
     }
 
     Connections {

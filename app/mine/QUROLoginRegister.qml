@@ -9,8 +9,8 @@ Item {
     objectName: "loginRegister"
 
     property var pageArguments
-    // What the backdrop blurs: the page behind the dialog.
-    property Item backdropSource: parent
+    // What the backdrop blurs: the page behind the dialog (never the dialog itself).
+    property Item backdropSource: null
     signal closed()
 
     anchors.fill: parent
