@@ -40,7 +40,8 @@ Item {
                 shown = pageComponent.toString()
                 setSource(pageComponent, pageProperties)
             }
-            onPageComponentChanged: if (completed) show()
+            // Both roles change together; read them once the row is updated.
+            onPageComponentChanged: if (completed) Qt.callLater(show)
             Component.onCompleted: {
                 completed = true
                 show()

@@ -225,6 +225,8 @@ TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
         const size_t before = server.requestsTo(kPagePath).size();
         clickTab(bad.tab);
         WAIT_EQ(server.requestsTo(kPagePath).size(), before + 1);
+        const auto sent = Json::parse(server.requestsTo(kPagePath).back().body);
+        EXPECT_EQ(sent["blockIndex"], bad.tab == 1 ? "NEW_APP_CARTOON_PAGE" : "NEW_APP_ZONGYI_PAGE");
         QTest::qWait(200);
         auto *loading = named("homePageLoadingText", named(QStringLiteral("homeTabPage_%1").arg(bad.tab)));
         ASSERT_TRUE(loading);
