@@ -81,6 +81,8 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
             routeHost = value;
         } else if (key == "--no-sign-check") {
             checkSign = false;
+        } else if (key == "--exit-with-parent") {
+            exitWithParent = true;
         } else if (key == "--quiet") {
             quiet = true;
         } else {
@@ -100,6 +102,6 @@ std::string Settings::usage()
 {
     return "usage: zurma-localservice [--port N] [--salt TEXT] [--db FILE] [--cache-dir DIR]\n"
            "                          [--data-dir DIR] [--order-sms-code CODE] [--route-host HOST]\n"
-           "                          [--no-sign-check] [--quiet]\n"
+           "                          [--no-sign-check] [--quiet] [--exit-with-parent]\n"
            "  --port 0 picks a free port; the first output line names it.\n";
 }

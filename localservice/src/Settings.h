@@ -16,6 +16,7 @@ struct Settings {
     std::string routeHost = "zurmatv.app";
     bool checkSign = true;
     bool quiet = false;
+    bool exitWithParent = false;
 
     // Parses argv; returns an error text for bad input, nothing on success.
     std::optional<std::string> parse(const std::vector<std::string> &args);

@@ -1,6 +1,9 @@
 #include "Service.h"
 #include "Settings.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -21,6 +24,13 @@ int main(int argc, char **argv)
     std::signal(SIGINT, [](int) { Service::stopRunning(); });
     std::signal(SIGTERM, [](int) { Service::stopRunning(); });
     std::signal(SIGPIPE, SIG_IGN);
+    if (settings.exitWithParent) {
+        // A test runner that dies must not leave the service behind.
+        const pid_t parent = ::getppid();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            return 0;
+    }
     try {
         return Service(std::move(settings)).run();
     } catch (const std::exception &e) {

@@ -121,7 +121,8 @@ TEST_F(Catalogue, EveryItemOnTheTabsOpensAndPlays)
     for (const std::string code : {"NEW_APP_HOME_PAGE", "NEW_APP_CARTOON_PAGE", "NEW_APP_KNOWLEAGE_PAGE",
                                    "NEW_APP_ZONGYI_PAGE", "NEW_APP_HUDONG_PAGE", "APP_HOT_PROGRAM",
                                    "APP_MES_PAGE", "NEW_APP_GUSHI_PAGE"}) {
-        for (const auto &s : page(code)["children"]) {
+        const Json layout = page(code);
+        for (const auto &s : layout["children"]) {
             for (const auto &item : s["blockItems"]) {
                 std::string id = item["detailId"];
                 if (item["skipType"] == kProgrammeSkip) {

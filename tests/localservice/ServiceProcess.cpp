@@ -79,7 +79,7 @@ bool ServiceProcess::start(std::string &error)
         error = "pipe failed";
         return false;
     }
-    std::vector<std::string> args = {ZURMA_LOCALSERVICE_BIN, "--port", "0",
+    std::vector<std::string> args = {ZURMA_LOCALSERVICE_BIN, "--port", "0", "--exit-with-parent",
                                      "--db", m_db.string(), "--cache-dir",
                                      sharedCacheDir().string()};
     if (!m_capture)
