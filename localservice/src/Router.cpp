@@ -76,6 +76,9 @@ void Router::install(httplib::Server &server, const RouteTable &table)
     // request on a kept-alive connection: such a request closes its
     // connection instead (the answer says "Connection: close").
     server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+        // Byte ranges are for media; JSON answers are always whole.
+        if (req.path.rfind("/media/", 0) != 0)
+            const_cast<httplib::Request &>(req).ranges.clear();
         if ((req.method == "GET" || req.method == "HEAD")
             && !req.get_header_value("Content-Length").empty()
             && req.get_header_value("Content-Length") != "0") {
