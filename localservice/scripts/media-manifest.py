@@ -12,11 +12,11 @@ EXTRA = {"avatar-default": "宝宝", "avatar-lele": "乐乐", "avatar-doudou": "
 PALETTE = [("0x3aa0ff", "0x9be15d"), ("0xff7eb3", "0xff758c"), ("0xf6d365", "0xfda085"), ("0x84fab0", "0x8fd3f4"),
            ("0xa18cd1", "0xfbc2eb"), ("0x43e97b", "0x38f9d7"), ("0xfa709a", "0xfee140"), ("0x30cfd0", "0x330867"),
            ("0xff9a9e", "0xfad0c4"), ("0x4facfe", "0x00f2fe")]
-SIZES = {"banner": (960, 540), "ad": (720, 300), "bg": (1280, 435), "frame": (590, 380), "icon": (140, 140),
+SIZES = {"banner": (800, 450), "ad": (600, 250), "bg": (960, 326), "frame": (590, 380), "icon": (140, 140),
          "avatar": (160, 160), "medal": (200, 200), "org": (240, 240), "art-icon": (140, 140), "strip": (240, 80),
          "goods": (340, 340), "mall-sub": (140, 140), "mall-cat": (140, 140), "btn": (220, 72), "badge": (90, 30),
-         "task": (76, 76), "coins": (1280, 400), "course": (480, 270), "work": (400, 600), "act": (640, 420),
-         "notice": (300, 160), "mall-banner": (1000, 400), "art-banner": (960, 540), "mall": (340, 420)}
+         "task": (76, 76), "coins": (960, 300), "course": (480, 270), "work": (300, 450), "act": (480, 315),
+         "notice": (300, 160), "mall-banner": (750, 300), "art-banner": (800, 450), "mall": (340, 420)}
 SHORT = ("avatar", "medal", "icon", "art-icon", "mall-sub", "mall-cat", "task", "badge")
 
 

@@ -168,7 +168,8 @@ MediaLibrary::Job MediaLibrary::imagesJob(const std::vector<const Image *> &miss
         job.outputs.emplace_back(tmp, target);
         argv.push_back("-map");
         argv.push_back("[o" + std::to_string(i) + "]");
-        for (const char *a : {"-frames:v", "1", "-update", "1", "-f", "image2", "-c:v", "png"})
+        for (const char *a : {"-frames:v", "1", "-update", "1", "-f", "image2", "-c:v", "png",
+                              "-compression_level", "1"})
             argv.push_back(a);
         argv.push_back(tmp);
     }
