@@ -31,6 +31,8 @@ def size(name):
 def walk(value, found):
     if isinstance(value, dict):
         title = value.get("title") or value.get("name") or value.get("typeName") or value.get("orgName") or ""
+        if "seq" in value:  # medals carry their short name on the picture
+            title = value.get("name", title)
         for k, v in value.items():
             if k in KEYS and isinstance(v, str) and v:
                 found.setdefault(v, title)
