@@ -1,4 +1,5 @@
 #include "video/MpvCore.h"
+#include "video/MpvLibrary.h"
 
 #include "video/MpvPlayer.h"
 
@@ -14,7 +15,7 @@ MpvCore::MpvCore(mpv_handle *handle, MpvPlayer *owner)
 
 MpvCore::~MpvCore()
 {
-    mpv_terminate_destroy(m_handle);
+    MpvLibrary::get().terminate_destroy(m_handle);
 }
 
 void MpvCore::renderContextCreated()

@@ -1,4 +1,5 @@
 #include "video/MpvPlayer.h"
+#include "video/MpvLibrary.h"
 
 #include "video/MpvCore.h"
 #include "video/MpvNames.h"
@@ -27,13 +28,13 @@ enum Observed : quint64 {
 
 void setOption(mpv_handle *handle, const char *name, const QString &value)
 {
-    mpv_set_option_string(handle, name, value.toUtf8().constData());
+    MpvLibrary::get().set_option_string(handle, name, value.toUtf8().constData());
 }
 
 void setMpvProperty(mpv_handle *handle, const char *name, mpv_format format, void *value)
 {
-    if (const int rc = mpv_set_property(handle, name, format, value); rc < 0)
-        qWarning().noquote() << "mpv: setting" << name << "failed:" << mpv_error_string(rc);
+    if (const int rc = MpvLibrary::get().set_property(handle, name, format, value); rc < 0)
+        qWarning().noquote() << "mpv: setting" << name << "failed:" << MpvLibrary::get().error_string(rc);
 }
 
 QString seconds(double ms)
@@ -68,18 +69,18 @@ MpvPlayer::~MpvPlayer()
     if (!m_core)
         return;
     mpv_handle *handle = m_core->handle();
-    mpv_set_wakeup_callback(handle, nullptr, nullptr);
+    MpvLibrary::get().set_wakeup_callback(handle, nullptr, nullptr);
     m_core->detach();
     // The renderer may keep the core alive a little longer; stop now.
     const char *stop[] = {mpvname::kStop, nullptr};
-    mpv_command(handle, stop);
+    MpvLibrary::get().command(handle, stop);
     m_core.reset();
 }
 
 void MpvPlayer::initialize(const Options &options)
 {
     prepareProcess();
-    mpv_handle *handle = mpv_create();
+    mpv_handle *handle = MpvLibrary::load() ? MpvLibrary::get().create() : nullptr;
     if (!handle) {
         qWarning() << "mpv: create failed";
         return;
@@ -92,23 +93,23 @@ void MpvPlayer::initialize(const Options &options)
     setOption(handle, mpvname::kTerminal, QStringLiteral("no"));
     setOption(handle, mpvname::kHwdec, QStringLiteral("no"));
     setOption(handle, mpvname::kInputDefaultBindings, QStringLiteral("no"));
-    mpv_request_log_messages(handle, "warn");
-    if (mpv_initialize(handle) < 0) {
+    MpvLibrary::get().request_log_messages(handle, "warn");
+    if (MpvLibrary::get().initialize(handle) < 0) {
         qWarning() << "mpv: initialise failed";
-        mpv_terminate_destroy(handle);
+        MpvLibrary::get().terminate_destroy(handle);
         return;
     }
     m_needsRenderer = options.videoOutput == QLatin1String(mpvname::kVoRenderApi);
     m_core = std::make_shared<MpvCore>(handle, this);
 
-    mpv_observe_property(handle, kObserveTimePos, mpvname::kTimePos, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, kObserveDuration, mpvname::kDuration, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, kObservePause, mpvname::kPause, MPV_FORMAT_FLAG);
-    mpv_observe_property(handle, kObserveVolume, mpvname::kVolume, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, kObserveSpeed, mpvname::kSpeed, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, kObservePlaylistPos, mpvname::kPlaylistPos, MPV_FORMAT_INT64);
-    mpv_observe_property(handle, kObservePlaylistCount, mpvname::kPlaylistCount, MPV_FORMAT_INT64);
-    mpv_set_wakeup_callback(
+    MpvLibrary::get().observe_property(handle, kObserveTimePos, mpvname::kTimePos, MPV_FORMAT_DOUBLE);
+    MpvLibrary::get().observe_property(handle, kObserveDuration, mpvname::kDuration, MPV_FORMAT_DOUBLE);
+    MpvLibrary::get().observe_property(handle, kObservePause, mpvname::kPause, MPV_FORMAT_FLAG);
+    MpvLibrary::get().observe_property(handle, kObserveVolume, mpvname::kVolume, MPV_FORMAT_DOUBLE);
+    MpvLibrary::get().observe_property(handle, kObserveSpeed, mpvname::kSpeed, MPV_FORMAT_DOUBLE);
+    MpvLibrary::get().observe_property(handle, kObservePlaylistPos, mpvname::kPlaylistPos, MPV_FORMAT_INT64);
+    MpvLibrary::get().observe_property(handle, kObservePlaylistCount, mpvname::kPlaylistCount, MPV_FORMAT_INT64);
+    MpvLibrary::get().set_wakeup_callback(
         handle, [](void *self) { static_cast<MpvPlayer *>(self)->wakeup(); }, this);
 }
 
@@ -125,7 +126,7 @@ void MpvPlayer::drainEvents()
     if (!m_core)
         return;
     while (m_core) {
-        mpv_event *event = mpv_wait_event(m_core->handle(), 0);
+        mpv_event *event = MpvLibrary::get().wait_event(m_core->handle(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -152,7 +153,7 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         if (end->reason == MPV_END_FILE_REASON_EOF) {
             setCompleted(true);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            const QString message = QString::fromUtf8(mpv_error_string(end->error));
+            const QString message = QString::fromUtf8(MpvLibrary::get().error_string(end->error));
             qWarning().noquote() << "mpv: cannot play:" << message;
             emit errorOccurred(message);
         }
@@ -255,8 +256,8 @@ void MpvPlayer::command(const QStringList &args)
         argv.push_back(arg.constData());
     argv.push_back(nullptr);
     // Synchronous: mpv does not keep the order of asynchronous commands.
-    if (const int rc = mpv_command(m_core->handle(), argv.data()); rc < 0)
-        qWarning().noquote() << "mpv:" << args.first() << "failed:" << mpv_error_string(rc);
+    if (const int rc = MpvLibrary::get().command(m_core->handle(), argv.data()); rc < 0)
+        qWarning().noquote() << "mpv:" << args.first() << "failed:" << MpvLibrary::get().error_string(rc);
 }
 
 void MpvPlayer::loadOrQueue(std::vector<QStringList> commands)

@@ -1,4 +1,5 @@
 #include "video/MpvVideoItem.h"
+#include "video/MpvLibrary.h"
 
 #include "video/MpvCore.h"
 #include "video/MpvPlayer.h"
@@ -60,7 +61,7 @@ public:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        mpv_render_context_render(m_context, params);
+        MpvLibrary::get().render_context_render(m_context, params);
         QQuickOpenGLUtils::resetOpenGLState();
     }
 
@@ -72,14 +73,14 @@ private:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api},
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (mpv_render_context_create(&m_context, m_core->handle(), params) < 0) {
+        if (MpvLibrary::get().render_context_create(&m_context, m_core->handle(), params) < 0) {
             qWarning() << "mpv: render context failed";
             m_context = nullptr;
             m_core.reset();
             return false;
         }
         m_callbackSink = m_sink;
-        mpv_render_context_set_update_callback(
+        MpvLibrary::get().render_context_set_update_callback(
             m_context, [](void *sink) { static_cast<MpvUpdateSink *>(sink)->requestUpdate(); },
             m_callbackSink.get());
         m_core->renderContextCreated();
@@ -89,8 +90,8 @@ private:
     void release()
     {
         if (m_context) {
-            mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
-            mpv_render_context_free(m_context);
+            MpvLibrary::get().render_context_set_update_callback(m_context, nullptr, nullptr);
+            MpvLibrary::get().render_context_free(m_context);
             m_context = nullptr;
             m_core->renderContextFreed();
         }
