@@ -1,4 +1,4 @@
-#include "LocalService.h"
+#include "support/LocalServiceProcess.h"
 
 #include "Engine.h"
 #include "MainVantrelWindow.h"
@@ -46,8 +46,8 @@ bool post(const QString &url)
 // changes and the token is kept for the next start.
 TEST(SignInEndToEnd, ScanCodeFromTheAvatar)
 {
-    LocalService service;
-    ASSERT_TRUE(service.start());
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(ZURMA_LOCALSERVICE_BIN));
     QStandardPaths::setTestModeEnabled(true);
     Config::mutableInstance().apiBaseUrl = service.baseUrl();
     Config::mutableInstance().layoutApiBaseUrl = service.baseUrl();

@@ -2,23 +2,13 @@
 #include "EventChannel.h"
 #include "MethodChannel.h"
 
+#include "support/WaitFor.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-// Processes queued events until `done` holds or a second passes.
-template<typename Pred>
-bool waitFor(Pred done, int timeoutMs = 1000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 struct Pipe
 {
     BinaryMessenger host;

@@ -3,6 +3,8 @@
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 
+#include "support/LocalServiceProcess.h"
+
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QQmlComponent>
@@ -42,40 +44,6 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
     collectItems(root, name, out);
     return out;
 }
-
-// The local service on a free port with a fresh state folder.
-class LocalServiceProcess
-{
-public:
-    bool start(const QString &binary)
-    {
-        m_process.start(binary, {"--port", "0", "--cache-dir", m_dir.path(), "--quiet"});
-        if (!m_process.waitForStarted())
-            return false;
-        static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
-        QString out;
-        while (m_process.waitForReadyRead(120000)) {
-            out += QString::fromUtf8(m_process.readAllStandardOutput());
-            const auto match = listening.match(out);
-            if (match.hasMatch()) {
-                m_port = match.captured(1).toInt();
-                return true;
-            }
-        }
-        return false;
-    }
-    ~LocalServiceProcess()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 } // namespace
 

@@ -3,23 +3,12 @@
 #include "MethodChannel.h"
 #include "PluginRegistry.h"
 
+#include "support/WaitFor.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
-
-namespace {
-template<typename Pred>
-bool waitFor(Pred done, int timeoutMs = 1000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-} // namespace
 
 TEST(PluginRegistry, RegistersInTheRequiredOrder)
 {

@@ -5,23 +5,21 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// The local service as a child process on a free loopback port, with its own
-// state and media folder.
-class LocalService
+// The local service as a child process on a free loopback port, with its
+// own state and media folder; it ends with the test process.
+class LocalServiceProcess
 {
 public:
-    bool start(int timeoutMs = 60000)
+    bool start(const QString &binary, int timeoutMs = 120000)
     {
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(ZURMA_LOCALSERVICE_BIN,
-                        {"--port", "0", "--cache-dir", m_dir.path(), "--quiet"});
+        m_process.start(binary, {"--port", "0", "--cache-dir", m_dir.path(), "--quiet", "--exit-with-parent"});
         if (!m_process.waitForStarted())
             return false;
-        static const QRegularExpression listening("listening on 127\\.0\\.0\\.1:(\\d+)");
+        static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
         QString out;
         while (m_process.waitForReadyRead(timeoutMs)) {
             out += QString::fromUtf8(m_process.readAllStandardOutput());
-            auto match = listening.match(out);
+            const auto match = listening.match(out);
             if (match.hasMatch()) {
                 m_port = match.captured(1).toInt();
                 return true;
@@ -29,7 +27,8 @@ public:
         }
         return false;
     }
-    ~LocalService()
+
+    ~LocalServiceProcess()
     {
         m_process.terminate();
         m_process.waitForFinished(5000);
