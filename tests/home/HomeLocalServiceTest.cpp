@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/VisualTree.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,21 +31,6 @@ QString serviceBinary()
 #endif
 }
 
-void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> &out)
-{
-    for (auto *child : root->childItems()) {
-        if (child->objectName() == name)
-            out << child;
-        collectItems(child, name, out);
-    }
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> out;
-    collectItems(root, name, out);
-    return out;
-}
 
 } // namespace
 

@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "support/VisualTree.h"
+
 #include <gtest/gtest.h>
 
 using namespace homefixtures;
@@ -39,23 +41,6 @@ bool waitFor(F done)
         ASSERT_EQ(actual, expected);                                                                                   \
     } while (0)
 
-// Items named `name` under `root` in the visual tree (delegates of list
-// models have no QObject parent, so findChildren misses them).
-void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> &out)
-{
-    for (auto *child : root->childItems()) {
-        if (child->objectName() == name)
-            out << child;
-        collectItems(child, name, out);
-    }
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> out;
-    collectItems(root, name, out);
-    return out;
-}
 
 const std::string kTabsPath = "/mkt/block/getIndexListNew";
 const std::string kPagePath = "/mkt/block/getByIndex";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+#include <QString>
+
+// Items named `name` under `root` in the visual tree. Delegates of list
+// models have no QObject parent, so findChildren misses them.
+inline void collectItemsNamed(QQuickItem *root, const QString &name, bool visibleOnly, QList<QQuickItem *> &out)
+{
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == name && (!visibleOnly || child->isVisible()))
+            out << child;
+        collectItemsNamed(child, name, visibleOnly, out);
+    }
+}
+
+inline QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name, bool visibleOnly = false)
+{
+    QList<QQuickItem *> out;
+    collectItemsNamed(root, name, visibleOnly, out);
+    return out;
+}
