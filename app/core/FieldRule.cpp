@@ -93,37 +93,37 @@ Json DateRequiredRule::write(const QDateTime &value) const
     return toJsonText(value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
 }
 
-Reason OptionalRule::read(const Json *value, std::optional<QString> &out) const
+namespace {
+// Absent or null leaves `out` empty; a value of another type is an error.
+template <class T, class IsType, class Convert>
+Reason readOptional(const Json *value, std::optional<T> &out, IsType isType, const char *what, Convert convert)
 {
     out.reset();
     if (isMissing(value))
         return {};
-    if (!value->is_string())
-        return expected("text", *value);
-    out = toQString(*value);
+    if (!isType(*value))
+        return expected(what, *value);
+    out = convert(*value);
     return {};
+}
+} // namespace
+
+Reason OptionalRule::read(const Json *value, std::optional<QString> &out) const
+{
+    return readOptional(value, out, [](const Json &v) { return v.is_string(); }, "text",
+                        [](const Json &v) { return toQString(v); });
 }
 
 Reason OptionalRule::read(const Json *value, std::optional<double> &out) const
 {
-    out.reset();
-    if (isMissing(value))
-        return {};
-    if (!value->is_number())
-        return expected("a number", *value);
-    out = value->get<double>();
-    return {};
+    return readOptional(value, out, [](const Json &v) { return v.is_number(); }, "a number",
+                        [](const Json &v) { return v.get<double>(); });
 }
 
 Reason OptionalRule::read(const Json *value, std::optional<bool> &out) const
 {
-    out.reset();
-    if (isMissing(value))
-        return {};
-    if (!value->is_boolean())
-        return expected("a boolean", *value);
-    out = value->get<bool>();
-    return {};
+    return readOptional(value, out, [](const Json &v) { return v.is_boolean(); }, "a boolean",
+                        [](const Json &v) { return v.get<bool>(); });
 }
 
 std::optional<QDateTime> parseDateTime(const QString &text)

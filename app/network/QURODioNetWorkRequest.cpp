@@ -1,5 +1,7 @@
 #include "network/QURODioNetWorkRequest.h"
 
+#include "core/OperatingSystem.h"
+
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
 #include "network/QUROPackageInfo.h"
@@ -61,23 +63,6 @@ QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
     return client;
 }
 
-QString QURODioNetWorkRequest::osName()
-{
-#if defined(Q_OS_ANDROID)
-    return QStringLiteral("android");
-#elif defined(Q_OS_IOS)
-    return QStringLiteral("ios");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("macos");
-#elif defined(Q_OS_WIN)
-    return QStringLiteral("windows");
-#elif defined(Q_OS_LINUX)
-    return QStringLiteral("linux");
-#else
-    return QSysInfo::kernelType().toLower();
-#endif
-}
-
 void QURODioNetWorkRequest::setTokenSource(std::function<QString()> source)
 {
     m_tokenSource = std::move(source);
@@ -116,7 +101,7 @@ void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const Json &param
     headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
     headers.insert(QStringLiteral("token"),
                    m_tokenSource ? m_tokenSource() : QUROUserInfoViewModel::shareInstance()->token());
-    headers.insert(QStringLiteral("appOs"), osName());
+    headers.insert(QStringLiteral("appOs"), operatingSystemName());
     headers.insert(QStringLiteral("appName"), QString::fromLatin1(kAppName));
     headers.insert(QStringLiteral("appversion"), QUROPackageInfo::instance()->version());
 }

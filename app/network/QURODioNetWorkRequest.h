@@ -50,8 +50,6 @@ public:
     void setTokenSource(std::function<QString()> source);
     QNetworkAccessManager *manager() const { return m_manager; }
 
-    // Lower-case name of this operating system, as sent in "appOs".
-    static QString osName();
 
 private:
     struct Call

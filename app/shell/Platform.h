@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 // Desktop/mobile switches. Both are true exactly on macOS, Windows and Linux.
 namespace platformview {
@@ -16,5 +16,3 @@ namespace messagecenter {
 constexpr bool isDeskTop = platformview::isDesktopApp;
 } // namespace messagecenter
 
-// Lower-case operating-system name as the platform reports it ("linux", ...).
-QString operatingSystemName();

@@ -1,5 +1,6 @@
 #include "shell/PlatformInfo.h"
 
+#include "core/OperatingSystem.h"
 #include "shell/Platform.h"
 
 QString PlatformInfo::osName() const

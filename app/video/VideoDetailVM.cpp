@@ -1,5 +1,7 @@
 #include "video/VideoDetailVM.h"
 
+#include "core/OperatingSystem.h"
+
 #include "core/Async.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
@@ -398,7 +400,7 @@ void VideoDetailVM::startPayment()
         if (!coins.ok())
             return; // no dialog without a balance
         m_paymentPrice = price;
-        m_paymentBalance = balanceFor(*coins.value(), QURODioNetWorkRequest::osName());
+        m_paymentBalance = balanceFor(*coins.value(), operatingSystemName());
         setPaymentVisible(true);
     });
 }
@@ -407,7 +409,7 @@ void VideoDetailVM::submitPayment()
 {
     if (!m_paymentVisible || !canPay())
         return;
-    async::then(byEducationVideo(QURODioNetWorkRequest::osName()), this, [this](bool bought) {
+    async::then(byEducationVideo(operatingSystemName()), this, [this](bool bought) {
         if (!bought)
             return; // the dialog stays open
         setPaymentVisible(false);

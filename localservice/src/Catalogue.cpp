@@ -144,35 +144,35 @@ void Catalogue::indexLessons()
     }
 }
 
-void Catalogue::addKnowledgePages(const Json &specs)
+void Catalogue::addKnowledgePages(const Json &pages)
 {
-    for (const Json &spec : specs) {
+    for (const Json &knowledge : pages) {
         std::vector<std::string> labels;
-        for (const auto &l : spec.at("labels"))
+        for (const auto &l : knowledge.at("labels"))
             labels.push_back(l.get<std::string>());
         auto progs = programmesWith(labels);
         Json banner;
-        banner["code"] = spec.at("bannerCode");
-        banner["name"] = spec.at("name").get<std::string>() + "推荐";
+        banner["code"] = knowledge.at("bannerCode");
+        banner["name"] = knowledge.at("name").get<std::string>() + "推荐";
         banner["items"] = Json::array();
         for (const Json *p : progs) {
             Json item;
             item["title"] = p->at("title");
             item["desc"] = p->at("desc");
-            item["image"] = spec.at("banner");
+            item["image"] = knowledge.at("banner");
             item["skip"] = "programme";
             item["detailId"] = p->at("_episodes")[0]["id"];
             banner["items"].push_back(item);
         }
         Json grid;
         grid["code"] = "NEW_APP_CHOICE_BLOCK";
-        grid["name"] = spec.at("name").get<std::string>() + "精选";
-        grid["items"] = Json::array({Json{{"query", Json{{"labels", spec.at("labels")}}}}});
+        grid["name"] = knowledge.at("name").get<std::string>() + "精选";
+        grid["items"] = Json::array({Json{{"query", Json{{"labels", knowledge.at("labels")}}}}});
         Json page;
-        page["blockId"] = spec.at("blockId");
-        page["blockName"] = spec.at("name");
+        page["blockId"] = knowledge.at("blockId");
+        page["blockName"] = knowledge.at("name");
         page["sections"] = Json::array({banner, grid});
-        m_pages[spec.at("code").get<std::string>()] = page;
+        m_pages[knowledge.at("code").get<std::string>()] = page;
     }
 }
 

@@ -71,7 +71,7 @@ private:
     void substitute(Json &value) const;
     void expandEpisodes();
     void indexLessons();
-    void addKnowledgePages(const Json &specs);
+    void addKnowledgePages(const Json &pages);
     void indexWorks(const Json &value);
 
     std::string m_base;

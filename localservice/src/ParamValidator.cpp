@@ -63,18 +63,18 @@ const char *ParamValidator::typeName(ParamType type)
 }
 
 std::optional<std::string> ParamValidator::check(const nlohmann::ordered_json &params,
-                                                 const std::vector<ParamSpec> &specs)
+                                                 const std::vector<ParamRule> &rules)
 {
-    for (const auto &spec : specs) {
-        bool present = params.is_object() && params.contains(spec.name)
-                       && !params.at(spec.name).is_null();
+    for (const auto &rule : rules) {
+        bool present = params.is_object() && params.contains(rule.name)
+                       && !params.at(rule.name).is_null();
         if (!present) {
-            if (spec.required)
-                return "缺少必填参数：" + spec.name;
+            if (rule.required)
+                return "缺少必填参数：" + rule.name;
             continue;
         }
-        if (!fits(params.at(spec.name), spec.type))
-            return "参数类型错误：" + spec.name + " 应为" + typeName(spec.type);
+        if (!fits(params.at(rule.name), rule.type))
+            return "参数类型错误：" + rule.name + " 应为" + typeName(rule.type);
     }
     return std::nullopt;
 }

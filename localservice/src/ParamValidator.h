@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamSpec.h"
+#include "ParamRule.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +13,7 @@ class ParamValidator {
 public:
     // The Chinese refusal text for the first problem, nothing when valid.
     static std::optional<std::string> check(const nlohmann::ordered_json &params,
-                                            const std::vector<ParamSpec> &specs);
+                                            const std::vector<ParamRule> &rules);
     static bool fits(const nlohmann::ordered_json &value, ParamType type);
     static const char *typeName(ParamType type);
 };

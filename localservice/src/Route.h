@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamSpec.h"
+#include "ParamRule.h"
 #include "Reply.h"
 #include "RequestContext.h"
 
@@ -28,7 +28,7 @@ struct Route {
     std::string pattern;  // exact path, or a regular expression with groups
     Host host = Host::Envelope;
     Access access = Access::Public;
-    std::vector<ParamSpec> params;
+    std::vector<ParamRule> params;
     Handler handler;
     RawHandler raw;
     bool signedRequest = true;

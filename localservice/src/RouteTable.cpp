@@ -5,7 +5,7 @@ void RouteTable::add(Route route)
     m_routes.push_back(std::move(route));
 }
 
-void RouteTable::envelope(const std::string &path, Access access, std::vector<ParamSpec> params,
+void RouteTable::envelope(const std::string &path, Access access, std::vector<ParamRule> params,
                           Handler handler)
 {
     Route r;
@@ -19,7 +19,7 @@ void RouteTable::envelope(const std::string &path, Access access, std::vector<Pa
 }
 
 void RouteTable::catalogue(Method method, const std::string &pattern, Access access,
-                           std::vector<ParamSpec> params, Handler handler)
+                           std::vector<ParamRule> params, Handler handler)
 {
     Route r;
     r.method = method;
@@ -42,7 +42,7 @@ void RouteTable::raw(Method method, const std::string &pattern, RawHandler handl
     add(std::move(r));
 }
 
-void RouteTable::dev(Method method, const std::string &pattern, std::vector<ParamSpec> params,
+void RouteTable::dev(Method method, const std::string &pattern, std::vector<ParamRule> params,
                      Handler handler)
 {
     Route r;

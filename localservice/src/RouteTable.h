@@ -9,13 +9,13 @@ class RouteTable {
 public:
     void add(Route route);
     // Shorthands for the common rows.
-    void envelope(const std::string &path, Access access, std::vector<ParamSpec> params,
+    void envelope(const std::string &path, Access access, std::vector<ParamRule> params,
                   Handler handler);
     void catalogue(Method method, const std::string &pattern, Access access,
-                   std::vector<ParamSpec> params, Handler handler);
+                   std::vector<ParamRule> params, Handler handler);
     void raw(Method method, const std::string &pattern, RawHandler handler);
     // Development endpoints: bare JSON, no sign, no token.
-    void dev(Method method, const std::string &pattern, std::vector<ParamSpec> params,
+    void dev(Method method, const std::string &pattern, std::vector<ParamRule> params,
              Handler handler);
 
     const std::vector<Route> &routes() const { return m_routes; }

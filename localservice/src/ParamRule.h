@@ -14,7 +14,7 @@ enum class ParamType {
     Any,
 };
 
-struct ParamSpec {
+struct ParamRule {
     std::string name;
     ParamType type = ParamType::Text;
     bool required = true;
