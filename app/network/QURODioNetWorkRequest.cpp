@@ -42,6 +42,14 @@ Json decodeBody(const QByteArray &bytes)
     return data.is_discarded() ? Json() : data;
 }
 
+// setRawHeader() removes a header whose value is a null array; an empty
+// value (the signed-out "token") must still go out, so it is never null.
+QByteArray headerValue(const QString &value)
+{
+    QByteArray bytes = value.toUtf8();
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
 int errorResult(const Json &body)
 {
     if (!body.is_object())
@@ -121,7 +129,7 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
 
     stampHeaders(call.headers, call.params);
     for (auto it = call.headers.cbegin(); it != call.headers.cend(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        request.setRawHeader(it.key().toUtf8(), headerValue(it.value()));
     if (call.handleErrors)
         qInfo().noquote() << "请求：" << call.method << logAddress(request.url());
 

@@ -130,25 +130,75 @@ TEST_F(RequestLayerTest, GetOfFullUrlWithOwnQueryIsSignedOverNoParameters)
     EXPECT_EQ(r.header("Content-Length"), "4");
 }
 
-// The scripted server does not read GET bodies; look at the bytes on the wire.
+// A one-shot server that keeps the request bytes exactly as they arrived:
+// the scripted server reads no GET body and drops headers with empty values.
+class RawWire
+{
+public:
+    RawWire()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                m_received += socket->readAll();
+                const qsizetype headerEnd = m_received.indexOf("\r\n\r\n");
+                if (headerEnd >= 0 && m_received.size() - headerEnd - 4 >= contentLength())
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            });
+        });
+    }
+
+    QString url(const QString &pathAndQuery) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + pathAndQuery;
+    }
+    const QByteArray &received() const { return m_received; }
+    std::string text() const { return m_received.toStdString(); }
+
+private:
+    qsizetype contentLength() const
+    {
+        const QByteArray key = "\r\ncontent-length:";
+        const qsizetype at = m_received.toLower().indexOf(key);
+        if (at < 0)
+            return 0;
+        const qsizetype lineEnd = m_received.indexOf("\r\n", at + key.size());
+        return m_received.mid(at + key.size(), lineEnd - at - key.size()).trimmed().toLongLong();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_received;
+};
+
 TEST_F(RequestLayerTest, GetCarriesNullBodyOnTheWire)
 {
-    QTcpServer raw;
-    ASSERT_TRUE(raw.listen(QHostAddress::LocalHost));
-    QByteArray received;
-    QObject::connect(&raw, &QTcpServer::newConnection, [&] {
-        QTcpSocket *socket = raw.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
-            received += socket->readAll();
-            if (received.endsWith("\r\n\r\nnull"))
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
-        });
-    });
-    const QString url = QStringLiteral("http://127.0.0.1:%1/api/v1/x?a=1").arg(raw.serverPort());
-    const auto reply = waitForResult(Request::GET_RequestWithFullPath(url));
-    ASSERT_TRUE(reply && *reply) << received.toStdString();
-    EXPECT_TRUE(received.startsWith("GET /api/v1/x?a=1 HTTP/1.1\r\n")) << received.toStdString();
-    EXPECT_TRUE(received.endsWith("\r\n\r\nnull")) << received.toStdString();
+    RawWire wire;
+    const auto reply = waitForResult(Request::GET_RequestWithFullPath(wire.url(QStringLiteral("/api/v1/x?a=1"))));
+    ASSERT_TRUE(reply && *reply) << wire.text();
+    EXPECT_TRUE(wire.received().startsWith("GET /api/v1/x?a=1 HTTP/1.1\r\n")) << wire.text();
+    EXPECT_TRUE(wire.received().endsWith("\r\n\r\nnull")) << wire.text();
+}
+
+// Signed out, "token" still goes out, empty: a server may insist on it.
+TEST_F(RequestLayerTest, SignedOutRequestCarriesAnEmptyTokenHeader)
+{
+    for (const QString &signedOut : {QString(), QStringLiteral("")}) {
+        SCOPED_TRACE(signedOut.isNull() ? "null token" : "empty token");
+        RawWire wire;
+        Request::instance()->setTokenSource([signedOut] { return signedOut; });
+        const auto reply = waitForResult(Request::POST_RequestWithFullPath(wire.url("/t"), Json{{"a", 1}}));
+        Request::instance()->setTokenSource([] { return kToken; });
+        ASSERT_TRUE(reply && *reply) << wire.text();
+
+        const QByteArray head = wire.received().left(wire.received().indexOf("\r\n\r\n") + 2);
+        EXPECT_TRUE(head.contains("\r\ntoken: \r\n")) << wire.text();
+        for (const char *name : {"sign", "appOs", "appName", "appversion"}) {
+            const QByteArray line = "\r\n" + QByteArray(name) + ": ";
+            const qsizetype at = head.indexOf(line);
+            EXPECT_TRUE(at >= 0 && head.at(at + line.size()) != '\r') << name << "\n" << wire.text();
+        }
+    }
 }
 
 TEST_F(RequestLayerTest, PutAndNoParameterPostSendNullBody)
