@@ -68,10 +68,12 @@ QUROUserInfoViewModel *QUROUserInfoViewModel::create(QQmlEngine *, QJSEngine *)
 
 void QUROUserInfoViewModel::restoreToken()
 {
-    async::then(m_store->read(QString::fromLatin1(kTokenKey)), this, [this](const CredentialReply &reply) {
+    const quint64 epoch = m_epoch;
+    async::then(m_store->read(QString::fromLatin1(kTokenKey)), this, [this, epoch](const CredentialReply &reply) {
         const QString stored = reply.value.value_or(QString());
         qInfo().noquote() << "取到token：" << (stored.isEmpty() ? "否" : "是");
-        if (stored.isEmpty())
+        // A sign-in or sign-out while the store was read is newer than it.
+        if (stored.isEmpty() || epoch != m_epoch)
             return;
         m_token = stored;
         emit sessionChanged();
@@ -82,8 +84,8 @@ void QUROUserInfoViewModel::restoreToken()
 void QUROUserInfoViewModel::queryMesUserInfo()
 {
     auto request = QURODioNetWorkRequest::POST_RequestForResponse(kMesUserInfoPath, Json(), {});
-    async::then(request, this, [this](const HttpReply &reply) {
-        if (!reply)
+    async::then(request, this, [this, epoch = m_epoch](const HttpReply &reply) {
+        if (!reply || !isCurrent(epoch, kMesUserInfoPath))
             return;
         const auto info = QuroQueryMesUserInfoModel::fromJson(envelopeBody(reply->data));
         if (!info) {
@@ -96,6 +98,14 @@ void QUROUserInfoViewModel::queryMesUserInfo()
         else
             emit sessionChanged();
     });
+}
+
+bool QUROUserInfoViewModel::isCurrent(quint64 epoch, const QString &path) const
+{
+    if (epoch == m_epoch)
+        return true;
+    qInfo().noquote() << "answer for an ended session dropped:" << path;
+    return false;
 }
 
 void QUROUserInfoViewModel::applyMesUserInfo(std::shared_ptr<const QuroQueryMesUserInfoModel> info)
@@ -111,8 +121,8 @@ void QUROUserInfoViewModel::queryMesVipInfo()
 {
     const HttpHeaders headers{{QStringLiteral("token"), m_token}};
     auto request = QURODioNetWorkRequest::POST_RequestForResponse(kMesVipInfoPath, Json(), headers);
-    async::then(request, this, [this](const HttpReply &reply) {
-        if (!reply)
+    async::then(request, this, [this, epoch = m_epoch](const HttpReply &reply) {
+        if (!reply || !isCurrent(epoch, kMesVipInfoPath))
             return;
         qInfo().noquote() << "打印一下 vip 信息：" << QString::fromStdString(redacted(reply->data).dump());
         const auto info = QuroQueryVipInfoModel::fromJson(reply->data);
@@ -135,6 +145,7 @@ bool QUROUserInfoViewModel::bindUserInfoModel(const Json &json)
         qWarning().noquote() << "登录信息无法解析：" << login.error().toString();
         return false;
     }
+    beginSession();
     m_loginInfo = login.value();
     m_babyName = m_loginInfo->babyName;
     m_userIcon = m_loginInfo->userIcon;
@@ -150,6 +161,7 @@ bool QUROUserInfoViewModel::bindUserInfoModel(const Json &json)
 
 void QUROUserInfoViewModel::resetFields()
 {
+    beginSession();
     m_loginInfo.reset();
     m_mesUserInfo.reset();
     m_vipInfo.reset();
@@ -177,6 +189,8 @@ void QUROUserInfoViewModel::excuteExitAndUpdate(std::function<void()> done)
 void QUROUserInfoViewModel::applyHostUpdate(const QString &token, const QString &babyName, const QString &userId,
                                             const std::optional<QString> &userIcon, bool isVip)
 {
+    if (token != m_token)
+        beginSession();
     m_token = token;
     m_babyName = babyName;
     m_userId = userId;

@@ -85,6 +85,10 @@ private:
     void restoreToken();
     void applyMesUserInfo(std::shared_ptr<const QuroQueryMesUserInfoModel> info);
     void resetFields();
+    // Starts a new session: answers to requests of the old one are dropped.
+    void beginSession() { ++m_epoch; }
+    // False (and logged) when `epoch` is no longer the current session.
+    bool isCurrent(quint64 epoch, const QString &path) const;
 
     std::shared_ptr<CredentialStore> m_store;
     std::shared_ptr<const QUROUserInfoModel> m_loginInfo;
@@ -97,4 +101,6 @@ private:
     bool m_isVip = false;
     QString m_vipExpireText;
     QString m_token;
+    // Counts sign-ins and sign-outs; a reply applies only within its epoch.
+    quint64 m_epoch = 0;
 };

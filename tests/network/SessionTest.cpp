@@ -1,5 +1,6 @@
 #include "NetTestUtil.h"
 #include "ScriptedHttpServer.h"
+#include "WaitFor.h"
 
 #include "core/Config.h"
 #include "network/FileCredentialStore.h"
@@ -19,6 +20,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 int fileMode(const QString &path)
 {
@@ -231,21 +234,60 @@ TEST_F(SessionTest, LoginRecordMissingARequiredKeyIsRefused)
     EXPECT_EQ(storedToken(), std::nullopt);
 }
 
-TEST_F(SessionTest, RefreshAnsweredAfterSignOutStillApplies)
+// Requests are not cancelled, so a record can land after its session ended:
+// after a sign-out, or after another user signed in. It must not apply.
+TEST_F(SessionTest, AnswerForAnEndedSessionIsDropped)
 {
-    server.setReply(kMesPath, Reply{200, memberEnvelope(0).dump(), std::chrono::milliseconds(300)});
-    storeToken(kStoredToken);
-    session = new QUROUserInfoViewModel(newStore());
-    owned.reset(session);
-    QTest::qWaitFor([&] { return !server.requestsTo(kMesPath).empty(); }, 5000);
-    bool done = false;
-    session->excuteExitAndUpdate([&] { done = true; });
-    QTest::qWaitFor([&] { return done; }, 5000);
-    EXPECT_EQ(session->mesUserInfo(), nullptr);
+    struct Row
+    {
+        const char *name;
+        std::string slowPath;
+        bool signInAgain;
+    };
+    const Row rows[] = {
+        {"member record, signed out", kMesPath, false},
+        {"member record, another user signed in", kMesPath, true},
+        {"VIP record, signed out", kVipPath, false},
+        {"VIP record, another user signed in", kVipPath, true},
+    };
+    Json oldMember = memberEnvelope(1);
+    oldMember["body"]["babyName"] = "旧宝贝";
+    oldMember["body"]["userIcon"] = "http://img.local/old.png";
+    const Json login = fixture("login.json");
+    const auto slow = std::chrono::milliseconds(300);
 
-    QTest::qWaitFor([&] { return session->mesUserInfo() != nullptr; }, 5000);
-    EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
-    EXPECT_TRUE(session->token().isEmpty()) << "requests are not cancelled, but the token stays cleared";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        server.setReply(kMesPath, Reply{200, oldMember.dump(), row.slowPath == kMesPath ? slow : 0ms});
+        server.setReply(kVipPath, Reply{200, fixture("vip_info.json").dump(), row.slowPath == kVipPath ? slow : 0ms});
+        const size_t vipBefore = server.requestsTo(kVipPath).size();
+        const size_t slowBefore = server.requestsTo(row.slowPath).size();
+        storeToken(kStoredToken);
+        session = new QUROUserInfoViewModel(newStore());
+        owned.reset(session);
+        ASSERT_TRUE(waitFor([&] { return server.requestsTo(row.slowPath).size() > slowBefore; }, 5000));
+
+        bool done = false;
+        session->excuteExitAndUpdate([&] { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }, 5000));
+        if (row.signInAgain)
+            ASSERT_TRUE(session->bindUserInfoModel(login));
+
+        QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
+        EXPECT_TRUE(waitFor([&] { return !log.linesContaining({QStringLiteral("ended session")}).isEmpty(); }, 5000));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(session->mesUserInfo(), nullptr);
+        EXPECT_EQ(session->vipInfo(), nullptr);
+        EXPECT_FALSE(session->isVip());
+        EXPECT_TRUE(session->vipExpireText().isEmpty());
+        EXPECT_TRUE(session->levIcon().isEmpty());
+        EXPECT_EQ(session->babyName(), row.signInAgain ? QStringLiteral("豆豆") : QString());
+        EXPECT_EQ(session->userIcon(),
+                  row.signInAgain ? QStringLiteral("http://img.local/doudou.png") : Config::instance().defaultAvatarUrl);
+        EXPECT_EQ(session->token(), row.signInAgain ? toQString(login.at("token")) : QString());
+        EXPECT_EQ(server.requestsTo(kVipPath).size(), vipBefore + (row.slowPath == kVipPath ? 1 : 0));
+    }
 }
 
 TEST_F(SessionTest, LateAnswerForADestroyedSessionIsDropped)
