@@ -61,17 +61,23 @@ void QUROScanCodeLoginViewModel::scanResult()
             return;
         const Json &data = reply->data;
         const Json body = data.value("body", Json());
-        if (!body.is_null()) {
+        if (data.value("msgCd", Json()) == kPending && body.is_null())
+            return;
+        // A code is answered once: a record the session cannot take spends
+        // it as surely as an expiry, so both offer a fresh code.
+        if (!body.is_null() && QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(body)) {
             cancelTimer();
             emit changed();
-            if (QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(body))
-                emit signedIn();
+            emit signedIn();
             return;
         }
-        if (data.value("msgCd", Json()) == kPending)
-            return;
-        m_expired = true;
-        cancelTimer();
-        emit changed();
+        expire();
     });
+}
+
+void QUROScanCodeLoginViewModel::expire()
+{
+    m_expired = true;
+    cancelTimer();
+    emit changed();
 }

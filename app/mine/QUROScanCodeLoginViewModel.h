@@ -40,6 +40,8 @@ signals:
 private:
     void scheduleTimeout();
     void scanResult();
+    // Shows the code as expired (with its refresh control) and stops polling.
+    void expire();
 
     QString m_scanCode;
     bool m_expired = false;

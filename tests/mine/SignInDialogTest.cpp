@@ -1,11 +1,14 @@
 #include "SignInTestUtil.h"
 
+#include "WaitFor.h"
 #include "shell/QrImageProvider.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,4 +62,52 @@ TEST(SignInDialog, PageStackAndBackdrop)
     ASSERT_TRUE(backdrop);
     QMetaObject::invokeMethod(backdrop, "tapped");
     EXPECT_EQ(closed.size(), 1);
+}
+
+// A code answered with a record the session cannot take is spent: the page
+// shows it expired and "点击刷新" brings a new code, which is polled again.
+TEST(ScanCodePage, UnreadableSignInRecordOffersARefresh)
+{
+    SignInService service;
+    service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-1")"));
+    service.reply("/urm/scanResult", SignInService::envelope("00000", R"({"token":"tk-HALF"})"));
+    QQmlEngine engine;
+    engine.addImageProvider("qr", new QrImageProvider);
+    QQmlComponent component(&engine, QUrl("qrc:/qt-project.org/imports/Zurma/Mine/QUROScanCodeLogin.qml"));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(500, 330);
+    page->setParentItem(window.contentItem());
+    page->setSize(window.size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QObject *vm = page->property("viewModel").value<QObject *>();
+    auto *layer = page->findChild<QQuickItem *>("expiredLayer");
+    auto *refresh = page->findChild<QQuickItem *>("refreshButton");
+    ASSERT_TRUE(vm && layer && refresh);
+    const auto refreshTo = [&](const char *code) {
+        const QPointF centre = refresh->mapToScene(QPointF(refresh->width() / 2, refresh->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        return waitFor([&] { return vm->property("scanCode").toString() == code && !layer->isVisible(); }, 5000);
+    };
+
+    ASSERT_TRUE(waitFor([&] { return layer->isVisible(); }, 8000)) << "record missing its keys";
+    EXPECT_FALSE(vm->property("polling").toBool());
+    EXPECT_TRUE(QUROUserInfoViewModel::shareInstance()->token().isEmpty());
+    EXPECT_TRUE(refresh->isVisible());
+    window.grabWindow().save(QDir::tempPath() + "/zurma-scan-expired.png");
+
+    service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-2")"));
+    service.reply("/urm/scanResult", SignInService::envelope("00000", R"("tk-TEXT")"));
+    ASSERT_TRUE(refreshTo("SC-2"));
+    ASSERT_TRUE(waitFor([&] { return layer->isVisible(); }, 8000)) << "record that is not an object";
+    EXPECT_EQ(service.server.requestsTo("/urm/scanResult").back().body, R"({"scanCode":"SC-2"})");
+
+    service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-3")"));
+    service.reply("/urm/scanResult", SignInService::envelope("URM00006", "null"));
+    ASSERT_TRUE(refreshTo("SC-3"));
+    EXPECT_TRUE(vm->property("polling").toBool());
 }
