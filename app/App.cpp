@@ -17,7 +17,7 @@
 #include <clocale>
 
 namespace {
-const QUrl kMyAppUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Shell/MyApp.qml"));
+const QUrl kMyAppUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Root/MyApp.qml"));
 
 // The media engine needs the C numeric locale (libmpv refuses others).
 void initialiseMediaEngine()

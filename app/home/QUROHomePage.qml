@@ -3,8 +3,8 @@ import Zurma.Shell
 import Zurma.Home
 
 // The home window: the tab column at the left, the content navigator with
-// the floating top bar at the right, and the dialogs the desktop's
-// navigation messages open.
+// the floating top bar at the right. Its navigation messages open the
+// window-wide dialogs of the root item.
 Rectangle {
     id: root
 
@@ -20,8 +20,6 @@ Rectangle {
         id: homeState
         topBar: topBar
         contentNavigator: contentNavigator
-        onLoginDialogRequested: loginDialogLoader.source = "qrc:/qt-project.org/imports/Zurma/Mine/QUROLoginRegister.qml"
-        onDownloadGuideRequested: downloadGuideLoader.active = true
     }
 
     Item {
@@ -49,10 +47,14 @@ Rectangle {
                 objectName: "contentNavigator"
                 contentNavigator: true
                 fallbackComponent: Qt.resolvedUrl("QUROHomeTabContent.qml")
+                fallbackProperties: ({ topBar: topBar })
                 onTopBarHideRequested: topBar.topBarVisible = false
+                // The fallback page is left through the top bar's back control.
+                onFallbackPushed: topBar.topBarVisible = true
             }
 
             NavigatorStack {
+                objectName: "contentPages"
                 anchors.fill: parent
                 navigator: contentNavigator
                 initialItem: QUROHomeTabContent {
@@ -69,39 +71,6 @@ Rectangle {
                 onOpenMine: homeState.openMine()
                 onShowLogin: homeState.showLogin()
             }
-        }
-    }
-
-    Loader {
-        id: loginDialogLoader
-        objectName: "loginDialogLoader"
-        anchors.fill: parent
-        onLoaded: {
-            if (item.pageArguments !== undefined)
-                item.pageArguments = {}
-            if (item.backdropSource !== undefined)
-                item.backdropSource = windowContent
-        }
-    }
-
-    Connections {
-        target: loginDialogLoader.item
-        ignoreUnknownSignals: true
-        function onClosed() {
-            homeState.loginDialogClosed()
-            loginDialogLoader.source = ""
-        }
-    }
-
-    Loader {
-        id: downloadGuideLoader
-        objectName: "downloadGuideLoader"
-        anchors.fill: parent
-        active: false
-        sourceComponent: QURODownloadGuide {
-            backdropSource: windowContent
-            downloadUrl: homeState.appDownloadUrl
-            onClosed: downloadGuideLoader.active = false
         }
     }
 }

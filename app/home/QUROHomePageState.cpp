@@ -1,10 +1,10 @@
 #include "home/QUROHomePageState.h"
 
-#include "core/Config.h"
 #include "home/HomeTopBarViewModel.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorMachine.h"
+#include "shell/OverlayCenter.h"
 #include "shell/QUROLocationManager.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
@@ -26,6 +26,7 @@ QUROHomePageState::QUROHomePageState(QObject *parent)
                                                             {QStringLiteral("lng"), QStringLiteral("113.044553")},
                                                             {QStringLiteral("cityCode"), QStringLiteral("430100")}});
     registerMessages();
+    connect(OverlayCenter::instance(), &OverlayCenter::signInClosed, this, &QUROHomePageState::loginDialogClosed);
 }
 
 QUROHomePageState::~QUROHomePageState()
@@ -41,7 +42,7 @@ void QUROHomePageState::registerMessages()
     QPointer<QUROHomePageState> self(this);
     center->registerMessage(name(messages::kDesktopLoginTip), [self](const QVariantMap &) {
         if (self)
-            emit self->loginDialogRequested();
+            OverlayCenter::instance()->showSignIn();
     });
     center->registerMessage(name(messages::kDesktopPartGoBack), [self](const QVariantMap &) {
         if (!self)
@@ -50,9 +51,9 @@ void QUROHomePageState::registerMessages()
         if (self->m_topBar)
             self->m_topBar->setTopBarVisible(true);
     });
-    center->registerMessage(name(messages::kDesktopNotFound), [self](const QVariantMap &) {
+    center->registerMessage(name(messages::kDesktopNotFound), [self](const QVariantMap &body) {
         if (self)
-            emit self->downloadGuideRequested();
+            OverlayCenter::instance()->showDownloadGuide(body.value(QStringLiteral("url")).toString());
     });
     center->registerMessage(name(messages::kDesktopRoute), [self](const QVariantMap &body) {
         if (!self)
@@ -80,11 +81,6 @@ void QUROHomePageState::setContentNavigator(Navigator *navigator)
     m_content = navigator;
     NavigatorMachine::sharedInstance().setContentNavigator(navigator);
     emit contentNavigatorChanged();
-}
-
-QString QUROHomePageState::appDownloadUrl() const
-{
-    return Config::instance().appDownloadUrl;
 }
 
 void QUROHomePageState::clickIndex(int index)

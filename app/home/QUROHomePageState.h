@@ -15,7 +15,6 @@ class QUROHomePageState : public QObject
     QML_ELEMENT
     Q_PROPERTY(HomeTopBarViewModel *topBar READ topBar WRITE setTopBar NOTIFY topBarChanged)
     Q_PROPERTY(Navigator *contentNavigator READ contentNavigator WRITE setContentNavigator NOTIFY contentNavigatorChanged)
-    Q_PROPERTY(QString appDownloadUrl READ appDownloadUrl CONSTANT)
 
 public:
     // Sets the default location and registers the home page's messages.
@@ -25,20 +24,18 @@ public:
     HomeTopBarViewModel *topBar() const { return m_topBar; }
     void setTopBar(HomeTopBarViewModel *topBar);
     Navigator *contentNavigator() const { return m_content; }
-    QString appDownloadUrl() const;
     void setContentNavigator(Navigator *navigator);
 
     // A tab tap: back to "/home" in the content area, stop previews, select.
     Q_INVOKABLE void clickIndex(int index);
     Q_INVOKABLE void openMine();
     Q_INVOKABLE void showLogin();
-    Q_INVOKABLE void loginDialogClosed();
+    // The sign-in dialog was closed: screens bound to the session rebuild.
+    void loginDialogClosed();
 
 signals:
     void topBarChanged();
     void contentNavigatorChanged();
-    void loginDialogRequested();
-    void downloadGuideRequested();
 
 private:
     void registerMessages();

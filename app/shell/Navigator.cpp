@@ -28,6 +28,14 @@ void Navigator::setFallbackComponent(const QUrl &url)
     emit modeChanged();
 }
 
+void Navigator::setFallbackProperties(const QVariantMap &properties)
+{
+    if (m_fallbackProperties == properties)
+        return;
+    m_fallbackProperties = properties;
+    emit modeChanged();
+}
+
 QUrl Navigator::resolve(const QString &name, bool *inTable) const
 {
     const RoutePage *page = QURORoutes::instance().page(name);
@@ -55,8 +63,10 @@ void Navigator::push(const QString &name, const QVariantMap &arguments)
         QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QString::fromLatin1(messages::kVideoStop));
     }
     m_stack.append(name);
-    emit pushRequested(component, arguments);
+    emit pushRequested(component, arguments, propertiesFor(inTable));
     emit depthChanged();
+    if (m_content && !inTable)
+        emit fallbackPushed();
 }
 
 bool Navigator::pop()
@@ -81,7 +91,7 @@ void Navigator::replaceTop(const QString &name, const QVariantMap &arguments)
         m_stack.append(name);
     else
         m_stack.last() = name;
-    emit replaceRequested(component, arguments);
+    emit replaceRequested(component, arguments, propertiesFor(inTable));
     emit depthChanged();
 }
 

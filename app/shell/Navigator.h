@@ -16,6 +16,7 @@ class Navigator : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool contentNavigator READ isContentNavigator WRITE setContentNavigator NOTIFY modeChanged)
     Q_PROPERTY(QUrl fallbackComponent READ fallbackComponent WRITE setFallbackComponent NOTIFY modeChanged)
+    Q_PROPERTY(QVariantMap fallbackProperties READ fallbackProperties WRITE setFallbackProperties NOTIFY modeChanged)
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
     Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY depthChanged)
 
@@ -26,6 +27,9 @@ public:
     void setContentNavigator(bool content);
     QUrl fallbackComponent() const { return m_fallback; }
     void setFallbackComponent(const QUrl &url);
+    // Set on every fallback page (the tab content area needs the tab bar).
+    QVariantMap fallbackProperties() const { return m_fallbackProperties; }
+    void setFallbackProperties(const QVariantMap &properties);
 
     int depth() const { return int(m_stack.size()); }
     QString currentRoute() const { return m_stack.isEmpty() ? QString() : m_stack.last(); }
@@ -40,19 +44,24 @@ public:
 signals:
     void modeChanged();
     void depthChanged();
-    // For the QML stack: show `component` with `arguments` as page arguments.
-    void pushRequested(const QUrl &component, const QVariantMap &arguments);
-    void replaceRequested(const QUrl &component, const QVariantMap &arguments);
+    // For the QML stack: show `component` with `arguments` as page arguments
+    // and `properties` set on the page.
+    void pushRequested(const QUrl &component, const QVariantMap &arguments, const QVariantMap &properties);
+    void replaceRequested(const QUrl &component, const QVariantMap &arguments, const QVariantMap &properties);
     void popRequested();
     void popToFirstRequested();
     // Content navigator only: a table page is shown, the home top bar hides.
     void topBarHideRequested();
+    // Content navigator only: the fallback page was pushed over another page.
+    void fallbackPushed();
 
 private:
     // The component for a name, or an empty URL when nothing can be shown.
     QUrl resolve(const QString &name, bool *inTable) const;
+    QVariantMap propertiesFor(bool inTable) const { return inTable ? QVariantMap() : m_fallbackProperties; }
 
     bool m_content = false;
     QUrl m_fallback;
+    QVariantMap m_fallbackProperties;
     QStringList m_stack{QStringLiteral("/")};
 };

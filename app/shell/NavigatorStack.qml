@@ -11,11 +11,11 @@ StackView {
 
     Connections {
         target: stack.navigator
-        function onPushRequested(component, args) {
-            stack.push(component, { pageArguments: args })
+        function onPushRequested(component, args, properties) {
+            stack.push(component, Object.assign({ pageArguments: args }, properties))
         }
-        function onReplaceRequested(component, args) {
-            stack.replace(component, { pageArguments: args })
+        function onReplaceRequested(component, args, properties) {
+            stack.replace(component, Object.assign({ pageArguments: args }, properties))
         }
         function onPopRequested() {
             stack.pop()

@@ -7,6 +7,7 @@
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
+#include "shell/OverlayCenter.h"
 #include "shell/QURORoutes.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
@@ -260,30 +261,45 @@ TEST_F(HomeScreenTest, TabTapsFollowTheRules)
     EXPECT_TRUE(topBar->topBarVisible());
 }
 
+// A route without a page of its own shows the tab content area with its
+// tabs and the top bar's back control, which leads back.
+TEST_F(HomeScreenTest, RouteWithoutPageShowsTheTabAreaWithBack)
+{
+    loadHomePage();
+    WAIT_EQ(topBar->count(), 8);
+    auto *content = root->findChild<Navigator *>("contentNavigator");
+    auto *pages = named("contentPages");
+    ASSERT_TRUE(content && pages);
+    topBar->setTopBarVisible(false);
+
+    content->push("someRouteWithoutPage", {{"searchText", "熊猫"}});
+    auto *fallback = pages->property("currentItem").value<QQuickItem *>();
+    ASSERT_TRUE(fallback);
+    ASSERT_TRUE(waitFor([&] { return named("homeTabPage_0", fallback) != nullptr; }));
+    EXPECT_FALSE(named("homeLoadingText", fallback)->isVisible());
+    auto *back = named("topBarBack");
+    EXPECT_TRUE(named("homeTopBar")->isVisible());
+    ASSERT_TRUE(back->isVisible());
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, back->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_EQ(content->depth(), 1);
+    EXPECT_FALSE(back->isVisible());
+}
+
 TEST_F(HomeScreenTest, NavigationMessagesOpenDialogsAndPages)
 {
     loadHomePage();
     auto *center = QUROVantrelMessageCenter::shareInstance();
 
+    auto *overlay = OverlayCenter::instance();
     center->vantrelPostNotification(messages::kDesktopLoginTip);
-    auto *login = root->findChild<QObject *>("loginDialogLoader");
-    ASSERT_TRUE(login);
-    EXPECT_EQ(login->property("source").toUrl(),
-              QUrl("qrc:/qt-project.org/imports/Zurma/Mine/QUROLoginRegister.qml"));
-    if (auto *dialog = login->property("item").value<QObject *>()) {
-        QMetaObject::invokeMethod(dialog, "closed");
-        EXPECT_TRUE(login->property("source").toUrl().isEmpty());
-    }
+    EXPECT_TRUE(overlay->signInOpen());
+    overlay->closeSignIn();
 
     center->vantrelPostNotification(messages::kDesktopNotFound, {{"url", "quro://zurma/mine/orders"}});
-    auto *guide = root->findChild<QObject *>("downloadGuideLoader");
-    ASSERT_TRUE(guide->property("active").toBool());
-    auto *qr = named("downloadGuideQr");
-    ASSERT_TRUE(qr);
-    EXPECT_TRUE(qr->property("source").toUrl().toString().startsWith("image://qr/"));
-    EXPECT_EQ(named("downloadGuideText")->property("text").toString(), "该功能使用手机或Pad体验更佳\n扫描二维码");
-    QMetaObject::invokeMethod(named("downloadGuideBackdrop"), "tapped");
-    EXPECT_FALSE(guide->property("active").toBool());
+    EXPECT_TRUE(overlay->downloadGuideOpen());
+    EXPECT_EQ(overlay->downloadGuideRoute(), "quro://zurma/mine/orders");
+    overlay->closeDownloadGuide();
 
     Navigator rootNavigator;
     QUROMethodChannel::instance()->setRootNavigator(&rootNavigator);
@@ -314,16 +330,16 @@ TEST_F(HomeScreenTest, AvatarOpensSignInOrPersonalCentre)
     const auto tapAvatar = [&] {
         QTest::mouseClick(&window, Qt::LeftButton, {}, avatar->mapToScene(QPointF(17, 17)).toPoint());
     };
-    auto *login = root->findChild<QObject *>("loginDialogLoader");
+    auto *overlay = OverlayCenter::instance();
 
     tapAvatar();
-    EXPECT_FALSE(login->property("source").toUrl().isEmpty());
+    EXPECT_TRUE(overlay->signInOpen());
     EXPECT_EQ(topBar->currentIndex(), 0);
-    login->setProperty("source", QUrl());
+    overlay->closeSignIn();
 
     session->applyHostUpdate(QStringLiteral("tok-home"), QStringLiteral("小明"), QStringLiteral("7"), std::nullopt, false);
     tapAvatar();
-    EXPECT_TRUE(login->property("source").toUrl().isEmpty());
+    EXPECT_FALSE(overlay->signInOpen());
     EXPECT_EQ(topBar->currentIndex(), 7);
     EXPECT_FALSE(named("homeTopBar")->isVisible());
     session->excuteExitAndUpdate();

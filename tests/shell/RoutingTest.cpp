@@ -38,23 +38,29 @@ TEST(ContentNavigator, TablePagesHideTheTopBarUnknownNamesShowTheTabArea)
     Navigator nav;
     nav.setContentNavigator(true);
     nav.setFallbackComponent(kTabArea);
+    nav.setFallbackProperties({{"topBar", "the tab bar"}});
     EXPECT_EQ(nav.currentRoute(), "/home");
 
     int videoStops = 0;
     QUROVantrelMessageCenter::shareInstance()->registerMessage("kVideoStop", [&](const QVariantMap &) { ++videoStops; });
     QSignalSpy pushes(&nav, &Navigator::pushRequested);
     QSignalSpy hides(&nav, &Navigator::topBarHideRequested);
+    QSignalSpy fallbacks(&nav, &Navigator::fallbackPushed);
 
     nav.push("filterpage", {{"label", "cartoon"}});
     ASSERT_EQ(pushes.size(), 1);
     EXPECT_EQ(pushes[0][0].toUrl(), kFilterPage);
     EXPECT_EQ(pushes[0][1].toMap(), (QVariantMap{{"label", "cartoon"}}));
+    EXPECT_TRUE(pushes[0][2].toMap().isEmpty());
     EXPECT_EQ(hides.size(), 1);
+    EXPECT_EQ(fallbacks.size(), 0);
 
     nav.push("kQUROHomeKnowledgePage");
     ASSERT_EQ(pushes.size(), 2);
     EXPECT_EQ(pushes[1][0].toUrl(), kTabArea);
+    EXPECT_EQ(pushes[1][2].toMap(), (QVariantMap{{"topBar", "the tab bar"}}));
     EXPECT_EQ(hides.size(), 1);
+    EXPECT_EQ(fallbacks.size(), 1);
     EXPECT_EQ(videoStops, 2);
     EXPECT_EQ(nav.depth(), 3);
     QUROVantrelMessageCenter::shareInstance()->removeMessage("kVideoStop");
@@ -80,7 +86,16 @@ TEST(ContentNavigator, MachinePopHidesBackWhenNothingIsLeft)
     machine.pop(); // nothing left: no effect
     EXPECT_EQ(nav.depth(), 1);
     EXPECT_EQ(backVisibility.size(), 1u);
+
+    // A fallback page is left through the back control; going back to the
+    // first page by any path hides it again.
+    backVisibility.clear();
+    nav.push("someRouteWithoutPage");
+    EXPECT_EQ(backVisibility, std::vector<bool>{true});
+    nav.popToFirst();
+    EXPECT_EQ(backVisibility, (std::vector<bool>{true, false}));
     machine.setBackVisibilityCallback({});
+    machine.setContentNavigator(nullptr);
 }
 
 TEST(RootNavigator, UnknownNamesAreNotPushed)

@@ -1,10 +1,10 @@
 import QtQuick
-import Zurma.Core
 import Zurma.Shell
 import Zurma.Home
 
 // The root application: the root navigator over the whole window with the
-// home page as home screen, and the loading layer above everything.
+// home page as home screen, and the window-wide dialogs, spinner and toasts
+// above every page.
 Item {
     id: app
 
@@ -16,12 +16,15 @@ Item {
     Component.onCompleted: QUROMethodChannel.rootNavigator = rootNavigator
 
     NavigatorStack {
+        id: pages
+        objectName: "rootPages"
         anchors.fill: parent
         navigator: rootNavigator
         initialItem: QUROHomePage {}
     }
 
-    LoadingLayer {
+    OverlayLayer {
         anchors.fill: parent
+        backdropSource: pages
     }
 }
