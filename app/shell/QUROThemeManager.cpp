@@ -33,5 +33,6 @@ QColor QUROThemeManager::backgroundColor() const { return pick(0xfff6f6f6, kRed)
 QColor QUROThemeManager::fontColor() const { return pick(0xff000000, 0x00000000); }
 QColor QUROThemeManager::cardBackgroundColor() const { return pick(0xffffffff, kRed); }
 QColor QUROThemeManager::fontDetailColor() const { return pick(0x61000000, kBlack87); }
+QColor QUROThemeManager::fontSecondaryColor() const { return pick(0x99000000, kBlack87); }
 QColor QUROThemeManager::priceColor() const { return pick(kRed, kRed); }
 QColor QUROThemeManager::buttonBgReserve() const { return pick(0xffe6f3f8, kBlack87); }

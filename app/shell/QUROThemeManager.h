@@ -17,6 +17,7 @@ class QUROThemeManager : public QObject
     Q_PROPERTY(QColor fontColor READ fontColor CONSTANT)
     Q_PROPERTY(QColor cardBackgroundColor READ cardBackgroundColor CONSTANT)
     Q_PROPERTY(QColor fontDetailColor READ fontDetailColor CONSTANT)
+    Q_PROPERTY(QColor fontSecondaryColor READ fontSecondaryColor CONSTANT)
     Q_PROPERTY(QColor priceColor READ priceColor CONSTANT)
     Q_PROPERTY(QColor buttonBgReserve READ buttonBgReserve CONSTANT)
 
@@ -28,6 +29,9 @@ public:
     QColor fontColor() const;
     QColor cardBackgroundColor() const;
     QColor fontDetailColor() const;
+    // Secondary body text that stays readable (4.5:1) on the background
+    // and card colours; fontDetailColor is too light for body text.
+    QColor fontSecondaryColor() const;
     QColor priceColor() const;
     QColor buttonBgReserve() const;
 

@@ -1,17 +1,23 @@
 import QtQuick
-import Zurma.Shell
 
-// A white back arrow that closes the page when the root navigator can go back.
+// A back arrow; the page decides what going back means.
 Item {
+    id: arrow
+    property color color: "white"
+    signal clicked()
+
     width: 40
     height: 40
+    onColorChanged: canvas.requestPaint()
     Canvas {
+        id: canvas
         anchors.centerIn: parent
         width: 20
         height: 20
         onPaint: {
             const ctx = getContext("2d")
-            ctx.strokeStyle = "white"
+            ctx.reset()
+            ctx.strokeStyle = arrow.color
             ctx.lineWidth = 3
             ctx.beginPath()
             ctx.moveTo(14, 2)
@@ -22,10 +28,6 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: {
-            const navigator = QUROMethodChannel.rootNavigator
-            if (navigator && navigator.depth > 1)
-                navigator.pop()
-        }
+        onClicked: arrow.clicked()
     }
 }

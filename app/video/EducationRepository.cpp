@@ -78,6 +78,5 @@ QFuture<bool> EducationRepository::toggleCollection(const EduVideoInfo &info, bo
                 {"descript", text(info.knowledgeDetail)},
                 {"colType", "1"},
                 {"enable", enable ? 1 : 0}};
-    return videoresult::map(QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/collectOption"), params, {}, false),
-                            [](const HttpReply &) { return true; });
+    return collectOption(params);
 }

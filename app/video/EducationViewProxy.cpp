@@ -59,20 +59,23 @@ void EducationViewProxy::loadSurroundings()
     });
 }
 
-void EducationViewProxy::toggleCollection()
+QFuture<bool> EducationViewProxy::toggleCollection()
 {
     const EduVideoInfoPtr toggled = m_eduInfo;
     if (!toggled)
-        return;
+        return async::ready(false);
     const bool enable = toggled->knowledgeCollectStatus != true;
     const QString userId = QUROUserInfoViewModel::shareInstance()->userId();
-    async::then(m_repository.toggleCollection(*toggled, enable, userId), this, [this, toggled, enable](bool) {
+    return async::then(m_repository.toggleCollection(*toggled, enable, userId), this, [this, toggled, enable](bool done) {
+        if (!done)
+            return false; // the flag stays as it was
         auto updated = std::make_shared<EduVideoInfo>(*toggled);
         updated->knowledgeCollectStatus = enable;
         if (m_eduInfo == toggled)
             m_eduInfo = updated;
         if (m_eduInfo && toggled->alyId == m_eduInfo->alyId)
             m_store->setIsCollected(m_eduInfo->knowledgeCollectStatus == true);
+        return true;
     });
 }
 

@@ -13,7 +13,7 @@ public:
 
     bool isEducation() const override { return true; }
     QFuture<VideoInfoPtr> loadVideoInfo(const QString &id) override;
-    void toggleCollection() override;
+    QFuture<bool> toggleCollection() override;
     bool needToPay() const override;
     std::optional<PaidVideoPaymentInfo> paymentInfo() const override;
     QFuture<bool> buyEducationVideo(const QString &id, const QString &platform) override;

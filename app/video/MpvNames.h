@@ -23,6 +23,7 @@ inline constexpr char kPlaylistCount[] = "playlist-count";
 inline constexpr char kIdleActive[] = "idle-active";
 
 // Commands.
+inline constexpr char kSet[] = "set";
 inline constexpr char kLoadFile[] = "loadfile";
 inline constexpr char kReplace[] = "replace";
 inline constexpr char kAppend[] = "append";

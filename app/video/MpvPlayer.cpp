@@ -42,6 +42,13 @@ QString seconds(double ms)
     return QString::number(ms / 1000.0, 'f', 3);
 }
 
+// mpv keeps "pause" from one file to the next: set it with every open.
+QStringList pauseCommand(bool paused)
+{
+    return {QString::fromLatin1(mpvname::kSet), QString::fromLatin1(mpvname::kPause),
+            paused ? QStringLiteral("yes") : QStringLiteral("no")};
+}
+
 } // namespace
 
 void MpvPlayer::prepareProcess()
@@ -281,16 +288,16 @@ void MpvPlayer::onRenderReady(bool ready)
         command(args);
 }
 
-void MpvPlayer::open(const QString &url, double startMs)
+void MpvPlayer::open(const QString &url, double startMs, bool paused)
 {
     m_playlistRest = {};
     QStringList load{QString::fromLatin1(mpvname::kLoadFile), url, QString::fromLatin1(mpvname::kReplace)};
     if (startMs > 0)
         load.append(QLatin1String(mpvname::kStartOption) + seconds(startMs));
-    loadOrQueue({load});
+    loadOrQueue({pauseCommand(paused), load});
 }
 
-void MpvPlayer::openPlaylist(const QStringList &urls, int index)
+void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
 {
     if (urls.isEmpty() || index < 0 || index >= urls.size()) {
         qWarning() << "mpv: no playlist entry" << index << "of" << urls.size();
@@ -299,7 +306,8 @@ void MpvPlayer::openPlaylist(const QStringList &urls, int index)
     // Start the chosen entry at once; the others are put around it when it
     // has started (mpv resets the current entry while leaving idle).
     m_playlistRest = {urls, index};
-    loadOrQueue({{QString::fromLatin1(mpvname::kLoadFile), urls[index], QString::fromLatin1(mpvname::kReplace)}});
+    loadOrQueue({pauseCommand(paused),
+                 {QString::fromLatin1(mpvname::kLoadFile), urls[index], QString::fromLatin1(mpvname::kReplace)}});
 }
 
 void MpvPlayer::completePlaylist()

@@ -57,10 +57,12 @@ public:
     // True while opens wait for the video item's render context.
     bool isWaitingForRenderer() const { return m_needsRenderer && !m_renderReady; }
 
-    // Replaces what plays with `url`, starting at `startMs`.
-    Q_INVOKABLE void open(const QString &url, double startMs = 0);
-    // Replaces what plays with `urls`, starting at entry `index`.
-    Q_INVOKABLE void openPlaylist(const QStringList &urls, int index = 0);
+    // Replaces what plays with `url`, starting at `startMs`. Opening starts
+    // playback, whatever the previous file left (a pause, its end), unless
+    // `paused` asks to hold it.
+    Q_INVOKABLE void open(const QString &url, double startMs = 0, bool paused = false);
+    // Replaces what plays with `urls`, starting at entry `index`; plays as open().
+    Q_INVOKABLE void openPlaylist(const QStringList &urls, int index = 0, bool paused = false);
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void playOrPause();

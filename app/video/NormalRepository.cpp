@@ -79,6 +79,5 @@ QFuture<bool> NormalRepository::toggleCollection(const VideoInfo &info, bool ena
                 {"descript", text(info.descript)},
                 {"colType", "4"},
                 {"enable", enable ? 1 : 0}};
-    return videoresult::map(QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/collectOption"), params, {}, false),
-                            [](const HttpReply &) { return true; });
+    return collectOption(params);
 }

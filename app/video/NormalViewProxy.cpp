@@ -61,14 +61,16 @@ void NormalViewProxy::loadRecommendData(const VideoInfoPtr &info)
     });
 }
 
-void NormalViewProxy::toggleCollection()
+QFuture<bool> NormalViewProxy::toggleCollection()
 {
     const VideoInfoPtr toggled = m_currentInfo;
     if (!toggled)
-        return;
+        return async::ready(false);
     const bool enable = toggled->programCollectStatus != true;
     const QString userId = QUROUserInfoViewModel::shareInstance()->userId();
-    async::then(m_repository.toggleCollection(*toggled, enable, userId), this, [this, toggled, enable](bool) {
+    return async::then(m_repository.toggleCollection(*toggled, enable, userId), this, [this, toggled, enable](bool done) {
+        if (!done)
+            return false; // the flag stays as it was
         auto updated = std::make_shared<VideoInfo>(*toggled);
         updated->programCollectStatus = enable;
         if (m_currentInfo == toggled)
@@ -77,5 +79,6 @@ void NormalViewProxy::toggleCollection()
             m_store->setVideoInfo(updated);
         if (m_currentInfo && toggled->alyId == m_currentInfo->alyId)
             m_store->setIsCollected(m_currentInfo->programCollectStatus == true);
+        return true;
     });
 }

@@ -13,7 +13,7 @@ public:
 
     bool isEducation() const override { return false; }
     QFuture<VideoInfoPtr> loadVideoInfo(const QString &id) override;
-    void toggleCollection() override;
+    QFuture<bool> toggleCollection() override;
 
     const VideoInfoPtr &currentInfo() const { return m_currentInfo; }
 

@@ -23,7 +23,7 @@ Rectangle {
             spacing: 12
             Row {
                 Text { text: "订单金额："; font.pixelSize: 14 }
-                Text { objectName: "paymentPrice"; text: "¥" + vm.paymentPrice; color: "red"; font.pixelSize: 14 }
+                Text { objectName: "paymentPrice"; text: "¥" + vm.paymentPrice; color: "#D32F2F"; font.pixelSize: 14 }
             }
             Row {
                 spacing: 6
@@ -32,7 +32,7 @@ Rectangle {
                 Text { objectName: "paymentBalance"; text: "(剩余：" + vm.paymentBalance + "个)"; font.pixelSize: 13; color: "#666666" }
                 Text {
                     text: "充值"
-                    color: "#1E90FF"
+                    color: "#0066CC"
                     font.pixelSize: 13
                     MouseArea { anchors.fill: parent; onClicked: vm.recharge() }
                 }
@@ -42,8 +42,8 @@ Rectangle {
                 width: parent.width
                 height: 36
                 radius: 18
-                color: vm.canPay ? "#1E90FF" : "#BBBBBB"
-                Text { anchors.centerIn: parent; text: "提交支付"; color: "white" }
+                color: vm.canPay ? "#0066CC" : "#DDDDDD"
+                Text { anchors.centerIn: parent; text: "提交支付"; color: vm.canPay ? "white" : "#5C5C5C" }
                 MouseArea { anchors.fill: parent; onClicked: vm.submitPayment() }
             }
         }

@@ -61,11 +61,14 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
     }
     if (!m_player || m_url.isEmpty() || m_url == m_playingUrl)
         return;
+    const bool held = previewForbids(0);
     if (m_playingUrl.isEmpty())
-        m_player->open(m_url);
+        m_player->open(m_url, 0, held);
     else
-        m_player->openPlaylist({m_url}, 0);
+        m_player->openPlaylist({m_url}, 0, held);
     m_playingUrl = m_url;
+    m_isPreviewOver = held; // the last stream's verdict does not carry over
+    emit updated();
 }
 
 bool QUROVideoPlayControllerItem::isPlaying() const
@@ -87,6 +90,11 @@ double QUROVideoPlayControllerItem::freeLengthMs() const
 bool QUROVideoPlayControllerItem::isGated() const
 {
     return m_viewModel && (m_viewModel->needToPay() || freeLengthMs() >= 1);
+}
+
+bool QUROVideoPlayControllerItem::previewForbids(double positionMs) const
+{
+    return !QUROUserInfoViewModel::shareInstance()->isVip() && isGated() && positionMs >= freeLengthMs();
 }
 
 int QUROVideoPlayControllerItem::freeWatchLength() const
@@ -113,7 +121,7 @@ void QUROVideoPlayControllerItem::onPosition(double positionMs)
     m_isPlayStarted = true;
     m_position = positionMs;
     m_positionMs = positionMs;
-    m_isPreviewOver = !QUROUserInfoViewModel::shareInstance()->isVip() && isGated() && m_positionMs >= freeLengthMs();
+    m_isPreviewOver = previewForbids(m_positionMs);
     if (m_isPreviewOver && m_player)
         m_player->pause();
     emit updated();
@@ -190,9 +198,10 @@ void QUROVideoPlayControllerItem::selectedPlayClarity(int index)
         item.selected = false;
     m_clarityItems[index].selected = true;
     m_selectedClarity = m_clarityItems[index];
-    // Starts the new stream where the old one was, in one step.
+    // Starts the new stream where the old one was, in one step; it plays
+    // unless the preview is over there.
     if (m_player)
-        m_player->open(m_selectedClarity->url, m_position);
+        m_player->open(m_selectedClarity->url, m_position, previewForbids(m_position));
     emit updated();
 }
 

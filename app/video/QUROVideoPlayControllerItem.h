@@ -93,6 +93,8 @@ signals:
 private:
     double freeLengthMs() const;
     bool isGated() const;
+    // The free preview does not allow playing at `positionMs`.
+    bool previewForbids(double positionMs) const;
     void onPosition(double positionMs);
     void onDuration(double durationMs);
     void onCompleted(bool completed);

@@ -50,6 +50,15 @@ VideoFuture<Json> Repository::postRaw(const QString &path, const Json &params, b
                             });
 }
 
+QFuture<bool> Repository::collectOption(const Json &params)
+{
+    return videoresult::map(postBody(QStringLiteral("/urm/collectOption"), params), [](const VideoResult<Json> &body) {
+        if (const auto *failure = body.ok() ? nullptr : std::get_if<NetworkException>(&body.error()))
+            qWarning().noquote() << "video: favourite not changed:" << failure->msgCd.value_or(QStringLiteral("no answer"));
+        return body.ok();
+    });
+}
+
 VideoResult<VideoInfoList> Repository::resItems(const Json &body)
 {
     auto page = parse<ResultListWrapper<VideoInfo>>(body);

@@ -35,6 +35,8 @@ public:
     // Shared request helpers.
     static VideoFuture<Json> postBody(const QString &path, const Json &params, bool overlay = false);
     static VideoFuture<Json> postRaw(const QString &path, const Json &params, bool overlay = false);
+    // "/urm/collectOption": true only when the service confirmed the change.
+    static QFuture<bool> collectOption(const Json &params);
     template <class R>
     static VideoResult<std::shared_ptr<const R>> parse(const Json &json)
     {

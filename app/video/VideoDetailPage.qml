@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zurma.Shell
 import Zurma.Video
 
@@ -8,8 +9,11 @@ Rectangle {
     property var pageArguments: ({})
     readonly property bool landscape: width > height
     readonly property bool fullScreen: vm.desktopInfo.isFullScreen
+    // The navigator that pushed the page; the root one when it is not on a stack.
+    readonly property var navigator: StackView.view && StackView.view.navigator
+                                     ? StackView.view.navigator : QUROMethodChannel.rootNavigator
 
-    color: QUROThemeManager.backgroundColor
+    color: fullScreen ? "black" : QUROThemeManager.backgroundColor
 
     VideoDetailVM { id: vm; objectName: "videoDetailVM" }
 
@@ -45,7 +49,6 @@ Rectangle {
                     }
                     Text { text: "由于版权限制,当前资源暂时无法观看"; color: "#CCCCCC"; font.pixelSize: 14 }
                 }
-                BackArrow { objectName: "regionBack" }
             }
         }
     }
@@ -60,12 +63,20 @@ Rectangle {
             objectName: "leftFrame"
             width: page.fullScreen ? parent.width : parent.width * 0.6
             height: parent.height
-            Column {
+            Item {
                 anchors.fill: parent
                 visible: vm.hasVideo
+                // 16:9 at the frame's width; on a very wide window it keeps
+                // 16:9 and leaves the information area at least 35 %.
+                // Full screen: the largest 16:9 box, centred.
                 Loader {
-                    width: parent.width
-                    height: page.fullScreen ? parent.height : parent.height * 0.65
+                    id: landscapePlayer
+                    objectName: "playerBox"
+                    readonly property real maxHeight: page.fullScreen ? parent.height : parent.height * 0.65
+                    height: Math.min(parent.width * 9 / 16, maxHeight)
+                    width: height * 16 / 9
+                    x: page.fullScreen ? (parent.width - width) / 2 : 0
+                    y: page.fullScreen ? (parent.height - height) / 2 : 0
                     active: page.landscape
                     sourceComponent: playerArea
                 }
@@ -73,7 +84,8 @@ Rectangle {
                     objectName: "informationArea"
                     visible: !page.fullScreen
                     width: parent.width
-                    height: parent.height * 0.35
+                    y: landscapePlayer.height
+                    height: parent.height - landscapePlayer.height
                     vm: vm
                 }
             }
@@ -92,12 +104,14 @@ Rectangle {
         anchors.fill: parent
         visible: !page.landscape && vm.hasVideo
         Loader {
+            objectName: "portraitPlayerBox"
             width: parent.width
             height: width * 9 / 16
             active: !page.landscape
             sourceComponent: playerArea
         }
         VideoInfoPanel {
+            objectName: "portraitInformationArea"
             width: parent.width
             height: parent.height - width * 9 / 16
             portrait: true
@@ -105,7 +119,21 @@ Rectangle {
         }
     }
 
+    // Always there, whatever loaded or failed: white over the player (and
+    // the dark full-screen page), the theme's text colour on the bare page.
+    BackArrow {
+        objectName: "backArrow"
+        x: Qt.platform.os === "osx" ? 10 : 0
+        y: Qt.platform.os === "osx" ? 30 : 0
+        color: vm.hasVideo || page.fullScreen ? "white" : QUROThemeManager.fontColor
+        onClicked: {
+            if (page.navigator && page.navigator.depth > 1)
+                page.navigator.pop()
+        }
+    }
+
     PaymentDialog {
+        objectName: "paymentDialog"
         anchors.fill: parent
         vm: vm
     }

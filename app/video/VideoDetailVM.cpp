@@ -3,6 +3,7 @@
 #include "core/OperatingSystem.h"
 
 #include "core/Async.h"
+#include "core/Config.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
@@ -335,9 +336,9 @@ bool VideoDetailVM::signedIn() const
     return !QUROUserInfoViewModel::shareInstance()->token().isEmpty();
 }
 
-void VideoDetailVM::jump(const QString &route)
+void VideoDetailVM::jump(const QString &routePath)
 {
-    QUROMethodChannel::instance()->excuteJumpWithRoutePath(route);
+    QUROMethodChannel::instance()->excuteJumpWithRoutePath(Config::instance().routePrefix() + routePath);
 }
 
 void VideoDetailVM::tapFavourite()

@@ -105,7 +105,8 @@ public:
     Q_INVOKABLE void tapFavourite();
     Q_INVOKABLE void tapRightItem(int index);
     Q_INVOKABLE void openVip();
-    Q_INVOKABLE void jump(const QString &route);
+    // Hands the route URI of `routePath` (e.g. "mine/vipBuy") to the host.
+    Q_INVOKABLE void jump(const QString &routePath);
 
     // The coin payment dialog.
     bool paymentVisible() const { return m_paymentVisible; }

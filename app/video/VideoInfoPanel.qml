@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Shell
 import Zurma.Video
 
 // Title block, statistics, introduction, episodes and related videos.
@@ -33,7 +34,7 @@ Flickable {
             Text {
                 objectName: "videoTitle"
                 text: vm.title
-                color: "white"
+                color: QUROThemeManager.fontColor
                 font.pixelSize: 20
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, parent.width - 80)
@@ -67,14 +68,14 @@ Flickable {
         // Statistics row.
         Row {
             spacing: 6
-            Text { text: "▶"; color: "#999999"; font.pixelSize: 12 }
-            Text { objectName: "videoHeat"; text: vm.videoHeat; color: "#999999"; font.pixelSize: 13 }
+            Text { text: "▶"; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12 }
+            Text { objectName: "videoHeat"; text: vm.videoHeat; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 13 }
             Item { width: 16; height: 1 }
-            Text { objectName: "playingSummary"; text: vm.playingSummary; color: "#999999"; font.pixelSize: 13 }
+            Text { objectName: "playingSummary"; text: vm.playingSummary; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 13 }
             Text {
                 objectName: "introToggle"
                 text: "  简介 >"
-                color: "#999999"
+                color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: panel.introExpanded = !panel.introExpanded }
             }
@@ -84,7 +85,7 @@ Flickable {
             visible: panel.introExpanded
             width: parent.width
             text: vm.introduction
-            color: "#CCCCCC"
+            color: QUROThemeManager.fontColor
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
         }
@@ -112,7 +113,7 @@ Flickable {
                         GradientStop { position: 0; color: modelData.playing ? "#FF920F" : "#44434A" }
                         GradientStop { position: 1; color: modelData.playing ? "#FE4D2D" : "#44434A" }
                     }
-                    Text { anchors.centerIn: parent; text: modelData.number; color: "white" }
+                    Text { anchors.centerIn: parent; text: modelData.number; color: modelData.playing ? QUROThemeManager.fontColor : "white" }
                     Rectangle {
                         visible: modelData.tag.length > 0
                         anchors.right: parent.right
@@ -121,7 +122,7 @@ Flickable {
                         height: 12
                         radius: 2
                         color: "#E4B659"
-                        Text { id: tagText; anchors.centerIn: parent; text: modelData.tag; font.pixelSize: 8; color: "white" }
+                        Text { id: tagText; anchors.centerIn: parent; text: modelData.tag; font.pixelSize: 8; color: "#5C3A0B" }
                     }
                     MouseArea { anchors.fill: parent; onClicked: vm.loadVideoInfo(modelData.id) }
                 }
@@ -138,7 +139,7 @@ Flickable {
         }
 
         // Episode cards (portrait).
-        Text { visible: panel.portrait && vm.episodes.length > 0; text: "选集"; color: "white"; font.pixelSize: 16 }
+        Text { visible: panel.portrait && vm.episodes.length > 0; text: "选集"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
         ListView {
             id: episodeCards
             visible: panel.portrait && vm.episodes.length > 0
@@ -158,7 +159,7 @@ Flickable {
                 Text {
                     width: 162
                     text: modelData.title
-                    color: modelData.playing ? "#1E90FF" : "white"
+                    color: modelData.playing ? "#0066CC" : QUROThemeManager.fontColor
                     font.pixelSize: 13
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
@@ -170,7 +171,7 @@ Flickable {
         }
 
         // Earlier seasons (portrait).
-        Text { visible: panel.portrait && vm.historyShows.length > 0; text: "往季节目"; color: "white"; font.pixelSize: 16 }
+        Text { visible: panel.portrait && vm.historyShows.length > 0; text: "往季节目"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
         ListView {
             visible: panel.portrait && vm.historyShows.length > 0
             width: parent.width
@@ -181,7 +182,7 @@ Flickable {
             delegate: Column {
                 width: 162
                 VideoCover { width: 162; height: 92; source: modelData.cover }
-                Text { width: 162; text: modelData.title; color: "white"; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                Text { width: 162; text: modelData.title; color: QUROThemeManager.fontColor; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
                 TapHandler { onTapped: vm.loadVideoInfo(modelData.itemId) }
             }
         }
@@ -191,7 +192,7 @@ Flickable {
             objectName: "relatedHeading"
             visible: !vm.isEducation && vm.surroundingVideos.length > 0
             text: "周边视频"
-            color: "white"
+            color: QUROThemeManager.fontColor
             font.pixelSize: 16
         }
         ListView {
@@ -209,8 +210,8 @@ Flickable {
                     source: modelData.cover
                     VideoBadge { anchors.right: parent.right; label: modelData.label; colors: modelData.labelColors }
                 }
-                Text { width: 162; text: modelData.title; color: "white"; font.pixelSize: 13; elide: Text.ElideRight }
-                Text { width: 162; text: "正片>" + modelData.descript; color: "#999999"; font.pixelSize: 10; elide: Text.ElideRight }
+                Text { width: 162; text: modelData.title; color: QUROThemeManager.fontColor; font.pixelSize: 13; elide: Text.ElideRight }
+                Text { width: 162; text: "正片>" + modelData.descript; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 10; elide: Text.ElideRight }
                 TapHandler { onTapped: vm.loadVideoInfo(modelData.id) }
             }
         }

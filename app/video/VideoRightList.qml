@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Shell
 import Zurma.Video
 
 // The right-hand list: open-VIP card, headings, episodes and recommendations.
@@ -32,7 +33,7 @@ ListView {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200; height: 40; radius: 20
                     color: "#E4B659"
-                    Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "white"; font.bold: true }
+                    Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "#5C3A0B"; font.bold: true }
                     MouseArea { anchors.fill: parent; onClicked: list.vm.openVip() }
                 }
                 Row {
@@ -51,7 +52,7 @@ ListView {
     }
     Component {
         id: heading
-        Text { text: item.title; color: "white"; font.pixelSize: 18 }
+        Text { text: item.title; color: QUROThemeManager.fontColor; font.pixelSize: 18 }
     }
     Component {
         id: videoRow
@@ -62,10 +63,10 @@ ListView {
             Column {
                 width: parent.width - 180
                 height: parent.height
-                Text { width: parent.width; text: item.title; color: item.playing ? "#1E90FF" : "white"; font.pixelSize: 16; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
-                Text { width: parent.width; text: item.subtitle; color: "#999999"; font.pixelSize: 12; elide: Text.ElideRight }
+                Text { width: parent.width; text: item.title; color: item.playing ? "#0066CC" : QUROThemeManager.fontColor; font.pixelSize: 16; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                Text { width: parent.width; text: item.subtitle; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12; elide: Text.ElideRight }
                 Item { width: 1; height: 8 }
-                Text { text: item.bottom; color: "#999999"; font.pixelSize: 12 }
+                Text { text: item.bottom; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12 }
             }
             TapHandler { onTapped: list.vm.tapRightItem(row) }
         }

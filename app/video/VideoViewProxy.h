@@ -30,7 +30,9 @@ public:
     // Loads a detail and everything around it; completes with the store's
     // videoInfo.
     virtual QFuture<VideoInfoPtr> loadVideoInfo(const QString &id) = 0;
-    virtual void toggleCollection() = 0;
+    // Flips the favourite; completes with true when the service took it
+    // (the flag changes only then).
+    virtual QFuture<bool> toggleCollection() = 0;
     virtual bool needToPay() const { return false; }
     virtual std::optional<PaidVideoPaymentInfo> paymentInfo() const { return std::nullopt; }
     virtual QFuture<bool> buyEducationVideo(const QString &id, const QString &platform);

@@ -55,7 +55,7 @@ Item {
         anchors.bottomMargin: 55
         width: noticeRow.implicitWidth + 20
         height: 30
-        color: "#80000000"
+        color: "#A6000000"
         Row {
             id: noticeRow
             anchors.centerIn: parent
@@ -81,7 +81,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 50
-        color: "#66000000"
+        color: "#A6000000"
         Row {
             anchors.fill: parent
             PlayerIcon {
@@ -168,7 +168,7 @@ Item {
         anchors.fill: parent
         visible: !controller.isPlayStarted
         color: "#1E1E24"
-        Text { anchors.centerIn: parent; text: "ZURMA"; color: "#3A3A44"; font.pixelSize: 32; font.bold: true }
+        Text { anchors.centerIn: parent; text: "ZURMA"; color: "#8C8C99"; font.pixelSize: 32; font.bold: true }
     }
 
     ZurmaVideoVipPayHintWidget {
@@ -181,10 +181,7 @@ Item {
         onSignIn: controller.signIn()
     }
 
-    BackArrow {
-        x: Qt.platform.os === "osx" ? 10 : 0
-        y: Qt.platform.os === "osx" ? 30 : 0
-    }
+    // The back arrow sits on the page, above this layer, in every state.
 
     // Speed panel.
     Column {
@@ -202,7 +199,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: rate.toFixed(1)
-                    color: controller.playRate === rate ? "#1E90FF" : "black"
+                    color: controller.playRate === rate ? "#0066CC" : "black"
                 }
                 MouseArea { anchors.fill: parent; onClicked: controller.selectedPlaySpeedRate(rate) }
             }
@@ -225,7 +222,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: modelData.name
-                    color: modelData.selected ? "#1E90FF" : "black"
+                    color: modelData.selected ? "#0066CC" : "black"
                 }
                 MouseArea { anchors.fill: parent; onClicked: controller.selectedPlayClarity(index) }
             }

@@ -15,7 +15,7 @@ Item {
         source: hint.source
         radius: 8
     }
-    Rectangle { anchors.fill: parent; color: "#99000000" }
+    Rectangle { anchors.fill: parent; color: "#B3000000" } // dark enough for the gold line on any picture
     MouseArea { anchors.fill: parent } // holds clicks away from the picture
 
     Column {

@@ -4,12 +4,20 @@
 #include "TestClip.h"
 #include "VideoService.h"
 
+#include "core/LoadingOverlay.h"
+#include "shell/Navigator.h"
+#include "shell/QUROMethodChannel.h"
+#include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "support/VisualTree.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -33,6 +41,121 @@ void scriptProgramme(VideoService &service, bool collected, const std::string &v
     service.raw("/aly/getPlayAddressList", Json{{"body", {{"playInfo", Json::array()}}}});
 }
 
+// Lists around the programme: related videos, "猜你喜欢" and earlier seasons.
+void scriptLists(VideoService &service)
+{
+    service.ok("/common/copyright/watchEveryDay", Json{{"resItems", {episode("w1", "wa1", "EXCVIDEO"), episode("w2", "wa2", "SELFVIDEO")}}});
+    service.ok("/common/getVipHistoryVideos",
+               Json::array({Json{{"itemId", "h1"}, {"title", "小猪佩奇 第一季"}, {"topicTitle", "2022"}, {"coverUrl", "http://img/h1"}}}));
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+                            top.blueF() * a + below.blueF() * (1 - a));
+}
+
+double effectiveOpacity(QQuickItem *item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+// The part of `item` (in scene coordinates) that is drawn: inside every
+// clipping ancestor and the window.
+QRectF drawnRect(QQuickItem *item, QRectF local)
+{
+    QRectF rect = item->mapRectToScene(local);
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            rect &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return rect & QRectF(QPointF(0, 0), item->window()->size());
+}
+
+// Contrast that 90 % of the background pixels under `rect` reach with `ink`
+// (the rest are anti-aliased edges of neighbouring shapes).
+double contrastOver(const QImage &background, const QRectF &rect, const QColor &ink)
+{
+    std::vector<double> ratios;
+    const QRect pixels = rect.toAlignedRect() & background.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor below = background.pixelColor(x, y);
+            ratios.push_back(contrast(over(ink, below), below));
+        }
+    if (ratios.empty())
+        return 100;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 10];
+}
+
+// Visible texts of `root` whose contrast with what is drawn under them is
+// below `minimum`, as "text (ratio)".
+QStringList unreadableTexts(QQuickWindow &window, QQuickItem *root, double minimum)
+{
+    QList<QQuickItem *> texts;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || child->opacity() == 0)
+                continue;
+            if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+                texts << child;
+            collect(child);
+        }
+    };
+    collect(root);
+    // What lies under the texts: the window drawn without them.
+    std::vector<double> opacities;
+    for (QQuickItem *text : texts) {
+        opacities.push_back(text->opacity());
+        text->setOpacity(0);
+    }
+    const QImage background = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+    for (std::size_t i = 0; i < opacities.size(); ++i)
+        texts[int(i)]->setOpacity(opacities[i]);
+
+    QStringList found;
+    for (QQuickItem *text : texts) {
+        // The painted part of the text, placed by its alignment.
+        const double w = std::min(text->width(), text->property("contentWidth").toDouble());
+        const double h = std::min(text->height(), text->property("contentHeight").toDouble());
+        const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
+        const int vAlign = text->property("verticalAlignment").toInt();
+        const double x = hAlign == Qt::AlignRight ? text->width() - w : hAlign == Qt::AlignHCenter ? (text->width() - w) / 2 : 0;
+        const double y = vAlign == Qt::AlignBottom ? text->height() - h : vAlign == Qt::AlignVCenter ? (text->height() - h) / 2 : 0;
+        const QRectF rect = drawnRect(text, QRectF(x, y, w, h));
+        if (rect.isEmpty())
+            continue;
+        QColor ink = text->property("color").value<QColor>();
+        ink.setAlphaF(ink.alphaF() * effectiveOpacity(text));
+        const double ratio = contrastOver(background, rect, ink);
+        if (ratio < minimum)
+            found << QStringLiteral("%1 (%2 on the page at %3,%4)")
+                         .arg(text->property("text").toString())
+                         .arg(ratio, 0, 'f', 2)
+                         .arg(rect.x())
+                         .arg(rect.y());
+    }
+    return found;
+}
+
 class DetailPageTest : public ::testing::Test
 {
 protected:
@@ -48,12 +171,26 @@ protected:
             page->setSize(size);
         return page.get();
     }
+    // The loaded page in a window of its size, so that it is drawn.
+    void show()
+    {
+        page->setParentItem(window.contentItem());
+        window.resize(page->size().toSize());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
     template <class T = QQuickItem>
     T *find(const char *name) { return page->findChild<T *>(QString::fromLatin1(name)); }
+    QQuickItem *visibleItem(const char *name)
+    {
+        const auto items = itemsNamed(page.get(), QString::fromLatin1(name), true);
+        return items.isEmpty() ? nullptr : items.first();
+    }
     VideoDetailVM *vm() { return find<VideoDetailVM>("videoDetailVM"); }
 
     VideoService service;
     QQmlEngine engine;
+    QQuickWindow window;
     std::unique_ptr<QQuickItem> page;
 };
 
@@ -153,5 +290,179 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     vm()->submitPayment();
     ASSERT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
     EXPECT_FALSE(vm()->needToPay());
+    signInAs(QString(), false);
+}
+
+TEST_F(DetailPageTest, BackArrowIsThereInEveryState)
+{
+    enum class State { Loading, DetailFailed, PlayAddressFailed, RegionLimited, FullScreen };
+    struct Row
+    {
+        const char *name;
+        State state;
+    };
+    const Row rows[] = {
+        {"loading", State::Loading},
+        {"detail failed", State::DetailFailed},
+        {"play address failed", State::PlayAddressFailed},
+        {"region limited", State::RegionLimited},
+        {"full screen", State::FullScreen},
+    };
+    QURORoutes::instance().registerRoutesWithMap({{QStringLiteral("tv/tvPlayer"), {kPage}}});
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        scriptProgramme(service, false, row.state == State::RegionLimited ? "VALID00011" : "SYS00000");
+        if (row.state == State::Loading)
+            service.ok("/common/queryResItemDetail/v2", Json{{"id", "id12"}}, 3000);
+        if (row.state == State::DetailFailed)
+            service.server.setReply("/common/queryResItemDetail/v2", {500, R"({"result":500})"});
+        const auto toasts = LoadingOverlay::instance()->toastHistory().size();
+
+        Navigator navigator;
+        navigator.push(QStringLiteral("tv/tvPlayer"), {{QStringLiteral("videoId"), QStringLiteral("id12")}});
+        ASSERT_EQ(navigator.depth(), 2);
+        QUROMethodChannel::instance()->setRootNavigator(&navigator);
+        ASSERT_TRUE(load({{"videoId", "id12"}}));
+        show();
+        switch (row.state) {
+        case State::Loading:
+            ASSERT_TRUE(waitFor([&] { return service.count("/common/queryResItemDetail/v2") > 0; }));
+            break;
+        case State::DetailFailed:
+            ASSERT_TRUE(waitFor([&] { return LoadingOverlay::instance()->toastHistory().size() > toasts; }));
+            EXPECT_FALSE(vm()->hasVideo());
+            break;
+        case State::PlayAddressFailed: // the play address GET is not scripted: 404
+            ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && service.count("/layout/api/v1/video/id12/play") > 0
+                                             && LoadingOverlay::instance()->toastHistory().size() > toasts; }));
+            EXPECT_FALSE(vm()->canPlay());
+            break;
+        case State::RegionLimited:
+            ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && !vm()->playAllowed(); }));
+            break;
+        case State::FullScreen:
+            ASSERT_TRUE(waitFor([&] { return vm()->hasVideo(); }));
+            vm()->desktopInfo()->setFullScreen(true);
+            break;
+        }
+
+        QQuickItem *arrow = visibleItem("backArrow");
+        ASSERT_TRUE(arrow);
+        const QRectF box = arrow->mapRectToScene(QRectF(0, 0, arrow->width(), arrow->height()));
+        EXPECT_TRUE(QRectF(0, 0, 60, 60).contains(box.center())) << box.x() << "," << box.y();
+        // Drawn in a colour that stands out from what is under it.
+        arrow->setOpacity(0);
+        const QImage under = window.grabWindow();
+        arrow->setOpacity(1);
+        EXPECT_GE(contrastOver(under, box.adjusted(10, 10, -10, -10), arrow->property("color").value<QColor>()), 3.0);
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, box.center().toPoint());
+        EXPECT_EQ(navigator.depth(), 1);
+        QUROMethodChannel::instance()->setRootNavigator(nullptr);
+        page.reset();
+    }
+}
+
+TEST_F(DetailPageTest, JumpsSendRouteUris)
+{
+    signInAs(QStringLiteral("tok"), false);
+    QStringList sent;
+    QUROVantrelMessageCenter::shareInstance()->registerMessage(
+        QString::fromLatin1(messages::kDesktopNotFound),
+        [&](const QVariantMap &body) { sent << body.value(QStringLiteral("url")).toString(); });
+    scriptProgramme(service, false);
+    ASSERT_TRUE(load({{"videoId", "id12"}}));
+    ASSERT_TRUE(waitFor([&] { return vm()->hasVideo(); }));
+
+    vm()->openVip();
+    vm()->recharge();
+    const QString prefix = QStringLiteral("quro://") + Config::instance().routeHost + QLatin1Char('/');
+    EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/vipBuy"), prefix + QStringLiteral("mine/userWallet")}));
+    QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopNotFound));
+    signInAs(QString(), false);
+}
+
+TEST_F(DetailPageTest, PlayerBoxIs16By9)
+{
+    struct Row
+    {
+        const char *name;
+        QSizeF size;
+        bool fullScreen;
+        const char *box;
+        double width; // expected width of the box
+    };
+    const Row rows[] = {
+        {"landscape", {1280, 800}, false, "playerBox", 1280 * 0.6},
+        {"wide and low", {1600, 500}, false, "playerBox", 500 * 0.65 * 16 / 9},
+        {"full screen", {1280, 800}, true, "playerBox", 1280},
+        {"portrait", {700, 1200}, false, "portraitPlayerBox", 700},
+    };
+    scriptProgramme(service, false);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(load({{"videoId", "id12"}}, row.size));
+        ASSERT_TRUE(waitFor([&] { return vm()->hasVideo(); }));
+        vm()->desktopInfo()->setFullScreen(row.fullScreen);
+        QQuickItem *box = visibleItem(row.box);
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->width(), row.width, 1);
+        EXPECT_NEAR(box->width() * 9 / 16, box->height(), 1);
+        if (!row.fullScreen && QString::fromLatin1(row.box) == QLatin1String("playerBox")) {
+            auto *info = find("informationArea");
+            EXPECT_NEAR(info->y(), box->height(), 1);
+            EXPECT_NEAR(info->height(), row.size.height() - box->height(), 1);
+        }
+        page.reset();
+    }
+}
+
+TEST_F(DetailPageTest, EveryTextIsReadableOnItsBackground)
+{
+    enum class Shown { Programme, PaymentShort, PaymentEnough };
+    struct Row
+    {
+        const char *name;
+        QSizeF size;
+        Shown shown;
+    };
+    const Row rows[] = {
+        {"landscape programme", {1280, 800}, Shown::Programme},
+        {"portrait programme", {700, 1200}, Shown::Programme},
+        {"lesson, short of coins", {1280, 800}, Shown::PaymentShort},
+        {"lesson, enough coins", {1280, 800}, Shown::PaymentEnough},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.shown == Shown::Programme) {
+            signInAs(QString(), false);
+            scriptProgramme(service, true);
+            scriptLists(service);
+            ASSERT_TRUE(load({{"videoId", "id12"}}, row.size));
+            ASSERT_TRUE(waitFor([&] { return vm()->episodes().size() == 12 && vm()->surroundingVideos().size() == 12
+                                             && vm()->rightItems().size() == 6; }));
+            for (const char *name : {"informationArea", "portraitInformationArea"})
+                find(name)->setProperty("introExpanded", true);
+        } else {
+            signInAs(QStringLiteral("tok"), false);
+            service.ok("/mer/getKnowledgeDetails/v1", Json{{"knowledgeId", "KN1"}, {"itemId", "it1"}, {"needPay", 1},
+                                                          {"knowledgeName", "画画课"}, {"merGoodsOfKnowledge", {{"salesPrice", 30}}}});
+            service.ok("/mkt/queryVideoDetail/v1", Json{{"resItem", {{"id", "lv1"}, {"videoType", "PAYVIDEO"}}}});
+            service.ok("/acm/queryAc", Json{{"androidBal", row.shown == Shown::PaymentEnough ? 50 : 10}});
+            ASSERT_TRUE(load({{"itemId", "KN1"}}, row.size));
+            ASSERT_TRUE(waitFor([&] { return vm()->needToPay() && vm()->hasVideo(); }));
+        }
+        show();
+        QStringList unreadable = unreadableTexts(window, page.get(), 4.5);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
+        if (row.shown != Shown::Programme) {
+            // The dialog over the dimmed page.
+            vm()->startPayment();
+            ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+            unreadable = unreadableTexts(window, find("paymentDialog"), 4.5);
+            EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
+        }
+        page.reset();
+    }
     signInAs(QString(), false);
 }

@@ -163,6 +163,68 @@ TEST_F(PlayerControllerTest, ClaritySpeedAndMute)
     signInAs(QString(), false);
 }
 
+// A paused stream, or one the preview limit paused, is followed by a stream
+// that plays; a switch past the free length stays held.
+enum class Held { ByUser, ByPreview };
+enum class Next { Clarity, Episode };
+struct OpenRow
+{
+    const char *name;
+    Held held;
+    Next next;
+    bool plays;
+};
+
+class StreamOpenTest : public PlayerControllerTest, public ::testing::WithParamInterface<OpenRow>
+{
+};
+
+TEST_P(StreamOpenTest, OpeningAStreamPlaysUnlessThePreviewForbidsIt)
+{
+    const OpenRow &row = GetParam();
+    signInAs(QString(), false);
+    service.raw("/layout/api/v1/video/v2/play", Json{{"playUrl", clip("high").toStdString()}});
+    loadProgramme(row.held == Held::ByPreview ? 1 : 0);
+    player->setRate(2);
+    start();
+    if (row.held == Held::ByUser) {
+        ASSERT_TRUE(waitFor([&] { return player->position() > 300; }));
+        controller.playOnPause();
+    }
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying() && player->position() > 0; }));
+    ASSERT_EQ(controller.isPreviewOver(), row.held == Held::ByPreview);
+
+    bool loaded = false;
+    bool played = false;
+    QObject::connect(player.get(), &MpvPlayer::fileLoaded, [&] { loaded = true; });
+    QObject::connect(player.get(), &MpvPlayer::playingChanged, [&] { played = played || player->isPlaying(); });
+    if (row.next == Next::Clarity) {
+        controller.clickClarityPanelCalculate();
+        controller.selectedPlayClarity(1);
+    } else {
+        service.ok("/common/queryResItemDetail/v2", Json{{"id", "v2"}, {"alyId", "a2"}, {"videoType", "COMMON"}});
+        vm.loadVideoInfo(QStringLiteral("v2"));
+        ASSERT_TRUE(waitFor([&] { return vm.playUrl() == clip("high"); }));
+        controller.setUrl(vm.playUrl());
+    }
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    if (row.plays) {
+        EXPECT_TRUE(waitFor([&] { return player->isPlaying(); }));
+        EXPECT_FALSE(controller.isPreviewOver());
+    } else {
+        ASSERT_TRUE(waitFor([&] { return controller.isPreviewOver() && controller.positionMs() >= 1000; }));
+        EXPECT_FALSE(played);
+        EXPECT_FALSE(player->isPlaying());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StreamOpenTest,
+                         ::testing::Values(OpenRow{"PausedThenClarity", Held::ByUser, Next::Clarity, true},
+                                           OpenRow{"PausedThenEpisode", Held::ByUser, Next::Episode, true},
+                                           OpenRow{"PreviewOverThenFreeEpisode", Held::ByPreview, Next::Episode, true},
+                                           OpenRow{"PreviewOverThenClarity", Held::ByPreview, Next::Clarity, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PlayerControllerTest, MaximiseButtonDrivesTheFullScreenLayout)
 {
     QQuickWindow window;

@@ -210,6 +210,54 @@ TEST_F(VideoDataLayerTest, FavouriteToggleSendsTheNewStateAndUpdatesTheStore)
     EXPECT_EQ(service.bodies("/urm/collectOption").at(1)["enable"], 1);
 }
 
+TEST_F(VideoDataLayerTest, FailedFavouriteRequestLeavesTheFlag)
+{
+    struct Row
+    {
+        const char *name;
+        bool lesson;
+        ScriptedHttpServer::Reply reply;
+    };
+    const Json refused{{"msgCd", "URM00404"}, {"msgInfo", "收藏的节目不存在"}, {"body", nullptr}};
+    const Row rows[] = {
+        {"programme, server error", false, {500, R"({"result":500})"}},
+        {"programme, refused", false, {200, refused.dump()}},
+        {"lesson, server error", true, {500, R"({"result":500})"}},
+        {"lesson, refused", true, {200, refused.dump()}},
+    };
+    scriptProgramme(service, Json{{"programCollectStatus", true}});
+    service.ok("/mer/getKnowledgeDetails/v1", Json{{"knowledgeId", "KN1"}, {"itemId", "it1"}, {"knowledgeCollectStatus", true}});
+    service.ok("/mkt/queryVideoDetail/v1", Json{{"resItem", {{"id", "v1"}}}});
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        VideoDetailNotifier rowStore;
+        VideoViewProxy *proxy = row.lesson ? static_cast<VideoViewProxy *>(new EducationViewProxy(&rowStore))
+                                           : new NormalViewProxy(&rowStore);
+        const QFuture<VideoInfoPtr> loaded = proxy->loadVideoInfo(QString::fromLatin1(row.lesson ? "KN1" : "v1"));
+        ASSERT_TRUE(waitFor([&] { return loaded.isFinished() && rowStore.videoInfo()->id.has_value(); }));
+        rowStore.setIsCollected(true);
+        auto collected = [&] {
+            return row.lesson ? qobject_cast<EducationViewProxy *>(proxy)->eduInfo()->knowledgeCollectStatus == true
+                              : qobject_cast<NormalViewProxy *>(proxy)->currentInfo()->programCollectStatus == true;
+        };
+
+        service.server.setReply("/urm/collectOption", row.reply);
+        QFuture<bool> toggled = proxy->toggleCollection();
+        ASSERT_TRUE(waitFor([&] { return toggled.isFinished(); }));
+        EXPECT_FALSE(toggled.result());
+        EXPECT_TRUE(collected());
+        EXPECT_TRUE(rowStore.isCollected());
+
+        // The same tap once the service takes it.
+        service.ok("/urm/collectOption", nullptr);
+        toggled = proxy->toggleCollection();
+        ASSERT_TRUE(waitFor([&] { return toggled.isFinished(); }));
+        EXPECT_TRUE(toggled.result());
+        EXPECT_FALSE(collected());
+        EXPECT_FALSE(rowStore.isCollected());
+    }
+}
+
 TEST_F(VideoDataLayerTest, OpenVipCardFollowsTheSession)
 {
     auto *proxy = new NormalViewProxy(&store);
