@@ -16,12 +16,11 @@ Item {
 
     implicitHeight: grid ? categoryGrid.height + 10 : 70
 
-    ListView {
+    QUROHorizontalRow {
         objectName: "categoryList"
         visible: !root.grid
         width: parent.width
         height: 60
-        clip: true
         model: root.viewModel && !root.grid ? root.viewModel.items : []
 
         delegate: Rectangle {

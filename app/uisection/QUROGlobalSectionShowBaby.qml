@@ -19,11 +19,10 @@ Column {
         font.bold: true
     }
 
-    ListView {
+    QUROHorizontalRow {
         objectName: "showBabyList"
         width: root.width
         height: 380
-        clip: true
         model: root.viewModel ? root.viewModel.items : []
 
         delegate: Item {

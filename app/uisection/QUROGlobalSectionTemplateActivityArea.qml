@@ -79,11 +79,10 @@ Item {
             width: parent.width - 10
         }
 
-        ListView {
+        QUROHorizontalRow {
             objectName: "activityList"
             width: parent.width
             height: 110
-            clip: true
             model: root.viewModel && !root.grid ? root.viewModel.items : []
             delegate: IconButton {}
         }

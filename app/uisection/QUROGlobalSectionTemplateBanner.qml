@@ -16,6 +16,17 @@ Item {
     implicitHeight: 330
     height: 330
 
+    // One page to the left (-1) or right (+1), within the 60 pages.
+    function stepPage(step) {
+        const target = Math.max(0, Math.min(carousel.count - 1, carousel.currentIndex + step))
+        if (target !== carousel.currentIndex)
+            carousel.currentIndex = target
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
     ListView {
         id: carousel
         objectName: "bannerCarousel"
@@ -99,6 +110,87 @@ Item {
                 onClicked: root.viewModel.pageClicked(page.index)
             }
         }
+    }
+
+    // The horizontal wheel pages the carousel, one page per notch; a
+    // vertical wheel is left to the page around the banner.
+    MouseArea {
+        objectName: "bannerWheel"
+        anchors.fill: carousel
+        acceptedButtons: Qt.NoButton
+        property real pending: 0
+
+        onWheel: (wheel) => {
+            const across = wheel.angleDelta.x
+            if (across === 0 || Math.abs(across) < Math.abs(wheel.angleDelta.y)) {
+                wheel.accepted = false
+                return
+            }
+            if (pending !== 0 && (pending > 0) !== (across > 0))
+                pending = 0
+            pending += across
+            while (Math.abs(pending) >= 120) {
+                // A positive delta scrolls towards the start.
+                root.stepPage(pending > 0 ? -1 : 1)
+                pending -= pending > 0 ? 120 : -120
+            }
+        }
+    }
+
+    component Arrow: Rectangle {
+        id: arrow
+        property int step
+        width: 44
+        height: 44
+        radius: 22
+        anchors.verticalCenter: parent.verticalCenter
+        color: arrowArea.containsMouse ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.38)
+        visible: hover.hovered && root.itemCount > 0
+                 && (step < 0 ? carousel.currentIndex > 0 : carousel.currentIndex < carousel.count - 1)
+
+        // A chevron of two strokes, pointing the way it pages.
+        Item {
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            rotation: arrow.step < 0 ? 180 : 0
+            Repeater {
+                model: [45, -45]
+                Rectangle {
+                    required property int modelData
+                    x: 0.5
+                    y: 5.5
+                    width: 11
+                    height: 3
+                    radius: 1.5
+                    color: "white"
+                    transformOrigin: Item.Right
+                    rotation: modelData
+                }
+            }
+        }
+
+        MouseArea {
+            id: arrowArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.stepPage(arrow.step)
+        }
+    }
+
+    Arrow {
+        objectName: "bannerPrevious"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        step: -1
+    }
+
+    Arrow {
+        objectName: "bannerNext"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        step: 1
     }
 
     Row {

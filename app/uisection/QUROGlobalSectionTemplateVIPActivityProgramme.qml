@@ -27,12 +27,10 @@ Item {
             onMoreTapped: console.log("点击:" + root.viewModel.moreTitle + " >")
         }
 
-        ListView {
+        QUROHorizontalRow {
             width: parent.width
             height: 150
-            orientation: ListView.Horizontal
             spacing: 10
-            clip: true
             model: root.viewModel ? root.viewModel.visibleCount : 0
 
             delegate: Item {

@@ -3,7 +3,7 @@ import Zurma.Shell
 import Zurma.UISection
 
 // The tall recommendation cards of the member page, in a horizontal row.
-ListView {
+QUROHorizontalRow {
     id: row
     objectName: "recommendRow"
 
@@ -12,8 +12,6 @@ ListView {
     property bool singleLinePill: false
 
     height: 315
-    orientation: ListView.Horizontal
-    clip: true
     model: viewModel ? viewModel.items : []
 
     delegate: Item {

@@ -35,12 +35,10 @@ Column {
         }
     }
 
-    ListView {
+    QUROHorizontalRow {
         objectName: "reserveRow"
         width: root.width
         height: 335
-        orientation: ListView.Horizontal
-        clip: true
         model: root.viewModel ? root.viewModel.reserveItems : []
 
         delegate: Item {

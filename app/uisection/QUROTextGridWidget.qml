@@ -10,13 +10,13 @@ Item {
 
     implicitHeight: 22 + 50
 
-    ListView {
+    QUROHorizontalRow {
         objectName: "textGridList"
         x: 15
         y: 22
         width: parent.width - 15
         height: 50
-        clip: true
+        spacing: 10
         model: root.viewModel ? root.viewModel.items : []
 
         delegate: Item {
@@ -24,13 +24,12 @@ Item {
             objectName: "textGridEntry"
             required property int index
             required property var modelData
-            width: ListView.view.width
+            // Strip pictures are three times as wide as high.
+            width: height * 3
             height: 50
 
             QURONetworkImage {
-                anchors.centerIn: parent
-                height: parent.height
-                width: Math.min(parent.width, height * 4)
+                anchors.fill: parent
                 source: entry.modelData.imageUrl
                 placeholder: "banner"
                 fillMode: Image.PreserveAspectFit

@@ -1,4 +1,5 @@
 #include "SectionTestUtil.h"
+#include "WaitFor.h"
 
 #include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
 #include "uisection/QUROGlobalSectionBannerViewModel.h"
@@ -7,14 +8,18 @@
 #include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
 #include "uisection/QUROSectionRecommendViewModel.h"
 #include "uisection/QUROSectionReserveViewModel.h"
+#include "uisection/QUROTextGridWidgetViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +42,9 @@ struct LoadedTemplate
             return;
         root->setParentItem(window.contentItem());
         root->setWidth(1280);
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
         window.show();
-        QTest::qWait(50);
+        EXPECT_TRUE(waitFor([&] { return !drawn.isEmpty(); }, 5000)) << "first frame";
     }
 
     // Items by objectName in the visual tree (delegates have no QObject parent).
@@ -78,6 +84,20 @@ Json worksOf(int count)
     for (int i = 0; i < count; ++i)
         list.push_back({{"resourceId", std::to_string(i)}, {"likes", 10 + i}, {"isVip", 0}, {"userName", "作者"}});
     return list;
+}
+
+// A mouse wheel turn over `at`; true when an item took it.
+bool turnWheel(QQuickWindow &window, QPointF at, QPoint angleDelta)
+{
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    return wheel.isAccepted();
+}
+
+QPointF centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
 } // namespace
@@ -197,5 +217,104 @@ TEST(SectionScreens, IconsShowBabyAndFactoryTemplatesLoad)
         LoadedTemplate loaded(qPrintable(built->component.fileName().chopped(4)), built->viewModel);
         EXPECT_TRUE(loaded.root) << code;
         EXPECT_GT(loaded.root->implicitHeight(), 0) << code;
+    }
+}
+
+TEST(SectionScreens, BannerPagesWithHoverArrowsAndTheHorizontalWheel)
+{
+    std::unique_ptr<QUROGlobalSectionBannerViewModel> vm(
+        QUROGlobalSectionBannerViewModel::withChild(sectionOf("NEW_APP_HOME_BANNER", titled({"一", "二", "三"}))));
+    LoadedTemplate view("QUROGlobalSectionTemplateBanner", vm.get());
+    ASSERT_TRUE(view.root);
+    auto *carousel = view.one("bannerCarousel");
+    auto *previous = view.one("bannerPrevious");
+    auto *next = view.one("bannerNext");
+    ASSERT_TRUE(carousel && previous && next);
+    const auto page = [&] { return carousel->property("currentIndex").toInt(); };
+    ASSERT_EQ(page(), 12);
+    QTest::mouseMove(&view.window, QPoint(640, 700));
+    QTRY_VERIFY2_WITH_TIMEOUT(!previous->isVisible() && !next->isVisible(), "arrows wait for the mouse", 2000);
+
+    QTest::mouseMove(&view.window, centreOf(view.root.get()).toPoint());
+    QTRY_VERIFY_WITH_TIMEOUT(previous->isVisible() && next->isVisible(), 2000);
+    QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(next).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 1, 2000);
+    QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(previous).toPoint());
+    QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(previous).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(page(), 11, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+
+    // One notch of the horizontal wheel is one page; a tilt to the right goes on.
+    const QPointF over = centreOf(carousel);
+    EXPECT_TRUE(turnWheel(view.window, over, QPoint(-120, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(page(), 12, 2000);
+    EXPECT_TRUE(turnWheel(view.window, over, QPoint(60, 0)));
+    EXPECT_TRUE(turnWheel(view.window, over, QPoint(60, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(page(), 11, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+
+    // The vertical wheel belongs to the page around the banner.
+    const qreal across = carousel->property("contentX").toReal();
+    EXPECT_FALSE(turnWheel(view.window, over, QPoint(0, -120)));
+    EXPECT_EQ(page(), 11);
+    EXPECT_EQ(carousel->property("contentX").toReal(), across);
+
+    QTest::mouseMove(&view.window, QPoint(640, 700));
+    QTRY_VERIFY_WITH_TIMEOUT(!previous->isVisible() && !next->isVisible(), 2000);
+}
+
+TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
+{
+    QObject owner;
+    const Json six = titled({"一", "二", "三", "四", "五", "六"});
+    QVariantList categories;
+    for (int id = 1; id <= 6; ++id)
+        categories << QVariantMap{{"id", id}, {"shortName", "类别"}};
+    struct Row
+    {
+        const char *file;
+        QObject *viewModel;
+        const char *list;
+        const char *entry;
+        int count;
+    };
+    const Row rows[] = {
+        {"QUROGlobalSectionTemplateActivityArea",
+         QUROGlobalSectionActivityAreaViewModel::withChild(sectionOf("NEW_APP_HOME_NAV_ICON", six), &owner),
+         "activityList", "activityIcon", 6},
+        {"QUROGlobalSectionAerActivityArea",
+         QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(categories, ShowType::list, &owner),
+         "categoryList", "categoryButton", 6},
+        {"QUROGlobalSectionShowBaby",
+         QUROGlobalSectionShowBabyViewModel::withChild(
+             "NEW_APP_HOME_MWX_TZ",
+             sectionOf("NEW_APP_HOME_MWX_TZ",
+                       Json::array({{{"actWorkRspDTOList", worksOf(2)}}, {{"actWorkRspDTOList", worksOf(2)}}})),
+             &owner),
+         "showBabyList", "showBabyCard", 4},
+        {"QUROTextGridWidget",
+         QUROTextGridWidgetViewModel::withChild("NEW_APP_KNOWLEDGE_NAVI", sectionOf("NEW_APP_KNOWLEDGE_NAVI", six), &owner),
+         "textGridList", "textGridEntry", 6},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.file);
+        LoadedTemplate view(row.file, row.viewModel);
+        ASSERT_TRUE(view.root);
+        auto *list = view.one(row.list);
+        ASSERT_TRUE(list);
+        auto entries = view.named(row.entry);
+        EXPECT_EQ(entries.size(), row.count) << "every entry is laid out";
+        // Each entry lies wholly inside the (clipped) row, on one line, after the one before.
+        const QRectF box(0, 0, list->width(), list->height());
+        QList<QRectF> placed;
+        for (auto *entry : entries)
+            placed << entry->mapRectToItem(list, QRectF(0, 0, entry->width(), entry->height()));
+        std::sort(placed.begin(), placed.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            EXPECT_TRUE(box.contains(placed[i])) << "entry " << i << " at " << placed[i].left() << "," << placed[i].top();
+            EXPECT_EQ(placed[i].top(), placed[0].top()) << "entry " << i;
+            if (i > 0)
+                EXPECT_GE(placed[i].left(), placed[i - 1].right()) << "entry " << i;
+        }
     }
 }
