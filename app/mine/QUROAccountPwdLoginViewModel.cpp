@@ -1,8 +1,6 @@
 #include "mine/QUROAccountPwdLoginViewModel.h"
 
 #include "core/Async.h"
-#include "mine/SignInReply.h"
-#include "network/QURODioNetWorkRequest.h"
 
 #include <QCryptographicHash>
 
@@ -18,17 +16,14 @@ QString QUROAccountPwdLoginViewModel::passwordDigest(const QString &password)
 
 void QUROAccountPwdLoginViewModel::excuteLogin(const QString &userName, const QString &password)
 {
-    Json params = Json::object();
-    params["userName"] = userName.toStdString();
-    params["userPwd"] = passwordDigest(password).toStdString();
-    params["clientType"] = "1";
-    async::then(QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/login"), params), this,
-                [this](const HttpReply &reply) {
-                    const auto outcome = SignInReply::apply(reply, m_message);
-                    if (outcome == SignInReply::Outcome::NoReply)
+    async::then(m_client.passwordLogin(userName, passwordDigest(password)), this,
+                [this](const ServiceResult<SignInClient::Login> &login) {
+                    const auto message = SignInClient::bindSession(login);
+                    if (!message)
                         return;
+                    m_message = *message;
                     emit changed();
-                    if (outcome == SignInReply::Outcome::SignedIn)
+                    if (login)
                         emit signedIn();
                 });
 }

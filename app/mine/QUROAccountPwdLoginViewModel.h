@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mine/SignInClient.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,5 +27,6 @@ signals:
     void signedIn();
 
 private:
+    SignInClient m_client;
     QString m_message;
 };

@@ -1,8 +1,6 @@
 #include "mine/QUROPhoneNumberLoginViewModel.h"
 
 #include "core/Async.h"
-#include "mine/SignInReply.h"
-#include "network/QURODioNetWorkRequest.h"
 
 #include <QRegularExpression>
 
@@ -33,15 +31,10 @@ void QUROPhoneNumberLoginViewModel::excuteRequestSendSmsCode(const QString &phon
 {
     if (!isValidPhone(phone) || !m_smsEnabled)
         return;
-    Json params = Json::object();
-    params["phoneAreaCode"] = "86";
-    params["mobile"] = phone.toStdString();
-    params["smsTempCode"] = "SMS0008";
-    async::then(QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/common/sendSmsCode"), params),
-                this, [this](const HttpReply &reply) {
-                    if (reply && reply->data.is_object() && reply->data.value("msgCd", Json()) == "00000")
-                        scheduleTimeout();
-                });
+    async::then(m_client.sendSmsCode(phone), this, [this](const ServiceResult<Done> &sent) {
+        if (sent)
+            scheduleTimeout();
+    });
 }
 
 void QUROPhoneNumberLoginViewModel::excuteLogin(const QString &phone, const QString &code)
@@ -51,24 +44,15 @@ void QUROPhoneNumberLoginViewModel::excuteLogin(const QString &phone, const QStr
         emit changed();
         return;
     }
-    Json params = Json::object();
-    params["userName"] = phone.toStdString();
-    params["userNick"] = "";
-    params["userPwd"] = "";
-    params["clientType"] = "";
-    params["smsCode"] = code.toStdString();
-    params["smsTempCode"] = "SMS0008";
-    params["phoneAreaCode"] = "86";
-    async::then(
-        QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/mobileVerificationCodeLogin"), params),
-        this, [this](const HttpReply &reply) {
-            const auto outcome = SignInReply::apply(reply, m_message);
-            if (outcome == SignInReply::Outcome::NoReply)
-                return;
-            emit changed();
-            if (outcome == SignInReply::Outcome::SignedIn)
-                emit signedIn();
-        });
+    async::then(m_client.smsLogin(phone, code), this, [this](const ServiceResult<SignInClient::Login> &login) {
+        const auto message = SignInClient::bindSession(login);
+        if (!message)
+            return;
+        m_message = *message;
+        emit changed();
+        if (login)
+            emit signedIn();
+    });
 }
 
 void QUROPhoneNumberLoginViewModel::scheduleTimeout()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mine/SignInClient.h"
+
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -37,6 +39,7 @@ private:
     void scheduleTimeout();
     void handleTimeout(const QString &label);
 
+    SignInClient m_client;
     QString m_message;
     QString m_smsLabel = QStringLiteral("获取验证码");
     bool m_smsEnabled = true;

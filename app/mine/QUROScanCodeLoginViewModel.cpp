@@ -1,7 +1,6 @@
 #include "mine/QUROScanCodeLoginViewModel.h"
 
 #include "core/Async.h"
-#include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 
 QUROScanCodeLoginViewModel::QUROScanCodeLoginViewModel(QObject *parent, std::chrono::milliseconds pollInterval)
@@ -19,19 +18,15 @@ QUROScanCodeLoginViewModel::QUROScanCodeLoginViewModel(QObject *parent, std::chr
 
 void QUROScanCodeLoginViewModel::createNewScanCode()
 {
-    async::then(QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/createScanCode")), this,
-                [this](const HttpReply &reply) {
-                    if (!reply || !reply->data.is_object())
-                        return;
-                    const Json body = reply->data.value("body", Json());
-                    if (!body.is_string() || body.get<std::string>().empty())
-                        return;
-                    m_scanCode = QString::fromStdString(body.get<std::string>());
-                    m_expired = false;
-                    emit changed();
-                    cancelTimer();
-                    scheduleTimeout();
-                });
+    async::then(m_client.createScanCode(), this, [this](const ServiceResult<QString> &code) {
+        if (!code)
+            return;
+        m_scanCode = code.value();
+        m_expired = false;
+        emit changed();
+        cancelTimer();
+        scheduleTimeout();
+    });
 }
 
 void QUROScanCodeLoginViewModel::cancelTimer()
@@ -51,27 +46,18 @@ void QUROScanCodeLoginViewModel::scheduleTimeout()
 
 void QUROScanCodeLoginViewModel::scanResult()
 {
-    Json params = Json::object();
-    params["scanCode"] = m_scanCode.toStdString();
-    const auto request =
-        QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/urm/scanResult"), params, {}, false);
-    async::then(request, this, [this, code = m_scanCode](const HttpReply &reply) {
+    async::then(m_client.scanResult(m_scanCode), this, [this, code = m_scanCode](const ServiceResult<SignInClient::ScanState> &state) {
         // A late answer about a code that has since been replaced is stale.
-        if (!reply || !reply->data.is_object() || code != m_scanCode)
+        if (!state || code != m_scanCode || state.value().kind == SignInClient::ScanState::Kind::Pending)
             return;
-        const Json &data = reply->data;
-        const Json body = data.value("body", Json());
-        if (data.value("msgCd", Json()) == kPending && body.is_null())
-            return;
-        // A code is answered once: a record the session cannot take spends
-        // it as surely as an expiry, so both offer a fresh code.
-        if (!body.is_null() && QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(body)) {
-            cancelTimer();
-            emit changed();
-            emit signedIn();
+        if (state.value().kind == SignInClient::ScanState::Kind::Spent) {
+            expire();
             return;
         }
-        expire();
+        QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(state.value().login);
+        cancelTimer();
+        emit changed();
+        emit signedIn();
     });
 }
 

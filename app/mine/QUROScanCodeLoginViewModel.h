@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mine/SignInClient.h"
+
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -31,7 +33,7 @@ public:
     Q_INVOKABLE void cancelTimer();
 
     static constexpr int kMaxPolls = 60;
-    static constexpr const char *kPending = "URM00006";
+    static constexpr const char *kPending = SignInClient::kScanPending;
 
 signals:
     void changed();
@@ -43,6 +45,7 @@ private:
     // Shows the code as expired (with its refresh control) and stops polling.
     void expire();
 
+    SignInClient m_client;
     QString m_scanCode;
     bool m_expired = false;
     QTimer m_poll;

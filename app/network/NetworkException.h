@@ -8,6 +8,9 @@ struct NetworkException : JsonRecord<NetworkException>
 {
     std::optional<QString> msgCd;
     std::optional<QString> msgInfo;
+    // No answer came (transport or HTTP error); the request layer has
+    // already told the user, so callers usually stay quiet.
+    bool noReply = false;
 
     static constexpr auto fields()
     {

@@ -1,14 +1,12 @@
 #include "network/QURODioNetWorkRequest.h"
 
-#include "core/OperatingSystem.h"
-
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
+#include "core/Logging.h"
+#include "core/OperatingSystem.h"
 #include "network/QUROPackageInfo.h"
-#include "network/QUROUserInfoViewModel.h"
 #include "network/RequestSigner.h"
 
-#include <QDebug>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -76,6 +74,11 @@ void QURODioNetWorkRequest::setTokenSource(std::function<QString()> source)
     m_tokenSource = std::move(source);
 }
 
+void QURODioNetWorkRequest::setDefaultTokenSource(std::function<QString()> source)
+{
+    m_defaultTokenSource = std::move(source);
+}
+
 QFuture<HttpReply> QURODioNetWorkRequest::POST_RequestForResponse(const QString &path, const Json &params,
                                                                   const HttpHeaders &headers,
                                                                   bool showLoading)
@@ -107,8 +110,8 @@ QFuture<HttpReply> QURODioNetWorkRequest::report(const QString &url)
 void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const Json &params) const
 {
     headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
-    headers.insert(QStringLiteral("token"),
-                   m_tokenSource ? m_tokenSource() : QUROUserInfoViewModel::shareInstance()->token());
+    const auto &source = m_tokenSource ? m_tokenSource : m_defaultTokenSource;
+    headers.insert(QStringLiteral("token"), source ? source() : QString());
     headers.insert(QStringLiteral("appOs"), operatingSystemName());
     headers.insert(QStringLiteral("appName"), QString::fromLatin1(kAppName));
     headers.insert(QStringLiteral("appversion"), QUROPackageInfo::instance()->version());
@@ -131,7 +134,7 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
     for (auto it = call.headers.cbegin(); it != call.headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), headerValue(it.value()));
     if (call.handleErrors)
-        qInfo().noquote() << "请求：" << call.method << logAddress(request.url());
+        qCInfo(lcNet).noquote() << "请求：" << call.method << logAddress(request.url());
 
     const QByteArray body = QByteArray::fromStdString(call.params.dump());
     QNetworkReply *reply = m_manager->sendCustomRequest(request, call.method, body);
@@ -153,7 +156,7 @@ void QURODioNetWorkRequest::finish(QNetworkReply *reply, const Call &call, QProm
     const bool success = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
     if (success) {
         if (call.handleErrors)
-            qInfo().noquote() << "响应：" << status << logAddress(reply->url());
+            qCInfo(lcNet).noquote() << "响应：" << status << logAddress(reply->url());
         promise.addResult(HttpReply(std::move(response)));
     } else {
         if (call.handleErrors)
@@ -170,5 +173,5 @@ void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply
     const QString reason = status.isValid() ? QStringLiteral("HTTP %1").arg(status.toInt())
                                             : QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
                                                                       .valueToKey(reply->error()));
-    qWarning().noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
+    qCWarning(lcNet).noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
 }

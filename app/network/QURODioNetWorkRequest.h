@@ -46,10 +46,12 @@ public:
 
     // Send and receive time-out of the request functions (not of report()).
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
-    // Where the "token" header comes from; the session by default.
+    // Where the "token" header comes from. The session installs itself as
+    // the default source when it is created; setTokenSource() overrides it
+    // (an empty function returns to the default). Without either, empty.
     void setTokenSource(std::function<QString()> source);
+    void setDefaultTokenSource(std::function<QString()> source);
     QNetworkAccessManager *manager() const { return m_manager; }
-
 
 private:
     struct Call
@@ -71,4 +73,5 @@ private:
     QNetworkAccessManager *m_manager;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;
     std::function<QString()> m_tokenSource;
+    std::function<QString()> m_defaultTokenSource;
 };

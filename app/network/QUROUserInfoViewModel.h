@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/SessionClient.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -65,6 +67,7 @@ public:
     // Takes a login result (the "body" of a successful login) and stores the
     // token. Does not notify. False when the record cannot be read.
     bool bindUserInfoModel(const nlohmann::ordered_json &json);
+    void bindUserInfoModel(std::shared_ptr<const QUROUserInfoModel> login);
 
     // Signs out: resets the fields, removes the stored token, notifies, then
     // calls `done`.
@@ -82,6 +85,9 @@ signals:
     void sessionChanged();
 
 private:
+    using MemberResult = ServiceResult<std::shared_ptr<const QuroQueryMesUserInfoModel>>;
+    using VipResult = ServiceResult<std::shared_ptr<const QuroQueryVipInfoModel>>;
+
     void restoreToken();
     void applyMesUserInfo(std::shared_ptr<const QuroQueryMesUserInfoModel> info);
     void resetFields();
@@ -91,6 +97,7 @@ private:
     bool isCurrent(quint64 epoch, const QString &path) const;
 
     std::shared_ptr<CredentialStore> m_store;
+    SessionClient m_client;
     std::shared_ptr<const QUROUserInfoModel> m_loginInfo;
     std::shared_ptr<const QuroQueryMesUserInfoModel> m_mesUserInfo;
     std::shared_ptr<const QuroQueryVipInfoModel> m_vipInfo;

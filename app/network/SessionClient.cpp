@@ -1,0 +1,54 @@
+#include "network/SessionClient.h"
+
+#include "core/Logging.h"
+#include "network/HttpResultUtils.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "network/QuroQueryMesUserInfoModel.h"
+#include "network/QuroQueryVipInfoModel.h"
+
+#include <algorithm>
+
+const QString SessionClient::kMemberPath = QStringLiteral("/mes/queryMesUserInfo");
+const QString SessionClient::kVipPath = QStringLiteral("/mes/queryMesVipInfo");
+
+namespace {
+
+// A copy of `json` fit for a log line: secret members are masked.
+Json redacted(Json json)
+{
+    static const char *const secretKeys[] = {"token", "sign", "accessKeyId", "accessKeySecret", "securityToken"};
+    if (json.is_object()) {
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const bool secret = std::any_of(std::begin(secretKeys), std::end(secretKeys),
+                                            [&](const char *key) { return it.key() == key; });
+            it.value() = secret ? Json("***") : redacted(std::move(it.value()));
+        }
+    } else if (json.is_array()) {
+        for (auto &item : json)
+            item = redacted(std::move(item));
+    }
+    return json;
+}
+
+} // namespace
+
+ServiceFuture<std::shared_ptr<const QuroQueryMesUserInfoModel>> SessionClient::memberRecord() const
+{
+    return QURODioNetWorkRequest::POST_RequestForResponse(kMemberPath)
+        .then(QtFuture::Launch::Sync,
+              [](const HttpReply &reply) -> ServiceResult<std::shared_ptr<const QuroQueryMesUserInfoModel>> {
+                  if (!reply)
+                      return HttpResultUtils::noReply();
+                  const auto envelope = HttpResultUtils::envelope(reply);
+                  return service::record<QuroQueryMesUserInfoModel>(envelope ? envelope.value()->body : Json());
+              });
+}
+
+ServiceFuture<std::shared_ptr<const QuroQueryVipInfoModel>> SessionClient::vipRecord() const
+{
+    return service::map(service::postAnswer(kVipPath), [](const Json &answer) {
+        if (lcNetBody().isDebugEnabled())
+            qCDebug(lcNetBody).noquote() << "打印一下 vip 信息：" << QString::fromStdString(redacted(answer).dump());
+        return service::record<QuroQueryVipInfoModel>(answer);
+    });
+}
