@@ -1,6 +1,8 @@
 // Entry point of the application library, called once by the host.
 #include "Engine.h"
 
+#include "core/Logging.h"
+#include "core/QmlType.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMainRoutes.h"
 #include "shell/QUROMethodChannel.h"
@@ -8,7 +10,6 @@
 #include "shell/WindowControl.h"
 #include "uisection/QUROImageCacheFactory.h"
 
-#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,7 +18,7 @@
 #include <clocale>
 
 namespace {
-const QUrl kMyAppUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Root/MyApp.qml"));
+const QmlType kMyApp{QStringLiteral("Zurma.Root"), QStringLiteral("MyApp")};
 
 // The media engine needs the C numeric locale (libmpv refuses others).
 void initialiseMediaEngine()
@@ -32,11 +33,11 @@ bool runMyApp(Engine &engine)
     // Pictures go through a disk cache; the factory outlives the engine.
     static QUROImageCacheFactory imageCache;
     engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
-    QQmlComponent component(engine.qmlEngine(), kMyAppUrl);
+    QQmlComponent component(engine.qmlEngine(), kMyApp.url());
     QObject *object = component.create();
     auto *root = qobject_cast<QQuickItem *>(object);
     if (!root) {
-        qCritical().noquote() << "cannot create the root application:" << component.errorString();
+        qCCritical(lcApp).noquote() << "cannot create the root application:" << component.errorString();
         delete object;
         return false;
     }

@@ -46,11 +46,12 @@ void QUROScanCodeLoginViewModel::scheduleTimeout()
 
 void QUROScanCodeLoginViewModel::scanResult()
 {
-    async::then(m_client.scanResult(m_scanCode), this, [this, code = m_scanCode](const ServiceResult<SignInClient::ScanState> &state) {
+    using Kind = SignInClient::ScanState::Kind;
+    const auto answer = [this, code = m_scanCode](const ServiceResult<SignInClient::ScanState> &state) {
         // A late answer about a code that has since been replaced is stale.
-        if (!state || code != m_scanCode || state.value().kind == SignInClient::ScanState::Kind::Pending)
+        if (!state || code != m_scanCode || state.value().kind == Kind::Pending)
             return;
-        if (state.value().kind == SignInClient::ScanState::Kind::Spent) {
+        if (state.value().kind == Kind::Spent) {
             expire();
             return;
         }
@@ -58,7 +59,8 @@ void QUROScanCodeLoginViewModel::scanResult()
         cancelTimer();
         emit changed();
         emit signedIn();
-    });
+    };
+    async::then(m_client.scanResult(m_scanCode), this, answer);
 }
 
 void QUROScanCodeLoginViewModel::expire()

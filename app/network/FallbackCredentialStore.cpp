@@ -1,8 +1,8 @@
 #include "network/FallbackCredentialStore.h"
 
 #include "core/Async.h"
+#include "core/Logging.h"
 
-#include <QDebug>
 #include <QPromise>
 
 FallbackCredentialStore::FallbackCredentialStore(std::unique_ptr<CredentialStore> primary,
@@ -47,7 +47,7 @@ QFuture<CredentialReply> FallbackCredentialStore::run(const Operation &operation
             return;
         }
         if (!m_useFallback)
-            qInfo() << "credential store: keychain unavailable, using the local file";
+            qCInfo(lcSession) << "credential store: keychain unavailable, using the local file";
         m_useFallback = true;
         async::then(operation(*m_fallback), this, settle);
     });

@@ -1,9 +1,9 @@
 #include "shell/Navigator.h"
 
+#include "core/Logging.h"
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
 
-#include <QDebug>
 
 Navigator::Navigator(QObject *parent)
     : QObject(parent)
@@ -48,13 +48,13 @@ QUrl Navigator::resolve(const QString &name, bool *inTable) const
 void Navigator::push(const QString &name, const QVariantMap &arguments)
 {
     if (m_content) {
-        qInfo().noquote() << "准备跳转路由： " + name;
-        qInfo().noquote() << "路由参数：" << arguments;
+        qCInfo(lcShell).noquote() << "准备跳转路由： " + name;
+        qCInfo(lcShell).noquote() << "路由参数：" << arguments;
     }
     bool inTable = false;
     const QUrl component = resolve(name, &inTable);
     if (component.isEmpty()) {
-        qWarning().noquote() << "no page for route" << name;
+        qCWarning(lcShell).noquote() << "no page for route" << name;
         return;
     }
     if (m_content) {
@@ -84,7 +84,7 @@ void Navigator::replaceTop(const QString &name, const QVariantMap &arguments)
     bool inTable = false;
     const QUrl component = resolve(name, &inTable);
     if (component.isEmpty()) {
-        qWarning().noquote() << "no page for route" << name;
+        qCWarning(lcShell).noquote() << "no page for route" << name;
         return;
     }
     if (m_stack.isEmpty())

@@ -1,6 +1,7 @@
 #include "shell/QUROMethodChannel.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/ChannelValues.h"
 #include "shell/JumpType.h"
@@ -12,7 +13,6 @@
 #include "Engine.h"
 #include "MethodChannel.h"
 
-#include <QDebug>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QUrlQuery>
@@ -76,10 +76,10 @@ void QUROMethodChannel::attach(BinaryMessenger *messenger)
 void QUROMethodChannel::handelCall(const MethodCall &call, std::unique_ptr<MethodResult> result)
 {
     const QString method = QString::fromStdString(call.method);
-    qInfo().noquote() << "methodCall.method 收到消息：" + method;
-    qInfo().noquote() << "原生主动调用vantrel";
+    qCInfo(lcShell).noquote() << "methodCall.method 收到消息：" + method;
+    qCInfo(lcShell).noquote() << "原生主动调用vantrel";
     if (method == QLatin1String("updateToken")) {
-        qInfo().noquote() << "更新 vip 信息";
+        qCInfo(lcShell).noquote() << "更新 vip 信息";
     } else if (method == QLatin1String("nativeCloseVantrelController")) {
         if (m_root)
             m_root->popToFirst();
@@ -93,11 +93,11 @@ void QUROMethodChannel::pushReplacement(const QVariantMap &arguments)
 {
     QVariantMap logged = arguments;
     logged.remove(QStringLiteral("token"));
-    qInfo().noquote() << "--pushreplacement：" << logged;
+    qCInfo(lcShell).noquote() << "--pushreplacement：" << logged;
 
     const QVariant token = arguments.value(QStringLiteral("token"));
     if (token.typeId() != QMetaType::QString) {
-        qWarning().noquote() << "pushreplacement: token is not a string";
+        qCWarning(lcShell).noquote() << "pushreplacement: token is not a string";
         return;
     }
     std::optional<QString> userIcon;
@@ -110,7 +110,7 @@ void QUROMethodChannel::pushReplacement(const QVariantMap &arguments)
 
     const QVariant routePath = arguments.value(QStringLiteral("routePath"));
     if (routePath.typeId() != QMetaType::QString) {
-        qWarning().noquote() << "pushreplacement: routePath is not a string";
+        qCWarning(lcShell).noquote() << "pushreplacement: routePath is not a string";
         return;
     }
     if (m_root)
@@ -119,13 +119,13 @@ void QUROMethodChannel::pushReplacement(const QVariantMap &arguments)
 
 void QUROMethodChannel::excuteJumpWithRoutePath(const QString &route, const QVariantMap &arguments)
 {
-    qInfo().noquote() << "执行跳转---：" + route;
+    qCInfo(lcShell).noquote() << "执行跳转---：" + route;
     invokeListMethod(route, arguments);
 }
 
 void QUROMethodChannel::invokeListMethod(const QString &method, const QVariantMap &arguments)
 {
-    qInfo().noquote() << "执行方法 ： " + method + " , 参数为：" << arguments;
+    qCInfo(lcShell).noquote() << "执行方法 ： " + method + " , 参数为：" << arguments;
     if constexpr (messagecenter::isDeskTop) {
         auto *center = QUROVantrelMessageCenter::shareInstance();
         if (!QUROUserInfoViewModel::shareInstance()->token().isEmpty())
@@ -147,7 +147,7 @@ void QUROMethodChannel::verificationExecuteJumpPage(Navigator *navigator, const 
 {
     const QUrl uri(url);
     const QString name = uri.path().mid(1);
-    qInfo().noquote() << "path: " + name;
+    qCInfo(lcShell).noquote() << "path: " + name;
     if (QURORoutes::instance().isSupportVantrelRouteJump(name) && navigator) {
         navigator->push(name, queryArguments(uri));
         return;
@@ -168,7 +168,7 @@ void QUROMethodChannel::tapRouteUri(Navigator *navigator, const QString &url)
 void QUROMethodChannel::excuteJumpVideoPlayDetailToVantrel(Navigator *navigator, const QString &id,
                                                            const QString &jumpUrl, const QString &skipType)
 {
-    qInfo().noquote() << "skipType : " + skipType;
+    qCInfo(lcShell).noquote() << "skipType : " + skipType;
     const auto type = routes::QUROGlobalConfig::sharedInstance().videoPlayType(skipType);
     if (type != kQUROGlobalJumpType::kKnowledge && type != kQUROGlobalJumpType::kProgram) {
         excuteJumpVideoPlayDetailToNative(id, jumpUrl, skipType);
@@ -187,7 +187,7 @@ void QUROMethodChannel::excuteJumpVideoPlayDetailToVantrel(Navigator *navigator,
 void QUROMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, const QString &jumpUrl,
                                                           const QString &skipType)
 {
-    qInfo().noquote() << "routePath : " + jumpUrl;
+    qCInfo(lcShell).noquote() << "routePath : " + jumpUrl;
     const QString prefix = Config::instance().routePrefix();
     QString target = jumpUrl;
     if (target.isEmpty()) {
@@ -207,7 +207,7 @@ void QUROMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, con
         }
     }
     if (target.isEmpty()) {
-        qInfo().noquote() << "无法识别的跳转类型：" + skipType;
+        qCInfo(lcShell).noquote() << "无法识别的跳转类型：" + skipType;
         return;
     }
     if (target.startsWith(QLatin1String("http")))

@@ -1,10 +1,16 @@
 #include "shell/QURORoutes.h"
 
 #include "core/Config.h"
+#include "core/ResetRegistry.h"
 
 QURORoutes &QURORoutes::instance()
 {
-    static QURORoutes routes;
+    static QURORoutes &routes = []() -> QURORoutes & {
+        static QURORoutes created;
+        // Registrars add their rows again after this (their hooks come later).
+        ResetRegistry::add([] { created.m_routes.clear(); });
+        return created;
+    }();
     return routes;
 }
 
@@ -26,10 +32,4 @@ QString QURONativeRouteUtils::getRoute()
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/'));
     return QStringLiteral("quro://") + Config::instance().routeHost + path;
-}
-
-QUrl pageUrl(const char *modulePath, const char *file)
-{
-    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/%1/%2")
-                    .arg(QLatin1String(modulePath), QLatin1String(file)));
 }

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "core/QmlType.h"
+
 #include <QHash>
 #include <QString>
 #include <QUrl>
 
-// A page served by the application: its QML component. The page's root item
-// has a `pageArguments` property (QVariantMap) and creates its own view model.
+// A page served by the application: a QML type of a linked module, e.g.
+// {"Zurma.Video", "VideoDetailPage"}. The page's root item has a
+// `pageArguments` property (QVariantMap) and creates its own view model.
 struct RoutePage
 {
+    RoutePage() = default;
+    RoutePage(const QmlType &type)
+        : component(type.url())
+    {
+    }
+    // A component outside any module (test pages).
+    RoutePage(QUrl url)
+        : component(std::move(url))
+    {
+    }
+
     QUrl component;
 };
 
@@ -27,10 +41,6 @@ public:
 private:
     RouteMap m_routes;
 };
-
-// Address of a page component inside a feature's QML module,
-// e.g. pageUrl("Zurma/Search", "QUROSearchPage.qml").
-QUrl pageUrl(const char *modulePath, const char *file);
 
 // "quro://" + route host + "/app/fromVantrel".
 namespace QURONativeRouteUtils {

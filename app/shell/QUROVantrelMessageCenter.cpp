@@ -1,11 +1,12 @@
 #include "shell/QUROVantrelMessageCenter.h"
 
+#include "core/Logging.h"
+#include "core/ResetRegistry.h"
 #include "shell/ChannelValues.h"
 
 #include "Engine.h"
 #include "EventChannel.h"
 
-#include <QDebug>
 #include <QQmlEngine>
 
 #include <exception>
@@ -21,7 +22,11 @@ QUROVantrelMessageCenter::~QUROVantrelMessageCenter() = default;
 
 QUROVantrelMessageCenter *QUROVantrelMessageCenter::shareInstance()
 {
-    static auto *center = new QUROVantrelMessageCenter;
+    static auto *center = [] {
+        auto *created = new QUROVantrelMessageCenter;
+        ResetRegistry::add([created] { created->m_listeners.clear(); });
+        return created;
+    }();
     return center;
 }
 
@@ -56,13 +61,13 @@ void QUROVantrelMessageCenter::vantrelPostNotification(const QString &name, cons
 
 void QUROVantrelMessageCenter::forward(const QVariantMap &message)
 {
-    qInfo().noquote() << "开始分发消息：" << message;
+    qCInfo(lcShell).noquote() << "开始分发消息：" << message;
     const QString name = message.value(QStringLiteral("messageName")).toString();
     const QVariantMap body = message.value(QStringLiteral("body")).toMap();
     auto it = m_listeners.constFind(name);
     if (it == m_listeners.constEnd())
         return;
-    qInfo().noquote() << name + QStringLiteral("存在，准备执行消息队列");
+    qCInfo(lcShell).noquote() << name + QStringLiteral("存在，准备执行消息队列");
     // Listeners may register or remove names while being called.
     const std::vector<Listener> listeners = it.value();
     for (const auto &listener : listeners) {
@@ -70,7 +75,7 @@ void QUROVantrelMessageCenter::forward(const QVariantMap &message)
         try {
             listener(copy);
         } catch (const std::exception &e) {
-            qWarning().noquote() << "消息处理失败：" << name << e.what();
+            qCWarning(lcShell).noquote() << "消息处理失败：" << name << e.what();
             return; // a failing listener stops this delivery
         }
     }

@@ -1,11 +1,14 @@
 #include "shell/ZURMAVideoRoute.h"
 
+#include "core/ResetRegistry.h"
+
 // Pages of the video module that have landed.
 const RouteMap &ZURMAVideoRoute::rows()
 {
+    static const QmlType detailPage{QStringLiteral("Zurma.Video"), QStringLiteral("VideoDetailPage")};
     static const RouteMap table = {
-        {QStringLiteral("tv/tvPlayer"), {pageUrl("Zurma/Video", "VideoDetailPage.qml")}},
-        {QStringLiteral("fanschool/detail"), {pageUrl("Zurma/Video", "VideoDetailPage.qml")}},
+        {QStringLiteral("tv/tvPlayer"), detailPage},
+        {QStringLiteral("fanschool/detail"), detailPage},
     };
     return table;
 }
@@ -13,6 +16,7 @@ const RouteMap &ZURMAVideoRoute::rows()
 ZURMAVideoRoute::ZURMAVideoRoute()
 {
     QURORoutes::instance().registerRoutesWithMap(rows());
+    ResetRegistry::add([] { QURORoutes::instance().registerRoutesWithMap(rows()); });
 }
 
 ZURMAVideoRoute &ZURMAVideoRoute::instance()

@@ -1,0 +1,8 @@
+#include "core/QmlType.h"
+
+QUrl QmlType::url() const
+{
+    QString path = uri;
+    path.replace(QLatin1Char('.'), QLatin1Char('/'));
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/%1/%2.qml").arg(path, name));
+}
