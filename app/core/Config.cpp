@@ -1,5 +1,7 @@
 #include "core/Config.h"
 
+#include "core/ResetRegistry.h"
+
 #include "ConfigValues.h"
 
 namespace {
@@ -23,7 +25,11 @@ Config makeCompiled()
 
 Config &Config::mutableInstance()
 {
-    static Config config = makeCompiled();
+    static Config &config = [] () -> Config & {
+        static Config compiled = makeCompiled();
+        ResetRegistry::add([] { compiled = makeCompiled(); });
+        return compiled;
+    }();
     return config;
 }
 

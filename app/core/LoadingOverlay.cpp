@@ -1,5 +1,7 @@
 #include "core/LoadingOverlay.h"
 
+#include "core/ResetRegistry.h"
+
 #include <QQmlEngine>
 
 namespace {
@@ -20,7 +22,11 @@ LoadingOverlay::LoadingOverlay(QObject *parent)
 
 LoadingOverlay *LoadingOverlay::instance()
 {
-    static auto *overlay = new LoadingOverlay;
+    static auto *overlay = [] {
+        auto *created = new LoadingOverlay;
+        ResetRegistry::add([created] { created->reset(); });
+        return created;
+    }();
     return overlay;
 }
 
@@ -45,6 +51,17 @@ void LoadingOverlay::dismiss()
         return;
     m_loading = false;
     emit loadingChanged();
+}
+
+void LoadingOverlay::reset()
+{
+    m_toastTimer.stop();
+    m_history.clear();
+    dismiss();
+    if (!m_toastText.isEmpty()) {
+        m_toastText.clear();
+        emit toastChanged();
+    }
 }
 
 void LoadingOverlay::showToast(const QString &text)

@@ -38,6 +38,8 @@ signals:
     void toastChanged();
 
 private:
+    // No spinner, no toast, no history (between tests).
+    void reset();
     explicit LoadingOverlay(QObject *parent = nullptr);
 
     bool m_loading = false;

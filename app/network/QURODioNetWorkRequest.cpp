@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
 #include "core/Logging.h"
+#include "core/ResetRegistry.h"
 #include "core/OperatingSystem.h"
 #include "network/QUROPackageInfo.h"
 #include "network/RequestSigner.h"
@@ -65,7 +66,14 @@ QURODioNetWorkRequest::QURODioNetWorkRequest()
 
 QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
 {
-    static auto *client = new QURODioNetWorkRequest;
+    static auto *client = [] {
+        auto *created = new QURODioNetWorkRequest;
+        ResetRegistry::add([created] {
+            created->m_timeout = kDefaultTimeout;
+            created->m_tokenSource = {};
+        });
+        return created;
+    }();
     return client;
 }
 

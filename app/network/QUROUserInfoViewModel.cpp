@@ -3,6 +3,7 @@
 #include "core/Async.h"
 #include "core/Config.h"
 #include "core/Logging.h"
+#include "core/ResetRegistry.h"
 #include "network/CredentialStore.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoModel.h"
@@ -27,6 +28,11 @@ QUROUserInfoViewModel *QUROUserInfoViewModel::shareInstance()
     static auto *session = [] {
         auto *created = new QUROUserInfoViewModel(CredentialStore::createDefault());
         QURODioNetWorkRequest::instance()->setDefaultTokenSource([created] { return created->token(); });
+        // Signed out, the stored token left alone, nobody told.
+        ResetRegistry::add([created] {
+            created->resetFields();
+            created->m_userId.reset();
+        });
         return created;
     }();
     return session;

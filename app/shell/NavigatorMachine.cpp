@@ -1,12 +1,20 @@
 #include "shell/NavigatorMachine.h"
 
+#include "core/ResetRegistry.h"
 #include "shell/Navigator.h"
 
 #include <utility>
 
 NavigatorMachine &NavigatorMachine::sharedInstance()
 {
-    static NavigatorMachine machine;
+    static NavigatorMachine &machine = []() -> NavigatorMachine & {
+        static NavigatorMachine created;
+        ResetRegistry::add([] {
+            created.setContentNavigator(nullptr);
+            created.m_backVisibility = {};
+        });
+        return created;
+    }();
     return machine;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/OverlayCenter.h"
 
 #include "core/Config.h"
+#include "core/ResetRegistry.h"
 
 #include <QQmlEngine>
 
@@ -11,7 +12,11 @@ OverlayCenter::OverlayCenter(QObject *parent)
 
 OverlayCenter *OverlayCenter::instance()
 {
-    static OverlayCenter *center = new OverlayCenter;
+    static OverlayCenter *center = [] {
+        auto *created = new OverlayCenter;
+        ResetRegistry::add([created] { created->reset(); });
+        return created;
+    }();
     return center;
 }
 
@@ -51,6 +56,19 @@ void OverlayCenter::closeDownloadGuide()
         return;
     m_downloadGuideOpen = false;
     emit downloadGuideChanged();
+}
+
+void OverlayCenter::reset()
+{
+    if (m_signInOpen) {
+        m_signInOpen = false;
+        emit signInOpenChanged();
+    }
+    m_downloadGuideRoute.clear();
+    if (m_downloadGuideOpen) {
+        m_downloadGuideOpen = false;
+        emit downloadGuideChanged();
+    }
 }
 
 QString OverlayCenter::downloadGuideUrl() const

@@ -42,6 +42,8 @@ signals:
     void downloadGuideChanged();
 
 private:
+    // Every dialog closed, without signInClosed (between tests).
+    void reset();
     explicit OverlayCenter(QObject *parent = nullptr);
 
     bool m_signInOpen = false;

@@ -1,5 +1,7 @@
 #include "shell/QUROMainRoutes.h"
 
+#include "core/ResetRegistry.h"
+
 #include "shell/ZURMAMineRoute.h"
 #include "shell/ZURMAVideoRoute.h"
 
@@ -13,6 +15,7 @@ const RouteMap &QUROMainRoutes::rows()
 QUROMainRoutes::QUROMainRoutes()
 {
     QURORoutes::instance().registerRoutesWithMap(rows());
+    ResetRegistry::add([] { QURORoutes::instance().registerRoutesWithMap(rows()); });
 }
 
 QUROMainRoutes &QUROMainRoutes::instance()

@@ -1,5 +1,7 @@
 #include "shell/ZURMAMineRoute.h"
 
+#include "core/ResetRegistry.h"
+
 // Pages of the account module that have landed.
 const RouteMap &ZURMAMineRoute::rows()
 {
@@ -10,6 +12,7 @@ const RouteMap &ZURMAMineRoute::rows()
 ZURMAMineRoute::ZURMAMineRoute()
 {
     QURORoutes::instance().registerRoutesWithMap(rows());
+    ResetRegistry::add([] { QURORoutes::instance().registerRoutesWithMap(rows()); });
 }
 
 ZURMAMineRoute &ZURMAMineRoute::instance()

@@ -2,6 +2,7 @@
 #include "AppLoader.h"
 #include "Engine.h"
 #include "MainVantrelWindow.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ TEST(HostProcess, StartsAndShowsTheMainWindow)
     ASSERT_TRUE(host.waitForStarted());
     bool shown = false;
     for (int i = 0; i < 100 && !shown; ++i) {
-        QTest::qWait(100);
+        runEventsFor(100);
         shown = windowTree().contains("祖尔玛TV") && windowTree().contains("1280x800");
     }
     EXPECT_TRUE(shown) << windowTree().toStdString();

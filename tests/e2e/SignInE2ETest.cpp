@@ -1,4 +1,5 @@
 #include "support/LocalServiceProcess.h"
+#include "support/WaitFor.h"
 
 #include "Engine.h"
 #include "MainVantrelWindow.h"
@@ -34,7 +35,7 @@ bool post(const QString &url)
 {
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.post(QNetworkRequest(QUrl(url)), QByteArray());
-    QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+    waitFor([reply] { return reply->isFinished(); }, 5000);
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
     return ok;
@@ -53,7 +54,7 @@ TEST(SignInEndToEnd, ScanCodeFromTheAvatar)
     Config::mutableInstance().layoutApiBaseUrl = service.baseUrl();
     auto *session = QUROUserInfoViewModel::shareInstance();
     session->excuteExitAndUpdate();
-    QTest::qWait(100);
+    runEventsFor(100);
 
     MainVantrelWindow window;
     Engine engine(&window);
@@ -63,30 +64,30 @@ TEST(SignInEndToEnd, ScanCodeFromTheAvatar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QQuickItem *avatar = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (avatar = find(window, "topBarAvatar")) && avatar->isVisible(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return (avatar = find(window, "topBarAvatar")) && avatar->isVisible(); }, 10000));
     const QString defaultAvatar = avatar->property("source").toString();
     click(window, avatar);
 
     QQuickItem *scanPage = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (scanPage = find(window, "scanCodePage")) != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return (scanPage = find(window, "scanCodePage")) != nullptr; }, 5000));
     QObject *vm = scanPage->property("viewModel").value<QObject *>();
     ASSERT_TRUE(vm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->property("hasScanCode").toBool(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return vm->property("hasScanCode").toBool(); }, 10000));
     const QString code = vm->property("scanCode").toString();
-    QTest::qWait(200);
+    runEventsFor(200);
     window.grabWindow().save(QDir::tempPath() + "/zurma-signin-dialog.png");
 
     ASSERT_TRUE(post(service.baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=lele"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(window, "loginRegister") == nullptr; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return find(window, "loginRegister") == nullptr; }, 10000));
     EXPECT_FALSE(session->token().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->property("source").toString() != defaultAvatar; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return avatar->property("source").toString() != defaultAvatar; }, 5000));
 
     QString stored;
     auto store = CredentialStore::createDefault();
     auto read = store->read(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey));
-    QTest::qWaitFor([&] { return read.isFinished(); }, 5000);
+    waitFor([&] { return read.isFinished(); }, 5000);
     ASSERT_TRUE(read.isFinished() && read.resultCount() > 0);
     EXPECT_EQ(read.result().value, session->token());
     session->excuteExitAndUpdate();
-    QTest::qWait(100);
+    runEventsFor(100);
 }

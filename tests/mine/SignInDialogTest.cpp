@@ -1,6 +1,6 @@
 #include "SignInTestUtil.h"
 
-#include "WaitFor.h"
+#include "support/WaitFor.h"
 #include "shell/QrImageProvider.h"
 
 #include <QDir>
@@ -47,7 +47,7 @@ TEST(SignInDialog, PageStackAndBackdrop)
     auto *scan = root->findChild<QQuickItem *>("scanCodePage");
     ASSERT_TRUE(scan);
     auto *qr = root->findChild<QQuickItem *>("scanQrImage");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qr->property("source").toString().contains("SC-DIALOG"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return qr->property("source").toString().contains("SC-DIALOG"); }, 5000));
 
     QMetaObject::invokeMethod(root, "open", Q_ARG(QVariant, "/phonenumber"));
     EXPECT_TRUE(root->findChild<QQuickItem *>("phoneNumberPage"));

@@ -1,4 +1,5 @@
 #include "SignInTestUtil.h"
+#include "support/WaitFor.h"
 
 #include "mine/QUROAccountPwdLoginViewModel.h"
 #include "mine/QUROPhoneNumberLoginViewModel.h"
@@ -30,7 +31,7 @@ TEST(PhoneLogin, CountdownAfterTheCodeIsSent)
     QUROPhoneNumberLoginViewModel vm(nullptr, 2ms);
 
     vm.excuteRequestSendSmsCode("12812345678"); // invalid: nothing sent
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_TRUE(service.server.requestsTo("/common/sendSmsCode").empty());
     EXPECT_EQ(vm.smsButtonLabel(), "获取验证码");
 
@@ -40,8 +41,8 @@ TEST(PhoneLogin, CountdownAfterTheCodeIsSent)
             labels << vm.smsButtonLabel();
     });
     vm.excuteRequestSendSmsCode("13812345678");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm.smsButtonEnabled(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.smsButtonEnabled(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !vm.smsButtonEnabled(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return vm.smsButtonEnabled(); }, 5000));
     auto sent = service.server.requestsTo("/common/sendSmsCode");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, R"({"phoneAreaCode":"86","mobile":"13812345678","smsTempCode":"SMS0008"})");
@@ -57,8 +58,8 @@ TEST(PhoneLogin, RefusedCodeRequestChangesNothing)
     service.reply("/common/sendSmsCode", SignInService::envelope("SMS00001", "null", "发送过于频繁"));
     QUROPhoneNumberLoginViewModel vm(nullptr, 2ms);
     vm.excuteRequestSendSmsCode("13812345678");
-    QTest::qWaitFor([&] { return !service.server.requestsTo("/common/sendSmsCode").empty(); }, 5000);
-    QTest::qWait(50);
+    waitFor([&] { return !service.server.requestsTo("/common/sendSmsCode").empty(); }, 5000);
+    runEventsFor(50);
     EXPECT_TRUE(vm.smsButtonEnabled());
     EXPECT_EQ(vm.smsButtonLabel(), "获取验证码");
     EXPECT_TRUE(vm.message().isEmpty());
@@ -72,12 +73,12 @@ TEST(PhoneLogin, ChecksRejectionsAndSuccess)
 
     vm.excuteLogin("13812345678", "");
     EXPECT_EQ(vm.message(), "请输入正确的手机号和验证码");
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_TRUE(service.server.requestsTo("/urm/mobileVerificationCodeLogin").empty());
 
     service.reply("/urm/mobileVerificationCodeLogin", SignInService::envelope("URM00002", "null", "验证码错误"));
     vm.excuteLogin("13812345678", "1234");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.message() == "验证码错误"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return vm.message() == "验证码错误"; }, 5000));
 
     service.reply("/urm/mobileVerificationCodeLogin", SignInService::envelope("00000", SignInService::loginBody()));
     vm.excuteLogin("13812345678", "1234");
@@ -95,7 +96,7 @@ TEST(PasswordLogin, SendsTheDigestEvenForEmptyFields)
     service.reply("/urm/login", SignInService::envelope("URM00003", "null", "用户名或密码错误"));
     QUROAccountPwdLoginViewModel vm;
     vm.excuteLogin("", "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.message() == "用户名或密码错误"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return vm.message() == "用户名或密码错误"; }, 5000));
     auto sent = service.server.requestsTo("/urm/login");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, R"({"userName":"","userPwd":"d41d8cd98f00b204e9800998ecf8427e","clientType":"1"})");
@@ -107,10 +108,10 @@ TEST(ScanLogin, PollsSixtyTimesThenStops)
     service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-0001")"));
     service.reply("/urm/scanResult", SignInService::envelope("URM00006", "null"));
     QUROScanCodeLoginViewModel vm(nullptr, 3ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.hasScanCode(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return vm.hasScanCode(); }, 5000));
     EXPECT_EQ(vm.scanCode(), "SC-0001");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm.polling(); }, 10000));
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return !vm.polling(); }, 10000));
+    runEventsFor(100);
     auto polls = service.server.requestsTo("/urm/scanResult");
     EXPECT_EQ(polls.size(), 60u);
     EXPECT_EQ(polls[0].body, R"({"scanCode":"SC-0001"})");
@@ -124,9 +125,9 @@ TEST(ScanLogin, ExpiryRefreshAndSuccess)
     service.reply("/urm/scanResult", SignInService::envelope("URM00009", "null", "二维码失效"));
     QUROScanCodeLoginViewModel vm(nullptr, 3ms);
     QSignalSpy signedIn(&vm, &QUROScanCodeLoginViewModel::signedIn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.expired(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return vm.expired(); }, 5000));
     EXPECT_FALSE(vm.polling());
-    QTest::qWait(100); // polls already on their way are answered
+    runEventsFor(100); // polls already on their way are answered
 
     service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-B")"));
     service.reply("/urm/scanResult", SignInService::envelope("00000", SignInService::loginBody()));
@@ -144,11 +145,11 @@ TEST(ScanLogin, ClosingStopsPolling)
     service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-C")"));
     service.reply("/urm/scanResult", SignInService::envelope("URM00006", "null"));
     auto *vm = new QUROScanCodeLoginViewModel(nullptr, 5ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.server.requestsTo("/urm/scanResult").size() >= 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return service.server.requestsTo("/urm/scanResult").size() >= 2; }, 5000));
     delete vm;
-    QTest::qWait(50);
+    runEventsFor(50);
     const auto count = service.server.requestsTo("/urm/scanResult").size();
-    QTest::qWait(100);
+    runEventsFor(100);
     EXPECT_EQ(service.server.requestsTo("/urm/scanResult").size(), count);
 }
 
@@ -161,13 +162,13 @@ TEST(ScanLogin, LateAnswerAboutAReplacedCodeIsIgnored)
     slowExpiry.delay = 200ms;
     service.server.setReply("/urm/scanResult", slowExpiry);
     QUROScanCodeLoginViewModel vm(nullptr, 5ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.server.requestsTo("/urm/scanResult").empty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !service.server.requestsTo("/urm/scanResult").empty(); }, 5000));
 
     service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-NEW")"));
     service.reply("/urm/scanResult", SignInService::envelope("URM00006", "null"));
     vm.createNewScanCode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.scanCode() == "SC-NEW"; }, 5000));
-    QTest::qWait(400);
+    ASSERT_TRUE(waitFor([&] { return vm.scanCode() == "SC-NEW"; }, 5000));
+    runEventsFor(400);
     EXPECT_FALSE(vm.expired());
     vm.cancelTimer();
 }

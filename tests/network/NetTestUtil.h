@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WaitFor.h"
+
 #include <QFuture>
 #include <QMutex>
 #include <QStringList>
@@ -11,7 +13,7 @@
 template <class T>
 std::optional<T> waitForResult(const QFuture<T> &future, int timeoutMs = 5000)
 {
-    QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
+    waitFor([&] { return future.isFinished(); }, timeoutMs);
     if (!future.isFinished() || future.resultCount() == 0)
         return std::nullopt;
     return future.result();

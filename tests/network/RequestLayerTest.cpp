@@ -1,4 +1,5 @@
 #include "NetTestUtil.h"
+#include "support/WaitFor.h"
 #include "ScriptedHttpServer.h"
 
 #include "core/Async.h"
@@ -40,7 +41,6 @@ protected:
     static void SetUpTestSuite()
     {
         QStandardPaths::setTestModeEnabled(true);
-        Request::instance()->setTokenSource([] { return kToken; });
     }
 
     void SetUp() override
@@ -48,6 +48,7 @@ protected:
         Config::mutableInstance().apiBaseUrl = server.baseUrl();
         Config::mutableInstance().logBeaconUrl = server.baseUrl() + QStringLiteral("/log/s.gif?");
         Request::instance()->setTimeout(std::chrono::milliseconds(400));
+        Request::instance()->setTokenSource([] { return kToken; });
     }
 
     QString lastToast() const
@@ -272,7 +273,7 @@ TEST_F(RequestLayerTest, CompletionForADestroyedOwnerIsDropped)
     delete owner;
 
     ASSERT_TRUE(waitForResult(request).has_value());
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(continued.isCanceled());
 
@@ -287,8 +288,8 @@ TEST_F(RequestLayerTest, ViewBeaconListsKeysInOrderAndFailsSilently)
     server.setReply("/log/s.gif", Reply{500, "{}"});
     LoadingOverlay::instance()->showToast(QString());
     QUROReportUtil().setPg(QStringLiteral("金币")).view();
-    QTest::qWaitFor([&] { return !server.requestsTo("/log/s.gif").empty(); }, 5000);
-    QTest::qWait(100);
+    waitFor([&] { return !server.requestsTo("/log/s.gif").empty(); }, 5000);
+    runEventsFor(100);
 
     const auto received = server.requestsTo("/log/s.gif");
     ASSERT_EQ(received.size(), 1u);

@@ -1,6 +1,6 @@
 #include "NetTestUtil.h"
 #include "ScriptedHttpServer.h"
-#include "WaitFor.h"
+#include "support/WaitFor.h"
 
 #include "core/Config.h"
 #include "network/FileCredentialStore.h"
@@ -84,7 +84,7 @@ protected:
     {
         session = new QUROUserInfoViewModel(newStore());
         owned.reset(session);
-        QTest::qWait(300);
+        runEventsFor(300);
     }
 
     QTemporaryDir dir;
@@ -154,7 +154,7 @@ TEST_F(SessionTest, FailedOrUnreadableRefreshLeavesTheSessionUntouched)
         start();
         QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
         session->queryMesUserInfo();
-        QTest::qWait(200);
+        runEventsFor(200);
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(session->mesUserInfo(), nullptr);
         EXPECT_TRUE(session->babyName().isEmpty());
@@ -190,7 +190,7 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
     EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
     ASSERT_NE(session->loginInfo(), nullptr);
     EXPECT_EQ(session->loginInfo()->accessKeySecret, QStringLiteral("AKSECRET-2"));
-    QTest::qWait(100);
+    runEventsFor(100);
     EXPECT_EQ(quiet.count(), 0) << "a login result does not notify";
     EXPECT_TRUE(server.requests().empty()) << "a login result does not refresh";
     EXPECT_EQ(fileMode(storePath()), 0600);
@@ -207,7 +207,7 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
         done = true;
         changesAtDone = int(changed.count());
     });
-    QTest::qWaitFor([&] { return done; }, 5000);
+    waitFor([&] { return done; }, 5000);
     ASSERT_TRUE(done);
     EXPECT_EQ(changesAtDone, 1) << "notifies, then calls done";
     EXPECT_TRUE(session->token().isEmpty());
@@ -230,7 +230,7 @@ TEST_F(SessionTest, LoginRecordMissingARequiredKeyIsRefused)
     login.erase("youthStyle");
     EXPECT_FALSE(session->bindUserInfoModel(login));
     EXPECT_TRUE(session->token().isEmpty());
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(storedToken(), std::nullopt);
 }
 
@@ -296,9 +296,9 @@ TEST_F(SessionTest, LateAnswerForADestroyedSessionIsDropped)
     storeToken(kStoredToken);
     session = new QUROUserInfoViewModel(newStore());
     owned.reset(session);
-    QTest::qWaitFor([&] { return !server.requestsTo(kMesPath).empty(); }, 5000);
+    waitFor([&] { return !server.requestsTo(kMesPath).empty(); }, 5000);
     owned.reset();
-    QTest::qWait(500);
+    runEventsFor(500);
     EXPECT_TRUE(session.isNull());
     EXPECT_TRUE(server.requestsTo(kVipPath).empty());
 }

@@ -1,15 +1,38 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 
-// Runs the event loop until `done` holds or the time is up; returns done().
+#include <chrono>
+
+// The one wait of the tests: runs the event loop until `done` holds or the
+// time is up, and returns done(). The default suits a request to a local
+// server; pass a timeout for anything slower or for a short negative check.
+inline constexpr std::chrono::milliseconds kWaitTimeout{5000};
+
 template <typename Pred>
-bool waitFor(Pred done, int timeoutMs = 1000)
+bool waitFor(Pred done, std::chrono::milliseconds timeout = kWaitTimeout)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
+    QDeadlineTimer deadline(timeout);
+    while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
+}
+
+template <typename Pred>
+bool waitFor(Pred done, int timeoutMs)
+{
+    return waitFor(std::move(done), std::chrono::milliseconds(timeoutMs));
+}
+
+// Runs the event loop for `time`: for checks that something does NOT happen
+// (a request that must not be sent, a late answer that must be dropped).
+inline void runEventsFor(std::chrono::milliseconds time)
+{
+    waitFor([] { return false; }, time);
+}
+
+inline void runEventsFor(int timeMs)
+{
+    runEventsFor(std::chrono::milliseconds(timeMs));
 }
