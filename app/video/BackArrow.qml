@@ -9,6 +9,15 @@ Item {
     width: 40
     height: 40
     onColorChanged: canvas.requestPaint()
+    // A light arrow gets a dark disc, so it shows over bright pictures too.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        radius: 16
+        color: "#66000000"
+        visible: arrow.color.hslLightness > 0.5
+    }
     Canvas {
         id: canvas
         anchors.centerIn: parent

@@ -23,6 +23,7 @@ Item {
     }
     Image {
         id: image
+        objectName: "coverPicture"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

@@ -46,7 +46,7 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     connect(m_notifier, &VideoDetailNotifier::clarityItemsChanged, this, &VideoDetailVM::clarityItemsChanged);
     connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, &VideoDetailVM::listsChanged);
     connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, &VideoDetailVM::listsChanged);
-    connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, &VideoDetailVM::listsChanged);
+    connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, &VideoDetailVM::rightItemsChanged);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
         userStateChange();
         emit sessionChanged();

@@ -44,7 +44,7 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(QVariantList clarityItems READ clarityItems NOTIFY clarityItemsChanged)
     Q_PROPERTY(QVariantList surroundingVideos READ surroundingVideos NOTIFY listsChanged)
     Q_PROPERTY(QVariantList historyShows READ historyShows NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList rightItems READ rightItems NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList rightItems READ rightItems NOTIFY rightItemsChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
     Q_PROPERTY(bool paymentVisible READ paymentVisible NOTIFY paymentChanged)
     Q_PROPERTY(double paymentPrice READ paymentPrice NOTIFY paymentChanged)
@@ -128,6 +128,8 @@ signals:
     void playInfoChanged();
     void clarityItemsChanged();
     void listsChanged();
+    // Its own signal: the right-hand list is rebuilt only when it changes.
+    void rightItemsChanged();
     void sessionChanged();
     void paymentChanged();
     // The payment dialog closed after a successful order.

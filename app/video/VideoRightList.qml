@@ -15,7 +15,8 @@ ListView {
         sourceComponent: modelData.itemType === -1 ? openVipCard
                        : modelData.itemType === -2 ? heading
                        : (modelData.itemType === 1 || modelData.itemType === 0) ? videoRow : null
-        property var item: modelData
+        // Not "item": that is the Loader's own property.
+        property var entry: modelData
         property int row: index
     }
 
@@ -52,21 +53,21 @@ ListView {
     }
     Component {
         id: heading
-        Text { text: item.title; color: QUROThemeManager.fontColor; font.pixelSize: 18 }
+        Text { text: entry.title; color: QUROThemeManager.fontColor; font.pixelSize: 18 }
     }
     Component {
         id: videoRow
         Row {
             spacing: 10
             height: 96
-            VideoCover { width: 170; height: 96; source: item.cover }
+            VideoCover { width: 170; height: 96; source: entry.cover }
             Column {
                 width: parent.width - 180
                 height: parent.height
-                Text { width: parent.width; text: item.title; color: item.playing ? "#0066CC" : QUROThemeManager.fontColor; font.pixelSize: 16; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
-                Text { width: parent.width; text: item.subtitle; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12; elide: Text.ElideRight }
+                Text { width: parent.width; text: entry.title; color: entry.playing ? "#0066CC" : QUROThemeManager.fontColor; font.pixelSize: 16; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                Text { width: parent.width; text: entry.subtitle; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12; elide: Text.ElideRight }
                 Item { width: 1; height: 8 }
-                Text { text: item.bottom; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12 }
+                Text { text: entry.bottom; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12 }
             }
             TapHandler { onTapped: list.vm.tapRightItem(row) }
         }
