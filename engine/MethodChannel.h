@@ -14,9 +14,9 @@ class BinaryMessenger;
 // Callbacks for the answer to an outgoing call; any may be empty.
 struct MethodCallbacks
 {
-    std::function<void(const EncodableValue &)> onSuccess;
-    std::function<void(const std::string &code, const std::string &message, const EncodableValue &details)> onError;
-    std::function<void()> onNotImplemented;
+    std::function<void(const EncodableValue &)> onSuccess = {};
+    std::function<void(const std::string &code, const std::string &message, const EncodableValue &details)> onError = {};
+    std::function<void()> onNotImplemented = {};
 };
 
 // A named channel of method calls over a messenger.

@@ -29,7 +29,7 @@ std::shared_ptr<CredentialStore> CredentialStore::createDefault()
 {
     auto file = std::make_unique<FileCredentialStore>(FileCredentialStore::defaultPath());
     if (!secretServiceReachable())
-        return std::move(file);
+        return file;
     return std::make_shared<FallbackCredentialStore>(std::make_unique<KeychainCredentialStore>(kKeychainService),
                                                      std::move(file));
 }

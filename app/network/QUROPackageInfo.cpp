@@ -1,6 +1,7 @@
 #include "network/QUROPackageInfo.h"
 
 #include "core/Config.h"
+#include "core/ResetRegistry.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +12,15 @@ QUROPackageInfo::QUROPackageInfo()
 
 QUROPackageInfo *QUROPackageInfo::instance()
 {
-    static auto *info = new QUROPackageInfo;
+    static auto *info = [] {
+        auto *created = new QUROPackageInfo;
+        // As at start: the fallback version until the next load.
+        ResetRegistry::add([created] {
+            created->m_loaded = false;
+            QMetaObject::invokeMethod(created, &QUROPackageInfo::load, Qt::QueuedConnection);
+        });
+        return created;
+    }();
     return info;
 }
 

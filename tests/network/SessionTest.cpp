@@ -271,8 +271,9 @@ TEST_F(SessionTest, AnswerForAnEndedSessionIsDropped)
         bool done = false;
         session->excuteExitAndUpdate([&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }, 5000));
-        if (row.signInAgain)
+        if (row.signInAgain) {
             ASSERT_TRUE(session->bindUserInfoModel(login));
+        }
 
         QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
         EXPECT_TRUE(waitFor([&] { return !log.linesContaining({QStringLiteral("ended session")}).isEmpty(); }, 5000));
