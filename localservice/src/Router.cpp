@@ -69,19 +69,30 @@ Router::Router(const SignVerifier &signs, FaultInjector &faults, std::mutex &sta
 {
 }
 
+// Requests whose connection closes after the answer (it says "Connection:
+// close"), because the server would misread what follows them:
+// - GET bodies: the client sends its parameters as a body with GET too; the
+//   server does not read GET bodies, so the bytes would be taken for the
+//   next request on a kept-alive connection.
+// - pictures: picture loaders pipeline their requests, and the server keeps
+//   no bytes read past the current request, so the requests queued behind it
+//   would be lost and the loader would pair later answers with the wrong
+//   pictures. Closing makes the client send them again.
+bool Router::closesConnection(const httplib::Request &req)
+{
+    if ((req.method == "GET" || req.method == "HEAD") && !req.get_header_value("Content-Length").empty()
+        && req.get_header_value("Content-Length") != "0")
+        return true;
+    return req.path.rfind("/media/img/", 0) == 0 || req.path.rfind("/media/avatar/", 0) == 0;
+}
+
 void Router::install(httplib::Server &server, const RouteTable &table)
 {
-    // The client sends its parameters as a body with GET too. The server
-    // does not read GET bodies, so the bytes would be taken for the next
-    // request on a kept-alive connection: such a request closes its
-    // connection instead (the answer says "Connection: close").
     server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
         // Byte ranges are for media; JSON answers are always whole.
         if (req.path.rfind("/media/", 0) != 0)
             const_cast<httplib::Request &>(req).ranges.clear();
-        if ((req.method == "GET" || req.method == "HEAD")
-            && !req.get_header_value("Content-Length").empty()
-            && req.get_header_value("Content-Length") != "0") {
+        if (closesConnection(req)) {
             auto &headers = const_cast<httplib::Request &>(req).headers;
             headers.erase("Connection");
             headers.emplace("Connection", "close");

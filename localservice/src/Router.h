@@ -33,6 +33,7 @@ private:
     Answer answer(const Route &route, const httplib::Request &req);
     bool signAccepted(const Route &route, const httplib::Request &req,
                       const nlohmann::ordered_json &params, bool fromQuery) const;
+    static bool closesConnection(const httplib::Request &req);
     static Answer refusal(Host host, int status, const std::string &code, const std::string &info);
     static Answer json(int status, const nlohmann::ordered_json &body);
     static void applyBodyFault(Fault::Body body, httplib::Response &res);

@@ -18,6 +18,23 @@ protected:
         return api->send("POST", "/dev/faults", fault.dump(), std::nullopt);
     }
     ApiClient::Response tabs() { return api->post("/mkt/block/getIndexListNew", Json{{"parentId", 0}}); }
+
+    // A raw loopback connection to the service; reads time out after 5 s.
+    int connectRaw() const
+    {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(service->port()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval timeout{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
 };
 
 TEST_F(Transport, GeneratedVideoIsServedWithByteRanges)
@@ -117,13 +134,8 @@ TEST_F(Transport, GetWithABodyClosesItsConnection)
 {
     // The client sends GET parameters as a body too; that body is never read,
     // so the answer must end the connection rather than keep it alive.
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int fd = connectRaw();
     ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(service->port()));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
     const std::string body = R"({"type":"album"})";
     const std::string request = "GET /api/v1/video/labels?type=album HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                 "Connection: Keep-Alive\r\nsign: " + api->signOf("{type: album}")
@@ -141,4 +153,48 @@ TEST_F(Transport, GetWithABodyClosesItsConnection)
     ::close(fd);
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
     EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+}
+
+TEST_F(Transport, PipelinedPictureRequestsAreNeverMisanswered)
+{
+    // Picture loaders send their requests back to back on one connection.
+    // Each answer must be its own picture, and requests the server will not
+    // answer must end with the connection (so the client sends them again),
+    // never hang or take another picture's bytes.
+    const std::vector<std::string> names = {"cover-panda", "cover-math", "icon-cartoon"};
+    int fd = connectRaw();
+    ASSERT_GE(fd, 0);
+    std::string requests;
+    for (const auto &name : names)
+        requests += "GET /media/img/" + name + ".png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    ASSERT_EQ(::send(fd, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
+    // Reads answers until all have come or one says the connection closes.
+    std::string stream;
+    size_t at = 0;
+    size_t answered = 0;
+    bool closing = false;
+    char buf[65536];
+    while (answered < names.size() && !closing) {
+        const size_t headEnd = stream.find("\r\n\r\n", at);
+        const size_t lengthAt = stream.find("Content-Length: ", at);
+        if (headEnd != std::string::npos && lengthAt < headEnd) {
+            const size_t length = std::stoul(stream.substr(lengthAt + 16));
+            if (stream.size() >= headEnd + 4 + length) {
+                std::ifstream in(ServiceProcess::sharedCacheDir() / "media" / "img" / (names[answered] + ".png"),
+                                 std::ios::binary);
+                std::stringstream file;
+                file << in.rdbuf();
+                EXPECT_EQ(stream.substr(headEnd + 4, length), file.str()) << names[answered];
+                closing = stream.substr(at, headEnd - at).find("Connection: close") != std::string::npos;
+                at = headEnd + 4 + length;
+                ++answered;
+                continue;
+            }
+        }
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        ASSERT_GT(n, 0) << "request " << answered << " was neither answered nor was the connection closed";
+        stream.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    EXPECT_GE(answered, 1u);
 }
