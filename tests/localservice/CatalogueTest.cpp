@@ -93,8 +93,9 @@ TEST_F(Catalogue, TabsCoverEveryTemplateFamilyWithRecordsTheClientParses)
             EXPECT_TRUE(s["elementHeight"].is_string()) << sc;
             EXPECT_TRUE(s["children"].is_string()) << sc;
             ASSERT_TRUE(s["blockItems"].is_array()) << sc;
-            if (sc != "APP_MES_USERINFO")
+            if (sc != "APP_MES_USERINFO") {
                 EXPECT_FALSE(s["blockItems"].empty()) << sc;
+            }
             for (const auto &item : s["blockItems"]) {
                 EXPECT_TRUE(item["imgWidth"].is_number_integer()) << sc;
                 EXPECT_TRUE(item["playNumber"].is_string()) << sc;
@@ -115,8 +116,9 @@ TEST_F(Catalogue, EveryItemOnTheTabsOpensAndPlays)
     std::string token = api->login("lele");
     Json member = page("APP_MES_PAGE", token);
     for (const auto &s : member["children"])
-        if (s["blockIndex"] == "APP_MES_USERINFO")
+        if (s["blockIndex"] == "APP_MES_USERINFO") {
             EXPECT_EQ(s["mesPageUserInfo"]["babyName"], "乐乐");
+        }
 
     for (const std::string code : {"NEW_APP_HOME_PAGE", "NEW_APP_CARTOON_PAGE", "NEW_APP_KNOWLEAGE_PAGE",
                                    "NEW_APP_ZONGYI_PAGE", "NEW_APP_HUDONG_PAGE", "APP_HOT_PROGRAM",

@@ -38,8 +38,9 @@ TEST_F(Session, SignIsCheckedAgainstTheParameterText)
     for (const auto &c : cases) {
         auto r = api->send(c.method, c.target, c.body, c.sign);
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.body;
-        if (c.status == 403)
+        if (c.status == 403) {
             EXPECT_EQ(r.json.value("result", 0), 403) << c.name;
+        }
     }
 }
 
@@ -222,7 +223,7 @@ TEST(SessionLog, KeepsSecretsOutButShowsSmsCodes)
     const std::string log = service.output();
     EXPECT_NE(log.find("/mes/queryMesUserInfo"), std::string::npos) << "requests are logged";
     EXPECT_NE(log.find(code), std::string::npos) << "SMS codes are shown on purpose";
-    for (const std::string secret :
+    for (const std::string &secret :
          {login.envelopeBody()["token"].get<std::string>(), sms.envelopeBody()["token"].get<std::string>(),
           login.envelopeBody()["accessKeySecret"].get<std::string>(), std::string(ApiClient::kSalt),
           Md5::hex("zurma123"), api.signOf("{}"), scan})
