@@ -106,3 +106,45 @@ QFuture<bool> EducationViewProxy::buyEducationVideo(const QString &id, const QSt
         return bought;
     });
 }
+
+QString EducationViewProxy::title() const
+{
+    return m_eduInfo ? m_eduInfo->knowledgeName.value_or(QString()) : QString();
+}
+
+QString EducationViewProxy::introduction() const
+{
+    return m_eduInfo ? m_eduInfo->knowledgeDetail.value_or(QString()) : QString();
+}
+
+bool EducationViewProxy::isCollected() const
+{
+    return m_eduInfo && m_eduInfo->knowledgeCollectStatus == true;
+}
+
+QString EducationViewProxy::videoType() const
+{
+    return m_lessonInfo ? m_lessonInfo->videoType.value_or(QString()) : QString();
+}
+
+std::optional<QString> EducationViewProxy::alyId() const
+{
+    return m_eduInfo ? m_eduInfo->alyId : std::nullopt;
+}
+
+qint64 EducationViewProxy::playCount() const
+{
+    return m_eduInfo ? qint64(m_eduInfo->playNum.value_or(0)) : 0;
+}
+
+std::optional<QString> EducationViewProxy::audioCover() const
+{
+    if (m_eduInfo && m_eduInfo->knowledgeType == 2.0)
+        return m_eduInfo->coverUrl;
+    return std::nullopt;
+}
+
+QString EducationViewProxy::purchaseId() const
+{
+    return m_eduInfo ? m_eduInfo->knowledgeId.value_or(QString()) : QString();
+}

@@ -18,6 +18,16 @@ public:
     std::optional<PaidVideoPaymentInfo> paymentInfo() const override;
     QFuture<bool> buyEducationVideo(const QString &id, const QString &platform) override;
 
+    bool hasDetail() const override { return m_eduInfo != nullptr; }
+    QString title() const override;
+    QString introduction() const override;
+    bool isCollected() const override;
+    QString videoType() const override;
+    std::optional<QString> alyId() const override;
+    qint64 playCount() const override;
+    std::optional<QString> audioCover() const override;
+    QString purchaseId() const override;
+
     const EduVideoInfoPtr &eduInfo() const { return m_eduInfo; }
     const VideoInfoPtr &lessonInfo() const { return m_lessonInfo; }
 

@@ -1,6 +1,7 @@
 #include "video/MpvLibrary.h"
 
-#include <QDebug>
+#include "core/Logging.h"
+
 #include <QLibrary>
 
 namespace {
@@ -11,7 +12,7 @@ bool resolve(QLibrary &library, F &out, const char *name)
 {
     out = reinterpret_cast<F>(library.resolve(name));
     if (!out)
-        qWarning().noquote() << "mpv: libmpv lacks" << name;
+        qCWarning(lcMpv).noquote() << "mpv: libmpv lacks" << name;
     return out != nullptr;
 }
 
@@ -19,7 +20,7 @@ bool loadOnce()
 {
     static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
     if (!library.load()) {
-        qWarning().noquote() << "mpv: cannot load libmpv:" << library.errorString();
+        qCWarning(lcMpv).noquote() << "mpv: cannot load libmpv:" << library.errorString();
         return false;
     }
     MpvLibrary &m = g_mpv;

@@ -1,12 +1,12 @@
 #include "video/MpvPlayer.h"
-#include "video/MpvLibrary.h"
 
+#include "core/Logging.h"
 #include "video/MpvCore.h"
+#include "video/MpvLibrary.h"
 #include "video/MpvNames.h"
 
 #include <mpv/client.h>
 
-#include <QDebug>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void setOption(mpv_handle *handle, const char *name, const QString &value)
 void setMpvProperty(mpv_handle *handle, const char *name, mpv_format format, void *value)
 {
     if (const int rc = MpvLibrary::get().set_property(handle, name, format, value); rc < 0)
-        qWarning().noquote() << "mpv: setting" << name << "failed:" << MpvLibrary::get().error_string(rc);
+        qCWarning(lcMpv).noquote() << "mpv: setting" << name << "failed:" << MpvLibrary::get().error_string(rc);
 }
 
 QString seconds(double ms)
@@ -89,7 +89,7 @@ void MpvPlayer::initialize(const Options &options)
     prepareProcess();
     mpv_handle *handle = MpvLibrary::load() ? MpvLibrary::get().create() : nullptr;
     if (!handle) {
-        qWarning() << "mpv: create failed";
+        qCWarning(lcMpv) << "mpv: create failed";
         return;
     }
     setOption(handle, mpvname::kVo, options.videoOutput);
@@ -102,7 +102,7 @@ void MpvPlayer::initialize(const Options &options)
     setOption(handle, mpvname::kInputDefaultBindings, QStringLiteral("no"));
     MpvLibrary::get().request_log_messages(handle, "warn");
     if (MpvLibrary::get().initialize(handle) < 0) {
-        qWarning() << "mpv: initialise failed";
+        qCWarning(lcMpv) << "mpv: initialise failed";
         MpvLibrary::get().terminate_destroy(handle);
         return;
     }
@@ -161,14 +161,14 @@ void MpvPlayer::handleEvent(const mpv_event &event)
             setCompleted(true);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             const QString message = QString::fromUtf8(MpvLibrary::get().error_string(end->error));
-            qWarning().noquote() << "mpv: cannot play:" << message;
+            qCWarning(lcMpv).noquote() << "mpv: cannot play:" << message;
             emit errorOccurred(message);
         }
         break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
-        qWarning().noquote() << "mpv:" << msg->prefix << QString::fromUtf8(msg->text).trimmed();
+        qCWarning(lcMpv).noquote() << "mpv:" << msg->prefix << QString::fromUtf8(msg->text).trimmed();
         break;
     }
     default:
@@ -264,7 +264,7 @@ void MpvPlayer::command(const QStringList &args)
     argv.push_back(nullptr);
     // Synchronous: mpv does not keep the order of asynchronous commands.
     if (const int rc = MpvLibrary::get().command(m_core->handle(), argv.data()); rc < 0)
-        qWarning().noquote() << "mpv:" << args.first() << "failed:" << MpvLibrary::get().error_string(rc);
+        qCWarning(lcMpv).noquote() << "mpv:" << args.first() << "failed:" << MpvLibrary::get().error_string(rc);
 }
 
 void MpvPlayer::loadOrQueue(std::vector<QStringList> commands)
@@ -300,7 +300,7 @@ void MpvPlayer::open(const QString &url, double startMs, bool paused)
 void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
 {
     if (urls.isEmpty() || index < 0 || index >= urls.size()) {
-        qWarning() << "mpv: no playlist entry" << index << "of" << urls.size();
+        qCWarning(lcMpv) << "mpv: no playlist entry" << index << "of" << urls.size();
         return;
     }
     // Start the chosen entry at once; the others are put around it when it

@@ -1,7 +1,8 @@
 #include "video/MpvVideoItem.h"
-#include "video/MpvLibrary.h"
 
+#include "core/Logging.h"
 #include "video/MpvCore.h"
+#include "video/MpvLibrary.h"
 #include "video/MpvPlayer.h"
 
 #include <mpv/render_gl.h>
@@ -74,7 +75,7 @@ private:
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         if (MpvLibrary::get().render_context_create(&m_context, m_core->handle(), params) < 0) {
-            qWarning() << "mpv: render context failed";
+            qCWarning(lcMpv) << "mpv: render context failed";
             m_context = nullptr;
             m_core.reset();
             return false;

@@ -82,3 +82,40 @@ QFuture<bool> NormalViewProxy::toggleCollection()
         return true;
     });
 }
+
+QString NormalViewProxy::title() const
+{
+    return m_currentInfo ? m_currentInfo->programTitle.value_or(QString()) : QString();
+}
+
+QString NormalViewProxy::introduction() const
+{
+    return m_currentInfo ? m_currentInfo->programIntro.value_or(QString()) : QString();
+}
+
+bool NormalViewProxy::isCollected() const
+{
+    return m_currentInfo && m_currentInfo->programCollectStatus == true;
+}
+
+QString NormalViewProxy::videoType() const
+{
+    return m_currentInfo ? m_currentInfo->videoType.value_or(QString()) : QString();
+}
+
+std::optional<QString> NormalViewProxy::alyId() const
+{
+    return m_currentInfo ? m_currentInfo->alyId : std::nullopt;
+}
+
+qint64 NormalViewProxy::playCount() const
+{
+    return m_currentInfo ? m_currentInfo->playNumber.value_or(0) : 0;
+}
+
+std::optional<qint64> NormalViewProxy::vipVideoFreeTime() const
+{
+    if (m_currentInfo && m_currentInfo->vipVideoFreeTime.value_or(0) > 0)
+        return *m_currentInfo->vipVideoFreeTime;
+    return std::nullopt;
+}

@@ -15,6 +15,15 @@ public:
     QFuture<VideoInfoPtr> loadVideoInfo(const QString &id) override;
     QFuture<bool> toggleCollection() override;
 
+    bool hasDetail() const override { return m_currentInfo != nullptr; }
+    QString title() const override;
+    QString introduction() const override;
+    bool isCollected() const override;
+    QString videoType() const override;
+    std::optional<QString> alyId() const override;
+    qint64 playCount() const override;
+    std::optional<qint64> vipVideoFreeTime() const override;
+
     const VideoInfoPtr &currentInfo() const { return m_currentInfo; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "video/QUROVideoPlayControllerItem.h"
 
+#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/WindowControl.h"
 #include "video/MpvPlayer.h"
@@ -7,19 +8,22 @@
 #include "video/VideoInfoUtils.h"
 #include "video/ZurmaVideoDesktopInfo.h"
 
-#include <QDebug>
-
 #include <cmath>
 
 QUROVideoPlayControllerItem::QUROVideoPlayControllerItem(QObject *parent)
     : QObject(parent)
+    , m_clarityItems(new ClarityListModel(this))
 {
     auto *window = WindowControl::instance();
     m_wasMaximized = window->isMaximized();
     m_wasFullScreen = window->isFullScreen();
     connect(window, &WindowControl::windowStateChanged, this, &QUROVideoPlayControllerItem::onWindowStateChanged);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this,
-            &QUROVideoPlayControllerItem::updated);
+            &QUROVideoPlayControllerItem::updatePreviewTerms);
+    m_positionTimer.setSingleShot(true);
+    m_positionTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_positionTimer, &QTimer::timeout, this, &QUROVideoPlayControllerItem::notifyPosition);
+    m_notifiedTimeText = timeText();
 }
 
 void QUROVideoPlayControllerItem::setPlayer(MpvPlayer *player)
@@ -29,14 +33,17 @@ void QUROVideoPlayControllerItem::setPlayer(MpvPlayer *player)
     if (m_player)
         disconnect(m_player, nullptr, this, nullptr);
     m_player = player;
+    m_playingUrl.clear(); // a new player plays nothing yet
     if (m_player) {
         connect(m_player, &MpvPlayer::durationChanged, this, &QUROVideoPlayControllerItem::onDuration);
         connect(m_player, &MpvPlayer::positionChanged, this, &QUROVideoPlayControllerItem::onPosition);
         connect(m_player, &MpvPlayer::completedChanged, this, &QUROVideoPlayControllerItem::onCompleted);
-        connect(m_player, &MpvPlayer::playingChanged, this, &QUROVideoPlayControllerItem::updated);
-        connect(m_player, &MpvPlayer::volumeChanged, this, &QUROVideoPlayControllerItem::updated);
+        connect(m_player, &MpvPlayer::playingChanged, this, &QUROVideoPlayControllerItem::playingChanged);
+        connect(m_player, &MpvPlayer::volumeChanged, this, &QUROVideoPlayControllerItem::onVolume);
     }
     emit playerChanged();
+    emit playingChanged();
+    onVolume();
     setUrl(m_url);
 }
 
@@ -47,10 +54,12 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
     if (m_viewModel)
         disconnect(m_viewModel, nullptr, this, nullptr);
     m_viewModel = viewModel;
-    if (m_viewModel)
-        connect(m_viewModel, &VideoDetailVM::detailChanged, this, &QUROVideoPlayControllerItem::updated);
+    if (m_viewModel) {
+        connect(m_viewModel, &VideoDetailVM::detailChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
+        connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
+    }
     emit viewModelChanged();
-    emit updated();
+    updatePreviewTerms();
 }
 
 void QUROVideoPlayControllerItem::setUrl(const QString &url)
@@ -67,8 +76,7 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
     else
         m_player->openPlaylist({m_url}, 0, held);
     m_playingUrl = m_url;
-    m_isPreviewOver = held; // the last stream's verdict does not carry over
-    emit updated();
+    setPreviewOver(held); // the last stream's verdict does not carry over
 }
 
 bool QUROVideoPlayControllerItem::isPlaying() const
@@ -110,99 +118,174 @@ bool QUROVideoPlayControllerItem::isShowVipBuyHintText() const
     return isGated();
 }
 
+void QUROVideoPlayControllerItem::updatePreviewTerms()
+{
+    const int length = freeWatchLength();
+    if (length != m_freeWatchLength) {
+        m_freeWatchLength = length;
+        emit freeWatchLengthChanged();
+    }
+    const bool hint = isShowVipBuyHintText();
+    if (hint != m_isShowVipBuyHintText) {
+        m_isShowVipBuyHintText = hint;
+        emit vipBuyHintChanged();
+    }
+}
+
+void QUROVideoPlayControllerItem::setPlayStarted(bool started)
+{
+    if (started == m_isPlayStarted)
+        return;
+    m_isPlayStarted = started;
+    emit playStartedChanged();
+}
+
+void QUROVideoPlayControllerItem::setPreviewOver(bool over)
+{
+    if (over == m_isPreviewOver)
+        return;
+    m_isPreviewOver = over;
+    emit previewOverChanged();
+}
+
+void QUROVideoPlayControllerItem::setShowPlayRatePanel(bool show)
+{
+    if (show == m_showPlayRatePanel)
+        return;
+    m_showPlayRatePanel = show;
+    emit playRatePanelChanged();
+}
+
+void QUROVideoPlayControllerItem::setShowClarityPanel(bool show)
+{
+    if (show == m_showClarityPanel)
+        return;
+    m_showClarityPanel = show;
+    emit clarityPanelChanged();
+}
+
+void QUROVideoPlayControllerItem::setPositionMs(double positionMs)
+{
+    m_positionMs = positionMs;
+    if (m_positionTimer.isActive())
+        return; // the pending notification carries the latest value
+    const qint64 since = m_positionClock.isValid() ? m_positionClock.elapsed() : kPositionIntervalMs;
+    if (since >= kPositionIntervalMs)
+        notifyPosition();
+    else
+        m_positionTimer.start(int(kPositionIntervalMs - since));
+}
+
+void QUROVideoPlayControllerItem::notifyPosition()
+{
+    m_positionClock.start();
+    emit positionChanged();
+    const QString text = timeText();
+    if (text != m_notifiedTimeText) {
+        m_notifiedTimeText = text;
+        emit timeTextChanged();
+    }
+}
+
 void QUROVideoPlayControllerItem::onDuration(double durationMs)
 {
     m_duration = durationMs;
-    emit updated();
+    emit durationChanged();
+    const QString text = timeText();
+    if (text != m_notifiedTimeText) {
+        m_notifiedTimeText = text;
+        emit timeTextChanged();
+    }
 }
 
 void QUROVideoPlayControllerItem::onPosition(double positionMs)
 {
-    m_isPlayStarted = true;
+    setPlayStarted(true);
     m_position = positionMs;
-    m_positionMs = positionMs;
-    m_isPreviewOver = previewForbids(m_positionMs);
+    setPositionMs(positionMs);
+    setPreviewOver(previewForbids(m_positionMs));
     if (m_isPreviewOver && m_player)
         m_player->pause();
-    emit updated();
+}
+
+void QUROVideoPlayControllerItem::onVolume()
+{
+    const bool muted = isMuted();
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    emit mutedChanged();
 }
 
 void QUROVideoPlayControllerItem::onCompleted(bool completed)
 {
     if (completed) {
-        m_isPlayStarted = false;
+        setPlayStarted(false);
         playNext();
     }
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::playOnPause()
 {
-    qDebug().noquote() << "current play length :" << m_position / 60000.0;
+    qCDebug(lcVideo).noquote() << "current play length :" << m_position / 60000.0;
     if (!m_player)
         return;
     if (m_isPreviewOver && m_positionMs >= freeLengthMs())
         return;
     m_player->playOrPause();
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::surfaceClicked()
 {
     if (m_player)
         m_player->playOrPause();
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::playRatePanelCalculate()
 {
-    m_showPlayRatePanel = !m_showPlayRatePanel;
-    emit updated();
+    setShowPlayRatePanel(!m_showPlayRatePanel);
 }
 
 void QUROVideoPlayControllerItem::clickClarityPanelCalculate()
 {
-    m_showClarityPanel = !m_showClarityPanel;
-    if (m_showClarityPanel)
+    if (!m_showClarityPanel)
         syncClarityItems();
-    emit updated();
+    setShowClarityPanel(!m_showClarityPanel);
 }
 
 void QUROVideoPlayControllerItem::selectedPlaySpeedRate(double rate)
 {
-    m_showPlayRatePanel = !m_showPlayRatePanel;
-    m_playRate = rate;
+    setShowPlayRatePanel(!m_showPlayRatePanel);
+    if (rate != m_playRate) {
+        m_playRate = rate;
+        emit playRateChanged();
+    }
     if (m_player)
         m_player->setRate(rate);
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::syncClarityItems()
 {
-    m_clarityItems = m_viewModel ? m_viewModel->notifier()->clarityItems() : QList<QUROClarityItem>{};
+    QList<QUROClarityItem> items = m_viewModel ? m_viewModel->notifier()->clarityItems() : QList<QUROClarityItem>{};
     if (m_selectedClarity) {
-        for (QUROClarityItem &item : m_clarityItems)
+        for (QUROClarityItem &item : items)
             item.selected = item.url == m_selectedClarity->url;
     }
-    emit updated();
+    m_clarityItems->assign(std::move(items));
 }
 
 void QUROVideoPlayControllerItem::selectedPlayClarity(int index)
 {
-    m_showClarityPanel = !m_showClarityPanel;
-    if (index < 0 || index >= m_clarityItems.size()) {
-        emit updated();
+    setShowClarityPanel(!m_showClarityPanel);
+    if (index < 0 || index >= m_clarityItems->size())
         return;
-    }
-    for (QUROClarityItem &item : m_clarityItems)
-        item.selected = false;
-    m_clarityItems[index].selected = true;
-    m_selectedClarity = m_clarityItems[index];
+    m_clarityItems->select(index);
+    m_selectedClarity = m_clarityItems->at(index);
+    emit clarityLabelChanged();
     // Starts the new stream where the old one was, in one step; it plays
     // unless the preview is over there.
     if (m_player)
         m_player->open(m_selectedClarity->url, m_position, previewForbids(m_position));
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::playNext()
@@ -215,24 +298,22 @@ void QUROVideoPlayControllerItem::sliderChanged(double valueMs)
 {
     if (m_viewModel && m_viewModel->needToPay() && valueMs > freeLengthMs())
         return;
-    m_positionMs = valueMs;
+    setPositionMs(valueMs);
     if (m_player)
         m_player->seek(std::trunc(valueMs));
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::toggleMute()
 {
     if (!m_player)
         return;
-    qDebug().noquote() << "player.state.volume =" << m_player->volume();
+    qCDebug(lcVideo).noquote() << "player.state.volume =" << m_player->volume();
     m_player->setVolume(int(m_player->volume()) > 0 ? 0 : 100);
-    emit updated();
 }
 
 void QUROVideoPlayControllerItem::clickMaxedButton()
 {
-    qDebug() << "fullscreen---";
+    qCDebug(lcVideo) << "fullscreen---";
     auto *window = WindowControl::instance();
     if (window->isMaximized())
         window->restore();
@@ -251,27 +332,27 @@ void QUROVideoPlayControllerItem::onWindowStateChanged()
     }
     if (fullScreen != m_wasFullScreen) {
         m_wasFullScreen = fullScreen;
-        qDebug() << (fullScreen ? "----onWindowEnterFullScreen" : "----onWindowLeaveFullScreen");
+        qCDebug(lcVideo) << (fullScreen ? "----onWindowEnterFullScreen" : "----onWindowLeaveFullScreen");
     }
 }
 
 void QUROVideoPlayControllerItem::onWindowMaximize()
 {
-    qDebug() << "----onWindowMaximize";
+    qCDebug(lcVideo) << "----onWindowMaximize";
     if (m_viewModel)
         m_viewModel->desktopInfo()->setFullScreen(true);
 }
 
 void QUROVideoPlayControllerItem::onWindowUnmaximize()
 {
-    qDebug() << "----onWindowUnmaximize";
+    qCDebug(lcVideo) << "----onWindowUnmaximize";
     if (m_viewModel)
         m_viewModel->desktopInfo()->setFullScreen(false);
 }
 
 void QUROVideoPlayControllerItem::openVip()
 {
-    qDebug() << "---开通会员object";
+    qCDebug(lcVideo) << "---开通会员object";
     if (m_viewModel)
         m_viewModel->openVip();
 }
@@ -280,14 +361,6 @@ void QUROVideoPlayControllerItem::signIn()
 {
     if (m_viewModel)
         m_viewModel->jump(QStringLiteral("mine/tologin"));
-}
-
-QVariantList QUROVideoPlayControllerItem::clarityItems() const
-{
-    QVariantList list;
-    for (const QUROClarityItem &item : m_clarityItems)
-        list.append(QVariantMap{{QStringLiteral("name"), item.name}, {QStringLiteral("selected"), item.selected}});
-    return list;
 }
 
 QString QUROVideoPlayControllerItem::clarityLabel() const

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "video/ClarityListModel.h"
 #include "video/MpvPlayer.h"
 #include "video/QUROClarityItem.h"
 #include "video/VideoDetailVM.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
 
 // State of the desktop player's control layer: follows the engine's events,
 // enforces the free preview and forwards the user's actions to the engine.
@@ -21,22 +22,26 @@ class QUROVideoPlayControllerItem : public QObject
     Q_PROPERTY(MpvPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(VideoDetailVM *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY updated)
-    Q_PROPERTY(double positionMs READ positionMs NOTIFY updated)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY updated)
-    Q_PROPERTY(bool muted READ isMuted NOTIFY updated)
-    Q_PROPERTY(bool isPlayStarted READ isPlayStarted NOTIFY updated)
-    Q_PROPERTY(bool isPreviewOver READ isPreviewOver NOTIFY updated)
-    Q_PROPERTY(bool showPlayRatePanel READ showPlayRatePanel NOTIFY updated)
-    Q_PROPERTY(bool showClarityPanel READ showClarityPanel NOTIFY updated)
-    Q_PROPERTY(double playRate READ playRate NOTIFY updated)
-    Q_PROPERTY(QVariantList clarityItems READ clarityItems NOTIFY updated)
-    Q_PROPERTY(QString clarityLabel READ clarityLabel NOTIFY updated)
-    Q_PROPERTY(bool isShowVipBuyHintText READ isShowVipBuyHintText NOTIFY updated)
-    Q_PROPERTY(int freeWatchLength READ freeWatchLength NOTIFY updated)
-    Q_PROPERTY(QString timeText READ timeText NOTIFY updated)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    // Follows the engine at most 10 times a second.
+    Q_PROPERTY(double positionMs READ positionMs NOTIFY positionChanged)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged)
+    Q_PROPERTY(bool isPlayStarted READ isPlayStarted NOTIFY playStartedChanged)
+    Q_PROPERTY(bool isPreviewOver READ isPreviewOver NOTIFY previewOverChanged)
+    Q_PROPERTY(bool isShowVipBuyHintText READ isShowVipBuyHintText NOTIFY vipBuyHintChanged)
+    Q_PROPERTY(int freeWatchLength READ freeWatchLength NOTIFY freeWatchLengthChanged)
+    Q_PROPERTY(bool showPlayRatePanel READ showPlayRatePanel NOTIFY playRatePanelChanged)
+    Q_PROPERTY(bool showClarityPanel READ showClarityPanel NOTIFY clarityPanelChanged)
+    Q_PROPERTY(double playRate READ playRate NOTIFY playRateChanged)
+    Q_PROPERTY(ClarityListModel *clarityItems READ clarityItems CONSTANT)
+    Q_PROPERTY(QString clarityLabel READ clarityLabel NOTIFY clarityLabelChanged)
 
 public:
+    // The shortest time between two position notifications.
+    static constexpr int kPositionIntervalMs = 100;
+
     explicit QUROVideoPlayControllerItem(QObject *parent = nullptr);
 
     MpvPlayer *player() const { return m_player; }
@@ -56,7 +61,7 @@ public:
     bool showPlayRatePanel() const { return m_showPlayRatePanel; }
     bool showClarityPanel() const { return m_showClarityPanel; }
     double playRate() const { return m_playRate; }
-    QVariantList clarityItems() const;
+    ClarityListModel *clarityItems() const { return m_clarityItems; }
     QString clarityLabel() const;
     QString timeText() const;
 
@@ -88,7 +93,19 @@ signals:
     void playerChanged();
     void viewModelChanged();
     void urlChanged();
-    void updated();
+    void durationChanged();
+    void positionChanged();
+    void timeTextChanged();
+    void playingChanged();
+    void mutedChanged();
+    void playStartedChanged();
+    void previewOverChanged();
+    void vipBuyHintChanged();
+    void freeWatchLengthChanged();
+    void playRatePanelChanged();
+    void clarityPanelChanged();
+    void playRateChanged();
+    void clarityLabelChanged();
 
 private:
     double freeLengthMs() const;
@@ -96,6 +113,16 @@ private:
     // The free preview does not allow playing at `positionMs`.
     bool previewForbids(double positionMs) const;
     void onPosition(double positionMs);
+    void onVolume();
+    // Moves the shown position; notifies at most every kPositionIntervalMs.
+    void setPositionMs(double positionMs);
+    void notifyPosition();
+    void setPlayStarted(bool started);
+    void setPreviewOver(bool over);
+    void setShowPlayRatePanel(bool show);
+    void setShowClarityPanel(bool show);
+    // Recomputes the preview terms after the video or the session changed.
+    void updatePreviewTerms();
     void onDuration(double durationMs);
     void onCompleted(bool completed);
     void onWindowStateChanged();
@@ -109,13 +136,19 @@ private:
     double m_duration = 0;
     double m_position = 0;
     double m_positionMs = 0;
+    QString m_notifiedTimeText;
+    QElapsedTimer m_positionClock;
+    QTimer m_positionTimer;
+    bool m_muted = true;
     bool m_isPlayStarted = false;
     bool m_showPlayRatePanel = false;
     double m_playRate = 1.0;
     bool m_showClarityPanel = false;
-    QList<QUROClarityItem> m_clarityItems;
+    ClarityListModel *m_clarityItems;
     std::optional<QUROClarityItem> m_selectedClarity;
     bool m_isPreviewOver = false;
+    bool m_isShowVipBuyHintText = false;
+    int m_freeWatchLength = 0;
     bool m_wasMaximized = false;
     bool m_wasFullScreen = false;
 };

@@ -1,14 +1,13 @@
 #include "video/Repository.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "network/HttpResultUtils.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/ResultListWrapper.h"
 #include "video/CopyrightConfigAPI.h"
 #include "video/ItemRecommend.h"
 #include "video/QuroVideoClarity.h"
-
-#include <QDebug>
 
 const QMap<QString, QString> &Repository::clarityNames()
 {
@@ -21,7 +20,7 @@ const QMap<QString, QString> &Repository::clarityNames()
 
 NetworkException Repository::parseFailure(const QString &reason)
 {
-    qWarning().noquote() << "video: unreadable answer:" << reason;
+    qCWarning(lcVideo).noquote() << "video: unreadable answer:" << reason;
     NetworkException failure;
     failure.msgInfo = reason;
     return failure;
@@ -54,7 +53,7 @@ QFuture<bool> Repository::collectOption(const Json &params)
 {
     return videoresult::map(postBody(QStringLiteral("/urm/collectOption"), params), [](const VideoResult<Json> &body) {
         if (const auto *failure = body.ok() ? nullptr : std::get_if<NetworkException>(&body.error()))
-            qWarning().noquote() << "video: favourite not changed:" << failure->msgCd.value_or(QStringLiteral("no answer"));
+            qCWarning(lcVideo).noquote() << "video: favourite not changed:" << failure->msgCd.value_or(QStringLiteral("no answer"));
         return body.ok();
     });
 }

@@ -38,12 +38,16 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     : QObject(parent)
     , m_notifier(new VideoDetailNotifier(this))
     , m_desktopInfo(new ZurmaVideoDesktopInfo(this))
+    , m_clarityItems(new ClarityListModel(this))
 {
     connect(m_notifier, &VideoDetailNotifier::videoInfoChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::selectedWorksChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::isCollectedChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::playInfoChanged, this, &VideoDetailVM::playInfoChanged);
-    connect(m_notifier, &VideoDetailNotifier::clarityItemsChanged, this, &VideoDetailVM::clarityItemsChanged);
+    connect(m_notifier, &VideoDetailNotifier::clarityItemsChanged, this, [this] {
+        m_clarityItems->assign(m_notifier->clarityItems());
+        emit clarityItemsChanged();
+    });
     connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, &VideoDetailVM::listsChanged);
     connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, &VideoDetailVM::listsChanged);
     connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, &VideoDetailVM::rightItemsChanged);
@@ -100,9 +104,7 @@ VideoFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
 
 QFuture<bool> VideoDetailVM::byEducationVideo(const QString &platform)
 {
-    const auto *education = qobject_cast<EducationViewProxy *>(m_proxy);
-    const QString id = education && education->eduInfo() ? text(education->eduInfo()->knowledgeId) : QString();
-    return m_proxy->buyEducationVideo(id, platform);
+    return m_proxy->buyEducationVideo(m_proxy->purchaseId(), platform);
 }
 
 void VideoDetailVM::onVideoPlayComplete(const QString &alyId)
@@ -130,16 +132,8 @@ void VideoDetailVM::userStateChange()
 
 void VideoDetailVM::toggleCollection()
 {
-    if (auto *normal = qobject_cast<NormalViewProxy *>(m_proxy); normal && normal->currentInfo())
-        normal->toggleCollection();
-    else if (auto *education = qobject_cast<EducationViewProxy *>(m_proxy); education && education->eduInfo())
-        education->toggleCollection();
-}
-
-const VideoInfo *VideoDetailVM::programme() const
-{
-    const auto *normal = qobject_cast<const NormalViewProxy *>(m_proxy);
-    return normal && normal->currentInfo() ? normal->currentInfo().get() : nullptr;
+    if (m_proxy && m_proxy->hasDetail())
+        m_proxy->toggleCollection();
 }
 
 bool VideoDetailVM::hasVideo() const
@@ -149,42 +143,27 @@ bool VideoDetailVM::hasVideo() const
 
 QString VideoDetailVM::title() const
 {
-    if (const VideoInfo *info = programme())
-        return text(info->programTitle);
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    return education && education->eduInfo() ? text(education->eduInfo()->knowledgeName) : QString();
+    return m_proxy ? m_proxy->title() : QString();
 }
 
 QString VideoDetailVM::introduction() const
 {
-    if (const VideoInfo *info = programme())
-        return text(info->programIntro);
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    return education && education->eduInfo() ? text(education->eduInfo()->knowledgeDetail) : QString();
+    return m_proxy ? m_proxy->introduction() : QString();
 }
 
 bool VideoDetailVM::isCollection() const
 {
-    if (const VideoInfo *info = programme())
-        return info->programCollectStatus == true;
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    return education && education->eduInfo() && education->eduInfo()->knowledgeCollectStatus == true;
+    return m_proxy && m_proxy->isCollected();
 }
 
 QString VideoDetailVM::videoType() const
 {
-    if (const VideoInfo *info = programme())
-        return text(info->videoType);
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    return education && education->lessonInfo() ? text(education->lessonInfo()->videoType) : QString();
+    return m_proxy ? m_proxy->videoType() : QString();
 }
 
 std::optional<QString> VideoDetailVM::alyId() const
 {
-    if (const VideoInfo *info = programme())
-        return info->alyId;
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    return education && education->eduInfo() ? education->eduInfo()->alyId : std::nullopt;
+    return m_proxy ? m_proxy->alyId() : std::nullopt;
 }
 
 bool VideoDetailVM::isPlaying(const QString &id) const
@@ -195,11 +174,7 @@ bool VideoDetailVM::isPlaying(const QString &id) const
 
 QString VideoDetailVM::videoHeat() const
 {
-    if (const VideoInfo *info = programme())
-        return VideoViewProxy::formatPlayNum(info->playNumber.value_or(0));
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    const double plays = education && education->eduInfo() ? education->eduInfo()->playNum.value_or(0) : 0;
-    return VideoViewProxy::formatPlayNum(qint64(plays));
+    return VideoViewProxy::formatPlayNum(m_proxy ? m_proxy->playCount() : 0);
 }
 
 QString VideoDetailVM::getPlayingSummary() const
@@ -220,18 +195,12 @@ std::optional<PaidVideoPaymentInfo> VideoDetailVM::paymentInfo() const
 
 std::optional<qint64> VideoDetailVM::vipVideoFreeTime() const
 {
-    const VideoInfo *info = programme();
-    if (info && info->vipVideoFreeTime.value_or(0) > 0)
-        return *info->vipVideoFreeTime;
-    return std::nullopt;
+    return m_proxy ? m_proxy->vipVideoFreeTime() : std::nullopt;
 }
 
 std::optional<QString> VideoDetailVM::getAudioCover() const
 {
-    const auto *education = qobject_cast<const EducationViewProxy *>(m_proxy);
-    if (education && education->eduInfo() && education->eduInfo()->knowledgeType == 2.0)
-        return education->eduInfo()->coverUrl;
-    return std::nullopt;
+    return m_proxy ? m_proxy->audioCover() : std::nullopt;
 }
 
 QVariantList VideoDetailVM::episodes() const
@@ -268,16 +237,6 @@ bool VideoDetailVM::canPlay() const
 bool VideoDetailVM::playAllowed() const
 {
     return m_notifier->playInfo().allowed;
-}
-
-QVariantList VideoDetailVM::clarityItems() const
-{
-    QVariantList list;
-    for (const QUROClarityItem &item : m_notifier->clarityItems())
-        list.append(QVariantMap{{QStringLiteral("name"), item.name},
-                                {QStringLiteral("url"), item.url},
-                                {QStringLiteral("selected"), item.selected}});
-    return list;
 }
 
 QVariantList VideoDetailVM::surroundingVideos() const

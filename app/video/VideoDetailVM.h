@@ -1,5 +1,6 @@
 #pragma once
 
+#include "video/ClarityListModel.h"
 #include "video/PaidVideoPaymentInfo.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
@@ -41,7 +42,7 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY playInfoChanged)
     Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY playInfoChanged)
-    Q_PROPERTY(QVariantList clarityItems READ clarityItems NOTIFY clarityItemsChanged)
+    Q_PROPERTY(ClarityListModel *clarityItems READ clarityItems CONSTANT)
     Q_PROPERTY(QVariantList surroundingVideos READ surroundingVideos NOTIFY listsChanged)
     Q_PROPERTY(QVariantList historyShows READ historyShows NOTIFY listsChanged)
     Q_PROPERTY(QVariantList rightItems READ rightItems NOTIFY rightItemsChanged)
@@ -95,7 +96,7 @@ public:
     QString playUrl() const;
     bool canPlay() const;
     bool playAllowed() const;
-    QVariantList clarityItems() const;
+    ClarityListModel *clarityItems() const { return m_clarityItems; }
     QVariantList surroundingVideos() const;
     QVariantList historyShows() const;
     QVariantList rightItems() const;
@@ -126,6 +127,7 @@ signals:
     void proxyChanged();
     void detailChanged();
     void playInfoChanged();
+    // The store's clarities changed (the model follows in place).
     void clarityItemsChanged();
     void listsChanged();
     // Its own signal: the right-hand list is rebuilt only when it changes.
@@ -136,11 +138,11 @@ signals:
     void paymentSucceeded();
 
 private:
-    const VideoInfo *programme() const;
     void setPaymentVisible(bool visible);
 
     VideoDetailNotifier *m_notifier;
     ZurmaVideoDesktopInfo *m_desktopInfo;
+    ClarityListModel *m_clarityItems;
     QPointer<VideoViewProxy> m_proxy;
     bool m_isEducation = false;
     bool m_paymentVisible = false;

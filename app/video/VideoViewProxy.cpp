@@ -1,9 +1,8 @@
 #include "video/VideoViewProxy.h"
 
 #include "core/Async.h"
+#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
-
-#include <QDebug>
 
 #include <cmath>
 
@@ -36,7 +35,7 @@ void VideoViewProxy::requestPlayAddress(const VideoInfoPtr &info)
         } else if (std::holds_alternative<CopyrightException>(result.error())) {
             m_store->setPlayInfo(PlayInfo{std::nullopt, false});
         } else {
-            qWarning() << "video: no play address";
+            qCWarning(lcVideo) << "video: no play address";
         }
     });
 }

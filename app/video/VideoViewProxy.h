@@ -37,6 +37,21 @@ public:
     virtual std::optional<PaidVideoPaymentInfo> paymentInfo() const { return std::nullopt; }
     virtual QFuture<bool> buyEducationVideo(const QString &id, const QString &platform);
 
+    // What the page shows of the programme or lesson; empty until it loads.
+    virtual bool hasDetail() const = 0;
+    virtual QString title() const = 0;
+    virtual QString introduction() const = 0;
+    virtual bool isCollected() const = 0;
+    virtual QString videoType() const = 0;
+    virtual std::optional<QString> alyId() const = 0;
+    virtual qint64 playCount() const = 0;
+    // Seconds of free preview; nothing when the video has none.
+    virtual std::optional<qint64> vipVideoFreeTime() const { return std::nullopt; }
+    // The picture shown instead of the video of an audio-only lesson.
+    virtual std::optional<QString> audioCover() const { return std::nullopt; }
+    // The id a purchase names; empty when there is nothing to buy.
+    virtual QString purchaseId() const { return {}; }
+
     void fetchVideoPlayClarity(const QString &alyId);
     VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
     void onVideoPlayComplete(const QString &alyId);

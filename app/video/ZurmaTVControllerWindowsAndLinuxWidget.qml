@@ -215,14 +215,18 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 35
         Repeater {
+            objectName: "clarityRepeater"
             model: controller.clarityItems
             Rectangle {
+                required property int index
+                required property string name
+                required property bool selected
                 width: 60; height: 28
                 color: "white"
                 Text {
                     anchors.centerIn: parent
-                    text: modelData.name
-                    color: modelData.selected ? "#0066CC" : "black"
+                    text: name
+                    color: selected ? "#0066CC" : "black"
                 }
                 MouseArea { anchors.fill: parent; onClicked: controller.selectedPlayClarity(index) }
             }

@@ -7,6 +7,7 @@
 
 #include "support/LocalServiceProcess.h"
 #include "support/VisualTree.h"
+#include "support/WaitFor.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
@@ -64,10 +65,10 @@ TEST(DetailPageLocalService, RightListCoversArrive)
     window.show();
 
     auto *vm = page->findChild<VideoDetailVM *>(QStringLiteral("videoDetailVM"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->rightItems().size() > 3; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return vm->rightItems().size() > 3; }, 15000));
     auto *rightFrame = page->findChild<QQuickItem *>(QStringLiteral("rightFrame"));
     QList<QQuickItem *> covers;
-    const bool settled = QTest::qWaitFor(
+    const bool settled = waitFor(
         [&] {
             covers = itemsNamed(rightFrame, QStringLiteral("coverPicture"));
             if (covers.size() < 3)

@@ -1,4 +1,6 @@
 #include "video/CopyrightConfig.h"
+#include "video/MpvPlayer.h"
+#include "video/QUROVideoPlayControllerItem.h"
 #include "video/VideoDetailVM.h"
 
 #include "TestClip.h"
@@ -11,10 +13,12 @@
 #include "shell/QUROVantrelMessageCenter.h"
 #include "support/VisualTree.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
@@ -279,7 +283,7 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     EXPECT_EQ(vm()->paymentBalance(), 30);
     EXPECT_FALSE(vm()->canPay());
     vm()->submitPayment();
-    QTest::qWait(100);
+    runEventsFor(100);
     EXPECT_EQ(service.count("/mer/createOrder"), 0u);
     EXPECT_TRUE(vm()->paymentVisible());
 
@@ -380,6 +384,44 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
     EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/vipBuy"), prefix + QStringLiteral("mine/userWallet")}));
     QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopNotFound));
     signInAs(QString(), false);
+}
+
+// Ten seconds of playback (at four times the speed, without a picture): the
+// clarity panel keeps its buttons, and the controller reports the position at
+// most 10 times a second.
+TEST_F(DetailPageTest, PlaybackKeepsTheClarityPanelAndPacesThePosition)
+{
+    const QString clip = TestClips::instance().longClip();
+    ASSERT_FALSE(clip.isEmpty());
+    signInAs(QStringLiteral("tok"), true);
+    scriptProgramme(service, false);
+    service.raw("/layout/api/v1/video/id12/play", Json{{"playUrl", clip.toStdString()}});
+    service.raw("/aly/getPlayAddressList",
+                Json{{"body", {{"playInfo", {clarity("LD", clip.toStdString()), clarity("SD", clip.toStdString())}}}}});
+    ASSERT_TRUE(load({{"videoId", "id12"}}));
+    ASSERT_TRUE(waitFor([&] { return find<QObject>("controllerItem") && vm()->notifier()->clarityItems().size() == 2; }));
+    auto *controller = find<QUROVideoPlayControllerItem>("controllerItem");
+    auto *repeater = find<QObject>("clarityRepeater");
+    ASSERT_TRUE(repeater);
+    QSignalSpy created(repeater, SIGNAL(itemAdded(int,QQuickItem*)));
+    controller->clickClarityPanelCalculate();
+    ASSERT_EQ(created.count(), 2);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> notified; // ms since the start
+    QObject::connect(controller, &QUROVideoPlayControllerItem::positionChanged, controller,
+                     [&] { notified.push_back(clock.nsecsElapsed() / 1000000); });
+    MpvPlayer player(MpvPlayer::Options{QStringLiteral("null"), QStringLiteral("null")});
+    player.setRate(4);
+    controller->setPlayer(&player);
+    ASSERT_TRUE(waitFor([&] { return player.position() >= 10000; }, 15000));
+    controller->setPlayer(nullptr);
+
+    EXPECT_EQ(created.count(), 2);
+    ASSERT_GE(notified.size(), 11u);
+    for (std::size_t i = 10; i < notified.size(); ++i)
+        EXPECT_GE(notified[i] - notified[i - 10], 999) << "11 notifications within a second, ending at " << i;
 }
 
 TEST_F(DetailPageTest, PlayerBoxIs16By9)

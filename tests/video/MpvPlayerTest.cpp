@@ -80,13 +80,13 @@ TEST_F(MpvPlayerTest, RateVolumeAndPauseApply)
     player->setVolume(250); // clamped
     ASSERT_TRUE(waitFor([&] { return player->volume() == 100; }));
     player->setRate(0); // ignored
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(player->rate(), 1.5);
 
     player->pause();
     ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
     const double held = player->position();
-    QTest::qWait(200);
+    runEventsFor(200);
     EXPECT_NEAR(player->position(), held, 1);
     player->playOrPause();
     ASSERT_TRUE(waitFor([&] { return player->isPlaying() && player->position() > held; }));
@@ -104,7 +104,7 @@ TEST_F(MpvPlayerTest, PlaylistIndexRemovalAndNext)
     ASSERT_TRUE(waitFor([&] { return player->playlistCount() == 2 && player->playlistIndex() == 1; }));
 
     player->openPlaylist({clip("low")}, 3); // no such entry: nothing changes
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(player->playlistCount(), 2);
 }
 
@@ -124,7 +124,7 @@ TEST_F(MpvPlayerTest, OpensWaitForTheRenderContext)
     QSignalSpy loaded(&player, &MpvPlayer::fileLoaded);
     player.open(clip("low"));
     EXPECT_TRUE(player.isWaitingForRenderer());
-    QTest::qWait(300);
+    runEventsFor(300);
     EXPECT_EQ(loaded.count(), 0);
 }
 
@@ -138,6 +138,6 @@ TEST_F(MpvPlayerTest, DestroyedWhilePlayingDeliversNothingLater)
         ASSERT_TRUE(waitFor([&] { return events > 0; }));
     }
     const int seen = events;
-    QTest::qWait(200);
+    runEventsFor(200);
     EXPECT_EQ(events, seen);
 }

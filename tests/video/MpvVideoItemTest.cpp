@@ -36,7 +36,7 @@ TEST(MpvVideoItem, RenderContextReleasesQueuedOpenAndDraws)
 
     // The player goes first; the item and its renderer follow safely.
     player.reset();
-    QTest::qWait(100);
+    runEventsFor(100);
     delete item;
-    QTest::qWait(50);
+    runEventsFor(50);
 }

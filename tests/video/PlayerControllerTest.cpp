@@ -79,7 +79,7 @@ TEST_F(PlayerControllerTest, PreviewGatePausesANonVipUserAtTheFreeLength)
     // The guarded button does nothing; a click on the picture resumes only
     // until the next position event.
     controller.playOnPause();
-    QTest::qWait(150);
+    runEventsFor(150);
     EXPECT_FALSE(player->isPlaying());
     int positions = 0;
     QObject::connect(player.get(), &MpvPlayer::positionChanged, [&] { ++positions; });
@@ -125,8 +125,8 @@ TEST_F(PlayerControllerTest, ClaritySpeedAndMute)
 
     controller.clickClarityPanelCalculate();
     ASSERT_TRUE(controller.showClarityPanel());
-    ASSERT_EQ(controller.clarityItems().size(), 2);
-    EXPECT_TRUE(controller.clarityItems()[0].toMap()["selected"].toBool());
+    ASSERT_EQ(controller.clarityItems()->size(), 2);
+    EXPECT_TRUE(controller.clarityItems()->at(0).selected);
     const double before = controller.positionMs();
     bool switched = false;
     std::vector<double> after;
@@ -141,8 +141,8 @@ TEST_F(PlayerControllerTest, ClaritySpeedAndMute)
     ASSERT_TRUE(waitFor([&] { return after.size() >= 2; }));
     EXPECT_GE(after.front(), before - 100);
     controller.clickClarityPanelCalculate();
-    EXPECT_TRUE(controller.clarityItems()[1].toMap()["selected"].toBool());
-    EXPECT_FALSE(controller.clarityItems()[0].toMap()["selected"].toBool());
+    EXPECT_TRUE(controller.clarityItems()->at(1).selected);
+    EXPECT_FALSE(controller.clarityItems()->at(0).selected);
 
     controller.playRatePanelCalculate();
     controller.selectedPlaySpeedRate(1.5);

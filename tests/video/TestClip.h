@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/WaitFor.h"
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,6 +23,12 @@ public:
 
     // 6 s of a test pattern with a tone; `label` only changes the picture size.
     QString clip(const QString &label) const { return m_dir.filePath(label + QStringLiteral(".mkv")); }
+    // 12 s of the small pattern, made on first use; empty when ffmpeg failed.
+    QString longClip() const
+    {
+        const QString path = clip(QStringLiteral("long"));
+        return QFile::exists(path) || make(QStringLiteral("long"), QStringLiteral("160x90"), 12) ? path : QString();
+    }
     bool ok() const { return m_ok; }
 
 private:
@@ -28,12 +37,13 @@ private:
         m_ok = make(QStringLiteral("low"), QStringLiteral("160x90")) && make(QStringLiteral("high"), QStringLiteral("320x180"));
     }
 
-    bool make(const QString &label, const QString &size)
+    bool make(const QString &label, const QString &size, int seconds = 6) const
     {
+        const QString duration = QString::number(seconds);
         const QStringList args{
             "-v", "error", "-y",
-            "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=6",
-            "-f", "lavfi", "-i", "sine=frequency=440:duration=6",
+            "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + duration,
+            "-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration,
             "-c:v", "mpeg4", "-q:v", "12", "-g", "25", "-c:a", "aac", "-shortest", clip(label)};
         return QProcess::execute(QStringLiteral("ffmpeg"), args) == 0;
     }
@@ -41,10 +51,3 @@ private:
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
-
-// Runs the event loop until `condition` holds or `ms` pass.
-template <class F>
-bool waitFor(F condition, int ms = 5000)
-{
-    return QTest::qWaitFor(condition, ms);
-}

@@ -149,7 +149,7 @@ TEST_F(VideoDataLayerTest, FailedStepsKeepThePreviousValues)
     service.fail("/common/queryResItemDetail/v2", "ERR00001");
     auto again = proxy->loadVideoInfo(QStringLiteral("v2"));
     ASSERT_TRUE(waitFor([&] { return service.count("/common/getVipHistoryVideos") == 2 && service.count("/aly/getPlayAddressList") == 3; }));
-    QTest::qWait(100);
+    runEventsFor(100);
     ASSERT_TRUE(again.isFinished());
     EXPECT_EQ(again.result()->id, QStringLiteral("v1"));
     EXPECT_EQ(proxy->currentInfo()->id, QStringLiteral("v1"));
@@ -171,7 +171,7 @@ TEST_F(VideoDataLayerTest, NextEpisodeWrapsAndProgressIsInWholeSeconds)
     proxy->onVideoPlayComplete(QStringLiteral("zz"));
     proxy->onVideoPlayComplete(QStringLiteral("e5"));
     ASSERT_TRUE(waitFor([&] { return service.count("/common/queryResItemDetail/v2") == 2; }));
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(service.bodies("/common/queryResItemDetail/v2").back(), Json({{"resId", "id1"}}));
     EXPECT_EQ(service.count("/common/queryResItemDetail/v2"), 2u);
 
@@ -181,7 +181,7 @@ TEST_F(VideoDataLayerTest, NextEpisodeWrapsAndProgressIsInWholeSeconds)
     proxy->addVideoProgressRecord(std::nullopt, QStringLiteral("e3"));
     proxy->addVideoProgressRecord(PlayerValue{1000, 2000}, std::nullopt);
     ASSERT_TRUE(waitFor([&] { return service.count("/urm/addVideoRecord") == 2; }));
-    QTest::qWait(50);
+    runEventsFor(50);
     const auto records = service.bodies("/urm/addVideoRecord");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_TRUE(std::find(records.begin(), records.end(), Json({{"videoId", "e1"}, {"playTime", 125}})) != records.end());
@@ -374,7 +374,7 @@ TEST_F(VideoDataLayerTest, LateAnswerForAGoneStoreIsDropped)
     auto gone = std::make_unique<VideoDetailNotifier>();
     auto done = (new NormalViewProxy(gone.get()))->loadVideoInfo(QStringLiteral("v1"));
     gone.reset();
-    QTest::qWait(500);
+    runEventsFor(500);
     EXPECT_TRUE(done.isCanceled() || done.resultCount() == 0);
     EXPECT_EQ(service.count("/common/queryResItems"), 0u);
 }
