@@ -30,18 +30,13 @@ const QUrl kMyAppUrl("qrc:/qt-project.org/imports/Zurma/Root/MyApp.qml");
 class MyAppTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        Config::mutableInstance().apiBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        Config::mutableInstance().layoutApiBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        // The registrars' tables, over pages other tests may have put in.
-        for (const RouteMap *rows : {&ZURMAVideoRoute::rows(), &QUROMainRoutes::rows(), &ZURMAMineRoute::rows()})
-            QURORoutes::instance().registerRoutesWithMap(*rows);
-    }
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
 
     void SetUp() override
     {
+        Config::mutableInstance().apiBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        Config::mutableInstance().layoutApiBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        QUROMainRoutes::instancePluginRoutes();
         window.resize(1280, 800);
         engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
         QQmlComponent component(engine.qmlEngine(), kMyAppUrl);
