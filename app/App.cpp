@@ -8,7 +8,7 @@
 #include "shell/QUROMethodChannel.h"
 #include "shell/QrImageProvider.h"
 #include "shell/WindowControl.h"
-#include "uisection/QUROImageCacheFactory.h"
+#include "uisection/ImageCacheFactory.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,7 +31,7 @@ bool runMyApp(Engine &engine)
 {
     engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
     // Pictures go through a disk cache; the factory outlives the engine.
-    static QUROImageCacheFactory imageCache;
+    static ImageCacheFactory imageCache;
     engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
     QQmlComponent component(engine.qmlEngine(), kMyApp.url());
     QObject *object = component.create();

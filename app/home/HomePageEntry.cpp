@@ -2,24 +2,18 @@
 
 #include <QFile>
 
-namespace {
-QString moduleFile(const char *modulePath, const QString &typeName)
-{
-    return QStringLiteral(":/qt-project.org/imports/%1/%2.qml").arg(QLatin1String(modulePath), typeName);
-}
-} // namespace
-
 HomePageEntry HomePageEntry::placeholder()
 {
-    const QString type = QString::fromLatin1(kPlaceholderTypeName);
-    return {type, QUrl(QStringLiteral("qrc") + moduleFile("Zurma/Home", type)), {}};
+    const QmlType type{QStringLiteral("Zurma.Home"), QString::fromLatin1(kPlaceholderTypeName)};
+    return {type.name, type.url(), {}};
 }
 
-HomePageEntry HomePageEntry::modulePage(const char *modulePath, const char *typeName)
+bool HomePageEntry::exists(const QmlType &type)
 {
-    const QString type = QString::fromLatin1(typeName);
-    const QString file = moduleFile(modulePath, type);
-    if (!QFile::exists(file))
-        return {type, placeholder().component, {}};
-    return {type, QUrl(QStringLiteral("qrc") + file), {}};
+    return QFile::exists(QLatin1Char(':') + type.url().path());
+}
+
+HomePageEntry HomePageEntry::modulePage(const QmlType &type)
+{
+    return {type.name, exists(type) ? type.url() : placeholder().component, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/QmlType.h"
+
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -11,9 +13,11 @@ struct HomePageEntry
     QUrl component;
     QVariantMap properties;
 
-    static constexpr const char *kPlaceholderTypeName = "QUROHomePlaceholderPage";
+    static constexpr const char *kPlaceholderTypeName = "HomePlaceholderPage";
     static HomePageEntry placeholder();
-    // The page `file` of a feature module, or the placeholder component while
+    // A page type of a feature module, or the placeholder component while
     // that module does not provide it.
-    static HomePageEntry modulePage(const char *modulePath, const char *typeName);
+    static HomePageEntry modulePage(const QmlType &type);
+    // Whether a linked module provides the type.
+    static bool exists(const QmlType &type);
 };

@@ -1,5 +1,6 @@
-#include "home/QUROHomePageState.h"
+#include "home/HomePageState.h"
 
+#include "core/Logging.h"
 #include "home/HomeTopBarViewModel.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
@@ -9,7 +10,6 @@
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
 
-#include <QDebug>
 
 namespace {
 QString name(const char *message)
@@ -18,7 +18,7 @@ QString name(const char *message)
 }
 } // namespace
 
-QUROHomePageState::QUROHomePageState(QObject *parent)
+HomePageState::HomePageState(QObject *parent)
     : QObject(parent)
 {
     QUROLocationManager::shareInstance()->excuteUpdateData({{QStringLiteral("cityName"), QStringLiteral("长沙市")},
@@ -26,20 +26,20 @@ QUROHomePageState::QUROHomePageState(QObject *parent)
                                                             {QStringLiteral("lng"), QStringLiteral("113.044553")},
                                                             {QStringLiteral("cityCode"), QStringLiteral("430100")}});
     registerMessages();
-    connect(OverlayCenter::instance(), &OverlayCenter::signInClosed, this, &QUROHomePageState::loginDialogClosed);
+    connect(OverlayCenter::instance(), &OverlayCenter::signInClosed, this, &HomePageState::loginDialogClosed);
 }
 
-QUROHomePageState::~QUROHomePageState()
+HomePageState::~HomePageState()
 {
     auto *center = QUROVantrelMessageCenter::shareInstance();
     center->removeMessage(name(messages::kDesktopRoute));
     center->removeMessage(name(messages::kDesktopNotFound));
 }
 
-void QUROHomePageState::registerMessages()
+void HomePageState::registerMessages()
 {
     auto *center = QUROVantrelMessageCenter::shareInstance();
-    QPointer<QUROHomePageState> self(this);
+    QPointer<HomePageState> self(this);
     center->registerMessage(name(messages::kDesktopLoginTip), [self](const QVariantMap &) {
         if (self)
             OverlayCenter::instance()->showSignIn();
@@ -47,7 +47,7 @@ void QUROHomePageState::registerMessages()
     center->registerMessage(name(messages::kDesktopPartGoBack), [self](const QVariantMap &) {
         if (!self)
             return;
-        qInfo().noquote() << "收到消息：" << self->m_topBar.data() << " --" + name(messages::kDesktopPartGoBack);
+        qCInfo(lcHome).noquote() << "收到消息：" << self->m_topBar.data() << " --" + name(messages::kDesktopPartGoBack);
         if (self->m_topBar)
             self->m_topBar->setTopBarVisible(true);
     });
@@ -62,11 +62,11 @@ void QUROHomePageState::registerMessages()
         if (auto *root = QUROMethodChannel::instance()->rootNavigator())
             root->push(QStringLiteral("tv/tvPlayer"), body);
         else
-            qWarning().noquote() << "no root navigator for tv/tvPlayer";
+            qCWarning(lcHome).noquote() << "no root navigator for tv/tvPlayer";
     });
 }
 
-void QUROHomePageState::setTopBar(HomeTopBarViewModel *topBar)
+void HomePageState::setTopBar(HomeTopBarViewModel *topBar)
 {
     if (m_topBar == topBar)
         return;
@@ -74,7 +74,7 @@ void QUROHomePageState::setTopBar(HomeTopBarViewModel *topBar)
     emit topBarChanged();
 }
 
-void QUROHomePageState::setContentNavigator(Navigator *navigator)
+void HomePageState::setContentNavigator(Navigator *navigator)
 {
     if (m_content == navigator)
         return;
@@ -83,7 +83,7 @@ void QUROHomePageState::setContentNavigator(Navigator *navigator)
     emit contentNavigatorChanged();
 }
 
-void QUROHomePageState::clickIndex(int index)
+void HomePageState::clickIndex(int index)
 {
     if (!m_topBar || index == m_topBar->currentIndex())
         return;
@@ -95,20 +95,20 @@ void QUROHomePageState::clickIndex(int index)
     m_topBar->clickTopBarItem(index);
 }
 
-void QUROHomePageState::openMine()
+void HomePageState::openMine()
 {
     if (m_topBar)
         clickIndex(m_topBar->count() - 1);
 }
 
-void QUROHomePageState::showLogin()
+void HomePageState::showLogin()
 {
     QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(name(messages::kDesktopLoginTip));
 }
 
-void QUROHomePageState::loginDialogClosed()
+void HomePageState::loginDialogClosed()
 {
-    qInfo().noquote() << "点击了关闭--";
+    qCInfo(lcHome).noquote() << "点击了关闭--";
     // Closing the dialog rebuilds the screens bound to the session.
     QUROUserInfoViewModel::shareInstance()->notifyListeners();
 }

@@ -9,7 +9,7 @@
 
 // The home page's logic: the desktop navigation messages, tab taps and the
 // content navigator of the right area.
-class QUROHomePageState : public QObject
+class HomePageState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +18,8 @@ class QUROHomePageState : public QObject
 
 public:
     // Sets the default location and registers the home page's messages.
-    explicit QUROHomePageState(QObject *parent = nullptr);
-    ~QUROHomePageState() override;
+    explicit HomePageState(QObject *parent = nullptr);
+    ~HomePageState() override;
 
     HomeTopBarViewModel *topBar() const { return m_topBar; }
     void setTopBar(HomeTopBarViewModel *topBar);

@@ -1,6 +1,7 @@
 #include "home/HomeSectionLayout.h"
 
-#include <QDebug>
+#include "core/Logging.h"
+
 #include <QStringList>
 
 namespace HomeSectionLayout {
@@ -27,7 +28,7 @@ QList<Slot> _layoutAdjustment(const QList<bool> &isAdvertisement)
                 members << QString::number(i);
             text << QLatin1Char('[') + members.join(QStringLiteral(", ")) + QLatin1Char(']');
         }
-        qInfo().noquote() << "合并组的内容为, resultIndexGroup : " + text.join(QStringLiteral(", "));
+        qCInfo(lcHome).noquote() << "合并组的内容为, resultIndexGroup : " + text.join(QStringLiteral(", "));
     }
     QList<QList<int>> rows;
     for (const auto &group : groups) {

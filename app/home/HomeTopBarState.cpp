@@ -1,29 +1,29 @@
-#include "home/QUROHomeRigthTopbarState.h"
+#include "home/HomeTopBarState.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorMachine.h"
 
-#include <QDebug>
 #include <QPointer>
 
-QUROHomeRigthTopbarState::QUROHomeRigthTopbarState(QObject *parent)
+HomeTopBarState::HomeTopBarState(QObject *parent)
     : QObject(parent)
 {
-    QPointer<QUROHomeRigthTopbarState> self(this);
+    QPointer<HomeTopBarState> self(this);
     NavigatorMachine::sharedInstance().setBackVisibilityCallback([self](bool visible) {
-        qInfo().noquote() << "返回键响应：" << visible;
+        qCInfo(lcHome).noquote() << "返回键响应：" << visible;
         if (self)
             self->setBackVisible(visible);
     });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
-        qInfo().noquote() << "---viewmodel.userIcon = " + avatarUrl();
+        qCInfo(lcHome).noquote() << "---viewmodel.userIcon = " + avatarUrl();
         emit avatarChanged();
     });
 }
 
-void QUROHomeRigthTopbarState::setBackVisible(bool visible)
+void HomeTopBarState::setBackVisible(bool visible)
 {
     if (m_backVisible == visible)
         return;
@@ -31,26 +31,26 @@ void QUROHomeRigthTopbarState::setBackVisible(bool visible)
     emit backVisibleChanged();
 }
 
-QString QUROHomeRigthTopbarState::avatarUrl() const
+QString HomeTopBarState::avatarUrl() const
 {
     const QString icon = QUROUserInfoViewModel::shareInstance()->userIcon();
     return icon.isEmpty() ? Config::instance().defaultAvatarUrl : icon;
 }
 
-void QUROHomeRigthTopbarState::back()
+void HomeTopBarState::back()
 {
     NavigatorMachine::sharedInstance().pop();
 }
 
-void QUROHomeRigthTopbarState::search(const QString &text)
+void HomeTopBarState::search(const QString &text)
 {
     if (auto *content = NavigatorMachine::sharedInstance().contentNavigator())
         content->push(QStringLiteral("/search"), {{QStringLiteral("searchText"), text}});
 }
 
-void QUROHomeRigthTopbarState::tapAvatar()
+void HomeTopBarState::tapAvatar()
 {
-    qInfo().noquote() << "点击我的";
+    qCInfo(lcHome).noquote() << "点击我的";
     if (QUROUserInfoViewModel::shareInstance()->token().isEmpty())
         emit showLogin();
     else

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // State of the home top bar: the back control, the search and the avatar.
-class QUROHomeRigthTopbarState : public QObject
+class HomeTopBarState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -13,7 +13,7 @@ class QUROHomeRigthTopbarState : public QObject
 
 public:
     // Installs the back-visibility callback and follows the session.
-    explicit QUROHomeRigthTopbarState(QObject *parent = nullptr);
+    explicit HomeTopBarState(QObject *parent = nullptr);
 
     bool backVisible() const { return m_backVisible; }
     void setBackVisible(bool visible);

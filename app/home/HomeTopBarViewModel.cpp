@@ -1,13 +1,10 @@
 #include "home/HomeTopBarViewModel.h"
 
 #include "core/Async.h"
+#include "core/Logging.h"
 #include "home/HomeTabModel.h"
-#include "home/HomeTopModel.h"
 #include "home/QUROHomeScreenTemplateFactory.h"
-#include "network/HttpResultUtils.h"
-#include "network/QURODioNetWorkRequest.h"
 
-#include <QDebug>
 
 namespace {
 HomeBarItem fixedTab(const char *title, const char *blockIndex = "")
@@ -28,18 +25,14 @@ HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
 
 void HomeTopBarViewModel::requestTabs()
 {
-    const Json params = {{"parentId", 0}};
-    async::then(QURODioNetWorkRequest::POST_RequestForResponse(QString::fromLatin1(kTabListPath), params), this,
-                [this](const HttpReply &reply) {
-                    if (!reply)
-                        return;
-                    const auto body = HttpResultUtils::getBody(*reply);
-                    if (!body) {
-                        qWarning().noquote() << "频道列表请求失败：" + body.error().msgInfo.value_or(QString());
-                        return;
-                    }
-                    applyTabList(body.value());
-                });
+    async::then(m_client.channels(), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
+        if (!channels) {
+            if (!channels.error().noReply)
+                qCWarning(lcHome).noquote() << "频道列表请求失败：" + channels.error().msgInfo.value_or(QString());
+            return;
+        }
+        applyChannels(channels.value());
+    });
 }
 
 void HomeTopBarViewModel::removeNotuitableShowModule(QList<HomeBarItem> &items)
@@ -47,33 +40,11 @@ void HomeTopBarViewModel::removeNotuitableShowModule(QList<HomeBarItem> &items)
     items.removeIf([](const HomeBarItem &item) { return !item.h5Url.isEmpty(); });
 }
 
-std::optional<QList<HomeBarItem>> HomeTopBarViewModel::assembleTabs(const Json &body)
+std::optional<QList<HomeBarItem>> HomeTopBarViewModel::assembleTabs(QList<HomeBarItem> items)
 {
-    if (!body.is_array()) {
-        qWarning().noquote() << "频道列表不是数组";
-        return std::nullopt;
-    }
-    QList<HomeBarItem> items;
-    for (const Json &element : body) {
-        if (element.is_object()) {
-            const auto name = element.find("blockName");
-            if (name != element.end() && name->is_string())
-                qInfo().noquote() << "blockName：" + toQString(*name);
-        }
-        const auto block = HomeTopModel::fromJson(element);
-        if (!block) {
-            qWarning().noquote() << "频道解析失败：" + block.error().toString();
-            return std::nullopt;
-        }
-        HomeBarItem item;
-        item.title = block->blockName;
-        item.blockIndex = block->blockIndex;
-        item.h5Url = block->h5Url;
-        items.append(item);
-    }
     removeNotuitableShowModule(items);
     if (items.size() < 3) {
-        qWarning().noquote() << "频道不足，无法放置固定频道";
+        qCWarning(lcHome).noquote() << "频道不足，无法放置固定频道";
         return std::nullopt;
     }
     items.insert(2, fixedTab("会员", "APP_MES_PAGE"));
@@ -83,9 +54,9 @@ std::optional<QList<HomeBarItem>> HomeTopBarViewModel::assembleTabs(const Json &
     return items;
 }
 
-bool HomeTopBarViewModel::applyTabList(const Json &body)
+bool HomeTopBarViewModel::applyChannels(const QList<HomeBarItem> &channels)
 {
-    auto items = assembleTabs(body);
+    auto items = assembleTabs(channels);
     if (!items)
         return false;
     for (int i = 0; i < items->size(); ++i)
@@ -140,11 +111,11 @@ void HomeTopBarViewModel::clickTopBarItem(int index)
     setTopBarVisible(!(index == kMallIndex || index == kArtIndex || index == last));
     if (m_tabs->pages()[index].typeName == placeholderTypeName()) {
         if (index == last)
-            m_tabs->setPage(index, HomePageEntry::modulePage("Zurma/Mine", "QUROMineScreenPadPage"));
+            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Mine"), QStringLiteral("QUROMineScreenPadPage")}));
         else if (index == kMallIndex)
-            m_tabs->setPage(index, HomePageEntry::modulePage("Zurma/Mall", "QUROMallHomePage"));
+            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Mall"), QStringLiteral("QUROMallHomePage")}));
         else if (index == kArtIndex)
-            m_tabs->setPage(index, HomePageEntry::modulePage("Zurma/Art", "QUROArtTrainingPage"));
+            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingPage")}));
         else
             m_tabs->setPage(index, QUROHomeScreenTemplateFactory::templateFactoryWithType(m_tabs->items()[index]));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Json.h"
 #include "home/HomeBarItem.h"
+#include "home/HomeClient.h"
 #include "home/HomeTabModel.h"
 
 #include <QObject>
@@ -22,17 +22,15 @@ class HomeTopBarViewModel : public QObject
     Q_PROPERTY(QString placeholderTypeName READ placeholderTypeName CONSTANT)
 
 public:
-    static constexpr const char *kTabListPath = "/mkt/block/getIndexListNew";
     static constexpr int kMallIndex = 4;
     static constexpr int kArtIndex = 5;
 
     // Starts the tab request.
     explicit HomeTopBarViewModel(QObject *parent = nullptr);
 
-    // The tabs for a tab-list body: service tabs without a web address and
-    // the fixed tabs at their places; nothing when a block cannot be read or
-    // fewer than three service tabs remain.
-    static std::optional<QList<HomeBarItem>> assembleTabs(const Json &body);
+    // The tabs for the service's channels: those without a web address and
+    // the fixed tabs at their places; nothing when fewer than three remain.
+    static std::optional<QList<HomeBarItem>> assembleTabs(QList<HomeBarItem> channels);
     static void removeNotuitableShowModule(QList<HomeBarItem> &items);
 
     HomeTabModel *tabs() const { return m_tabs; }
@@ -43,8 +41,8 @@ public:
     void setTopBarVisible(bool visible);
     QString placeholderTypeName() const;
 
-    // Takes a tab-list body; false when it gives no tab list.
-    bool applyTabList(const Json &body);
+    // Takes the service's channels; false when they give no tab list.
+    bool applyChannels(const QList<HomeBarItem> &channels);
     // Selects a tab and builds its page at the first selection.
     Q_INVOKABLE void clickTopBarItem(int index);
 
@@ -56,6 +54,7 @@ signals:
 private:
     void requestTabs();
 
+    HomeClient m_client;
     HomeTabModel *m_tabs;
     int m_currentIndex = 0;
     bool m_topBarVisible = true;

@@ -2,24 +2,23 @@
 
 #include "core/Async.h"
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "home/HomeMoreLabels.h"
 #include "home/HomeSectionLayout.h"
-#include "network/HttpResultUtils.h"
-#include "network/QURODioNetWorkRequest.h"
 #include "uisection/HomeDataModel.h"
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 #include "uisection/QUROGlobalSectionViewModelBase.h"
 
-#include <QDebug>
-
 HomeViewModel::HomeViewModel(QObject *parent)
     : QObject(parent)
+    , m_sections(new HomeSectionModel(this))
 {
 }
 
 HomeViewModel::HomeViewModel(const QString &blockIndex, QObject *parent)
     : QObject(parent)
     , m_blockIndex(blockIndex)
+    , m_sections(new HomeSectionModel(this))
 {
     load();
 }
@@ -37,46 +36,31 @@ void HomeViewModel::setBlockIndex(const QString &blockIndex)
     emit blockIndexChanged();
 }
 
-Json HomeViewModel::requestParameters(const QString &blockIndex)
-{
-    return {{"version", "0"}, {"blockIndex", blockIndex.toStdString()}, {"parentId", "0"}};
-}
-
 void HomeViewModel::load()
 {
     if (m_started)
         return;
     m_started = true;
-    const QString path = QString::fromLatin1(kPagePath);
-    async::then(QURODioNetWorkRequest::POST_RequestForResponse(path, requestParameters(m_blockIndex)), this,
-                [this, path](const HttpReply &reply) {
-                    if (!reply)
-                        return;
-                    const auto body = HttpResultUtils::getBody(*reply);
-                    if (!body) {
-                        qWarning().noquote() << "请求：" + path + " 失败：" + body.error().msgInfo.value_or(QString());
+    async::then(m_client.page(m_blockIndex), this,
+                [this](const ServiceResult<std::shared_ptr<const HomeDataModel>> &page) {
+                    if (!page) {
+                        if (!page.error().noReply)
+                            qCWarning(lcHome).noquote() << "请求：" + QString::fromLatin1(HomeClient::kPagePath)
+                                                                + " 失败：" + page.error().msgInfo.value_or(QString());
                         return;
                     }
-                    if (applyBody(body.value()))
-                        qInfo().noquote() << "请求：" + path + " 数据成功，数据为："
-                                                 + QString::fromStdString(body.value().dump());
+                    applyPage(*page.value());
                 });
 }
 
-bool HomeViewModel::applyBody(const Json &body)
+void HomeViewModel::applyPage(const HomeDataModel &page)
 {
-    const auto parsed = HomeDataModel::fromJson(body);
-    if (!parsed) {
-        qWarning().noquote() << "页面数据无法解析：" + parsed.error().toString();
-        return false;
-    }
-    auto page = std::make_shared<HomeDataModel>(*parsed.value());
-    addMoreOperatiomn(*page);
-    vipDatasAdjustment(*page);
-    m_body = std::move(page);
+    auto adjusted = std::make_shared<HomeDataModel>(page);
+    addMoreOperatiomn(*adjusted);
+    vipDatasAdjustment(*adjusted);
+    m_body = std::move(adjusted);
     buildSections();
     emit bodyChanged();
-    return true;
 }
 
 void HomeViewModel::addMoreOperatiomn(HomeDataModel &page)
@@ -123,12 +107,11 @@ void HomeViewModel::vipDatasAdjustment(HomeDataModel &page)
 
 void HomeViewModel::buildSections()
 {
-    qInfo().noquote() << "当前的模块为：" + m_blockIndex;
+    qCInfo(lcHome).noquote() << "当前的模块为：" + m_blockIndex;
     delete m_sectionOwner;
     m_sectionOwner = new QObject(this);
-    m_sections.clear();
 
-    QList<QUROSectionTemplate> views;
+    QList<SectionTemplate> views;
     QList<bool> isAdvertisement;
     for (const auto &section : m_body->children) {
         const QUROGlobalSectionViewModelBase bare(section->blockIndex, section);
@@ -144,25 +127,22 @@ void HomeViewModel::buildSections()
     }
 
     using Slot = HomeSectionLayout::Slot;
+    QList<HomeSectionModel::Row> rows;
     for (const Slot &slot : HomeSectionLayout::_layoutAdjustment(isAdvertisement)) {
-        QVariantMap entry;
+        HomeSectionModel::Row row;
         switch (slot.kind) {
         case Slot::Kind::Section:
-            entry = {{QStringLiteral("kind"), QStringLiteral("section")},
-                     {QStringLiteral("component"), views[slot.first].component},
-                     {QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(views[slot.first].viewModel)}};
+            row = {QStringLiteral("section"), views[slot.first].component, views[slot.first].viewModel, {}, nullptr};
             break;
         case Slot::Kind::AdRow:
-            entry = {{QStringLiteral("kind"), QStringLiteral("adRow")},
-                     {QStringLiteral("component"), views[slot.first].component},
-                     {QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(views[slot.first].viewModel)},
-                     {QStringLiteral("component2"), views[slot.second].component},
-                     {QStringLiteral("viewModel2"), QVariant::fromValue<QObject *>(views[slot.second].viewModel)}};
+            row = {QStringLiteral("adRow"), views[slot.first].component, views[slot.first].viewModel,
+                   views[slot.second].component, views[slot.second].viewModel};
             break;
         case Slot::Kind::Empty:
-            entry = {{QStringLiteral("kind"), QStringLiteral("empty")}};
+            row.kind = QStringLiteral("empty");
             break;
         }
-        m_sections.append(entry);
+        rows.append(row);
     }
+    m_sections->reset(std::move(rows));
 }

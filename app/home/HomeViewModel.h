@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Json.h"
+#include "home/HomeSectionModel.h"
+#include "home/HomeClient.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -21,10 +21,9 @@ class HomeViewModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString blockIndex READ blockIndex WRITE setBlockIndex NOTIFY blockIndexChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY bodyChanged)
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY bodyChanged)
+    Q_PROPERTY(HomeSectionModel *sections READ sections CONSTANT)
 
 public:
-    static constexpr const char *kPagePath = "/mkt/block/getByIndex";
     static constexpr const char *kGuessName = "猜你会追";
     static constexpr const char *kVipPage = "APP_MES_PAGE";
 
@@ -40,12 +39,10 @@ public:
     void setBlockIndex(const QString &blockIndex);
     bool loaded() const { return m_body != nullptr; }
     std::shared_ptr<const HomeDataModel> body() const { return m_body; }
-    QVariantList sections() const { return m_sections; }
+    HomeSectionModel *sections() const { return m_sections; }
 
-    static Json requestParameters(const QString &blockIndex);
-    // Parses, adjusts and lays out a page body; false (and nothing changes)
-    // when it cannot be read.
-    bool applyBody(const Json &body);
+    // Adjusts and lays out a page.
+    void applyPage(const HomeDataModel &page);
 
     // Adjustments of a freshly parsed page.
     static void addMoreOperatiomn(HomeDataModel &page);
@@ -65,6 +62,7 @@ private:
     QString m_blockIndex;
     bool m_started = false;
     std::shared_ptr<const HomeDataModel> m_body;
-    QVariantList m_sections;
+    HomeClient m_client;
+    HomeSectionModel *m_sections;
     QObject *m_sectionOwner = nullptr;
 };

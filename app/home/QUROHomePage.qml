@@ -16,7 +16,7 @@ Rectangle {
         id: topBar
     }
 
-    QUROHomePageState {
+    HomePageState {
         id: homeState
         topBar: topBar
         contentNavigator: contentNavigator
@@ -26,7 +26,7 @@ Rectangle {
         id: windowContent
         anchors.fill: parent
 
-        QUROHomeTabColumn {
+        HomeTabColumn {
             id: tabColumn
             objectName: "homeTabColumn"
             anchors.top: parent.top
@@ -46,7 +46,7 @@ Rectangle {
                 id: contentNavigator
                 objectName: "contentNavigator"
                 contentNavigator: true
-                fallbackComponent: Qt.resolvedUrl("QUROHomeTabContent.qml")
+                fallbackComponent: Qt.resolvedUrl("HomeTabContent.qml")
                 fallbackProperties: ({ topBar: topBar })
                 onTopBarHideRequested: topBar.topBarVisible = false
                 // The fallback page is left through the top bar's back control.
@@ -57,7 +57,7 @@ Rectangle {
                 objectName: "contentPages"
                 anchors.fill: parent
                 navigator: contentNavigator
-                initialItem: QUROHomeTabContent {
+                initialItem: HomeTabContent {
                     topBar: topBar
                 }
             }

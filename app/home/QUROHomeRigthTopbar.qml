@@ -12,7 +12,7 @@ Item {
 
     height: 70
 
-    QUROHomeRigthTopbarState {
+    HomeTopBarState {
         id: topbarState
         onOpenMine: root.openMine()
         onShowLogin: root.showLogin()
@@ -94,7 +94,7 @@ Item {
             }
         }
 
-        QURONetworkImage {
+        NetworkImage {
             objectName: "topBarAvatar"
             anchors.verticalCenter: parent.verticalCenter
             width: 34

@@ -46,9 +46,12 @@ Rectangle {
 
                 delegate: Item {
                     id: slot
-                    required property var modelData
                     required property int index
-                    readonly property string kind: modelData.kind
+                    required property string kind
+                    required property url component
+                    required property QtObject sectionViewModel
+                    required property url component2
+                    required property QtObject sectionViewModel2
 
                     objectName: "homeSection_" + index
                     width: column.width
@@ -58,7 +61,7 @@ Rectangle {
                         id: first
                         width: slot.kind === "adRow" ? slot.width / 2 : slot.width
                         Component.onCompleted: if (slot.kind !== "empty")
-                                                   setSource(slot.modelData.component, { viewModel: slot.modelData.viewModel })
+                                                   setSource(slot.component, { viewModel: slot.sectionViewModel })
                     }
 
                     Loader {
@@ -66,7 +69,7 @@ Rectangle {
                         x: slot.width / 2
                         width: slot.width / 2
                         Component.onCompleted: if (slot.kind === "adRow")
-                                                   setSource(slot.modelData.component2, { viewModel: slot.modelData.viewModel2 })
+                                                   setSource(slot.component2, { viewModel: slot.sectionViewModel2 })
                     }
                 }
             }

@@ -11,10 +11,10 @@ HomePageEntry QUROHomeScreenTemplateFactory::templateFactoryWithType(const HomeB
 {
     if (!item.h5Url.isEmpty()) {
         return {QString::fromLatin1(kWebTypeName),
-                QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Shell/QUROPatformView.qml")),
+                QmlType{QStringLiteral("Zurma.Shell"), QString::fromLatin1(kWebTypeName)}.url(),
                 {{QStringLiteral("url"), webAddress(item.h5Url)}}};
     }
     return {QString::fromLatin1(kTemplateTypeName),
-            QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Home/QUROHomeScreenTemplate.qml")),
+            QmlType{QStringLiteral("Zurma.Home"), QString::fromLatin1(kTemplateTypeName)}.url(),
             {{QStringLiteral("blockIndex"), item.blockIndex}, {QStringLiteral("tabTitle"), item.title}}};
 }

@@ -14,12 +14,3 @@ BabyShowItem BabyShowItem::fromWork(const ActWorkRspDtoListElement &work)
     item.userIcon = work.userIcon;
     return item;
 }
-
-QVariantMap BabyShowItem::toVariantMap() const
-{
-    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
-    map.insert(QStringLiteral("likes"), likes);
-    map.insert(QStringLiteral("userName"), userName);
-    map.insert(QStringLiteral("userIcon"), userIcon);
-    return map;
-}

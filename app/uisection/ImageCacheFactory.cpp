@@ -1,10 +1,10 @@
-#include "uisection/QUROImageCacheFactory.h"
+#include "uisection/ImageCacheFactory.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
-QUROImageCacheFactory::QUROImageCacheFactory(QString directory)
+ImageCacheFactory::ImageCacheFactory(QString directory)
     : m_directory(std::move(directory))
 {
     if (m_directory.isEmpty())
@@ -12,7 +12,7 @@ QUROImageCacheFactory::QUROImageCacheFactory(QString directory)
 }
 
 // Called by the engine, possibly from its loader threads: builds objects only.
-QNetworkAccessManager *QUROImageCacheFactory::create(QObject *parent)
+QNetworkAccessManager *ImageCacheFactory::create(QObject *parent)
 {
     auto *manager = new QNetworkAccessManager(parent);
     auto *cache = new QNetworkDiskCache(manager);

@@ -5,13 +5,13 @@
 
 // Network access of the QML engine with a disk cache, so pictures are
 // fetched once and read from disk afterwards.
-class QUROImageCacheFactory : public QQmlNetworkAccessManagerFactory
+class ImageCacheFactory : public QQmlNetworkAccessManagerFactory
 {
 public:
     static constexpr qint64 kMaximumCacheSize = 200 * 1024 * 1024;
 
     // `directory` empty: the user's cache location + "/images".
-    explicit QUROImageCacheFactory(QString directory = {});
+    explicit ImageCacheFactory(QString directory = {});
     QNetworkAccessManager *create(QObject *parent) override;
 
     QString directory() const { return m_directory; }

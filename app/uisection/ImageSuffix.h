@@ -7,7 +7,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // Resize parameters of the object-storage service appended to pictures.
-class QUROImageSuffix : public QObject
+class ImageSuffix : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ public:
     static constexpr const char *kBanner = "?x-oss-process=image/resize,w_1242,h_699,m_mfit/format,webp";
     static constexpr const char *kSmallCard = "?x-oss-process=image/resize,w_220,h_160,m_mfit/format,webp";
 
-    static QUROImageSuffix *create(QQmlEngine *, QJSEngine *) { return new QUROImageSuffix; }
+    static ImageSuffix *create(QQmlEngine *, QJSEngine *) { return new ImageSuffix; }
 
     // The address with the suffix appended unchanged (also after a query);
     // no address stays empty, so the placeholder shows.
@@ -31,5 +31,5 @@ public:
     Q_INVOKABLE static QString smallCard(const QString &url) { return withSuffix(url, kSmallCard); }
 
 private:
-    explicit QUROImageSuffix(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ImageSuffix(QObject *parent = nullptr) : QObject(parent) {}
 };

@@ -41,7 +41,7 @@ Rectangle {
         width: root.innerWidth
         spacing: 10
 
-        QUROSectionHeader {
+        SectionHeader {
             width: parent.width
             visible: root.headerShown
             title: root.viewModel ? root.viewModel.sectionTitle : ""
@@ -70,7 +70,7 @@ Rectangle {
                 delegate: Item {
                     id: card
                     objectName: "programmeCard"
-                    readonly property var item: root.viewModel.items[index]
+                    readonly property var item: root.viewModel.item(index)
                     width: root.cellWidth
                     height: root.cellHeight
 
@@ -78,16 +78,16 @@ Rectangle {
                         width: parent.width
                         spacing: root.variant === "standard" ? 0 : 10
 
-                        QURONetworkImage {
+                        NetworkImage {
                             width: root.variant === "activity" ? Math.min(320, card.width) : card.width
                             height: root.variant === "activity" ? 210
                                   : root.variant === "mall" ? card.width * 0.8 : card.width / 2
                             radius: 10
-                            source: QUROImageSuffix.programmeCard(card.item.imageUrl)
+                            source: ImageSuffix.programmeCard(card.item.imageUrl)
                             placeholder: root.variant === "activity" ? "default" : "banner"
                             fillMode: root.variant === "activity" ? Image.PreserveAspectCrop : Image.Stretch
 
-                            QUROCornerLabel {
+                            CornerLabel {
                                 objectName: "cornerLabel"
                                 anchors.right: parent.right
                                 anchors.rightMargin: 10

@@ -1,12 +1,12 @@
 #include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
 
+#include "core/Logging.h"
 #include "shell/JumpType.h"
 #include "shell/QUROMethodChannel.h"
 #include "uisection/Child.h"
 #include "uisection/SectionJumps.h"
 #include "uisection/SectionRouteJump.h"
 
-#include <QDebug>
 
 QUROGlobalSectionActivityAreaViewModel::QUROGlobalSectionActivityAreaViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(QString::fromLatin1(kSectionCode), {}, parent)
@@ -16,8 +16,7 @@ QUROGlobalSectionActivityAreaViewModel::QUROGlobalSectionActivityAreaViewModel(Q
 QUROGlobalSectionActivityAreaViewModel *
 QUROGlobalSectionActivityAreaViewModel::withChild(const std::shared_ptr<const Child> &child, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionActivityAreaViewModel(parent);
-    vm->source = child;
+    auto *vm = create<QUROGlobalSectionActivityAreaViewModel>({}, child, parent);
     if (!child)
         return vm;
     vm->sectionTitle = child->blockName;
@@ -37,8 +36,7 @@ QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(const QVariantL
                                                                  std::optional<ShowType> showTypeValue,
                                                                  QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionActivityAreaViewModel(parent);
-    vm->source = categories;
+    auto *vm = create<QUROGlobalSectionActivityAreaViewModel>({}, categories, parent);
     QList<QUROGlobalSectionBaseItem> items;
     for (const QVariant &entry : categories) {
         const QVariantMap category = entry.toMap();
@@ -82,7 +80,7 @@ void QUROGlobalSectionActivityAreaViewModel::gridIconClicked(int index) const
     const QString target = item->detailId.isEmpty() ? item->jumpUrl : item->detailId;
     const auto type = routes::QUROGlobalConfig::sharedInstance().videoPlayType(item->skipType);
     if (type != kQUROGlobalJumpType::kKnowledge && type != kQUROGlobalJumpType::kProgram) {
-        qInfo().noquote() << "跳转类型错误";
+        qCInfo(lcSection).noquote() << "跳转类型错误";
         return;
     }
     QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(SectionJumps::navigator(), target, QString(),

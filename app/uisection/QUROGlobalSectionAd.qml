@@ -8,7 +8,7 @@ Item {
     objectName: "QUROGlobalSectionAd"
 
     property QUROGlobalSectionAdViewModel viewModel
-    readonly property var item: viewModel && viewModel.itemCount > 0 ? viewModel.items[0] : null
+    readonly property var item: viewModel && viewModel.itemCount > 0 ? viewModel.item(0) : null
     readonly property real maxWidth: Math.max(0, width - 20)
     readonly property real naturalWidth: probe.status === Image.Ready ? probe.implicitWidth : maxWidth
     readonly property real naturalHeight: probe.status === Image.Ready ? probe.implicitHeight : maxWidth * 0.3
@@ -22,10 +22,10 @@ Item {
         id: probe
         visible: false
         asynchronous: true
-        source: root.item ? QUROImageSuffix.banner(root.item.imageUrl) : ""
+        source: root.item ? ImageSuffix.banner(root.item.imageUrl) : ""
     }
 
-    QURONetworkImage {
+    NetworkImage {
         objectName: "adPicture"
         visible: root.item !== null
         anchors.centerIn: parent

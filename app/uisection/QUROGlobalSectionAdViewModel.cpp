@@ -1,11 +1,11 @@
 #include "uisection/QUROGlobalSectionAdViewModel.h"
 
+#include "core/Logging.h"
 #include "shell/QURORoutes.h"
 #include "uisection/Child.h"
 #include "uisection/SectionJumps.h"
 #include "uisection/SectionRouteJump.h"
 
-#include <QDebug>
 #include <QUrl>
 
 QUROGlobalSectionAdViewModel::QUROGlobalSectionAdViewModel(QObject *parent)
@@ -17,22 +17,9 @@ QUROGlobalSectionAdViewModel *QUROGlobalSectionAdViewModel::withChild(const QStr
                                                                       const std::shared_ptr<const Child> &child,
                                                                       QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionAdViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
-    if (!child)
-        return vm;
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const auto &blockItem : child->blockItems) {
-        QUROGlobalSectionAdItem item;
-        item.itemTitle = blockItem->itemTitle;
-        item.imageUrl = blockItem->imgUrl;
-        item.jumpUrl = blockItem->jumpUrl;
-        item.detailId = blockItem->detailId;
-        item.skipType = blockItem->skipType;
-        items.append(item);
-    }
-    vm->setItems(std::move(items));
+    auto *vm = create<QUROGlobalSectionAdViewModel>(code, child, parent);
+    vm->setItemsFromChild(BlockField::Title | BlockField::Image | BlockField::Jump | BlockField::Detail
+                          | BlockField::Skip);
     return vm;
 }
 
@@ -61,7 +48,7 @@ void QUROGlobalSectionAdViewModel::adClicked() const
     if (!item)
         return;
     const QString target = clickTarget(*item);
-    qInfo().noquote() << "detailId：" + target;
+    qCInfo(lcSection).noquote() << "detailId：" + target;
     if (const auto route = routeFor(target); route && SectionRouteJump::openKnownRoute(route->name, route->arguments))
         return;
     SectionJumps::itemJump(*item);

@@ -16,7 +16,7 @@ Item {
 
     implicitHeight: grid ? categoryGrid.height + 10 : 70
 
-    QUROHorizontalRow {
+    HorizontalRow {
         objectName: "categoryList"
         visible: !root.grid
         width: parent.width
@@ -27,7 +27,8 @@ Item {
             id: pill
             objectName: "categoryButton"
             required property int index
-            required property var modelData
+            required property string imageUrl
+            required property string itemTitle
             width: 95
             height: 60
             color: QUROThemeManager.cardBackgroundColor
@@ -37,18 +38,18 @@ Item {
                 anchors.centerIn: parent
                 spacing: 4
 
-                QURONetworkImage {
+                NetworkImage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 40
                     height: 40
                     radius: 20
-                    source: pill.modelData.imageUrl
+                    source: pill.imageUrl
                     fillMode: Image.PreserveAspectCrop
                 }
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: pill.modelData.itemTitle
+                    text: pill.itemTitle
                     color: QUROThemeManager.fontColor
                     font.pixelSize: 16
                     font.bold: true
@@ -78,7 +79,8 @@ Item {
                 id: cell
                 objectName: "categoryCell"
                 required property int index
-                required property var modelData
+                required property string imageUrl
+                required property string itemTitle
                 width: root.cellWidth
                 height: 70
 
@@ -92,18 +94,18 @@ Item {
                         anchors.centerIn: parent
                         spacing: 15
 
-                        QURONetworkImage {
+                        NetworkImage {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 40
                             height: 40
                             radius: 20
-                            source: cell.modelData.imageUrl
+                            source: cell.imageUrl
                             fillMode: Image.PreserveAspectCrop
                         }
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: cell.modelData.itemTitle
+                            text: cell.itemTitle
                             color: QUROThemeManager.fontColor
                             font.pixelSize: 18
                             font.bold: true

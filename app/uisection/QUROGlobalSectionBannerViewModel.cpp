@@ -1,9 +1,9 @@
 #include "uisection/QUROGlobalSectionBannerViewModel.h"
 
+#include "core/Logging.h"
 #include "uisection/AllAdvList.h"
 #include "uisection/Child.h"
 
-#include <QDebug>
 
 QUROGlobalSectionBannerViewModel::QUROGlobalSectionBannerViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(QString::fromLatin1(kSectionCode), {}, parent)
@@ -13,23 +13,13 @@ QUROGlobalSectionBannerViewModel::QUROGlobalSectionBannerViewModel(QObject *pare
 QUROGlobalSectionBannerViewModel *QUROGlobalSectionBannerViewModel::withChild(const std::shared_ptr<const Child> &child,
                                                                               QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionBannerViewModel(parent);
-    vm->source = child;
+    auto *vm = create<QUROGlobalSectionBannerViewModel>({}, child, parent);
     if (!child)
         return vm;
     vm->sectionTitle = child->blockName;
     vm->moreTitle = child->moreLabel;
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const auto &blockItem : child->blockItems) {
-        QUROGlobalSectionBannerItem item;
-        item.itemTitle = blockItem->itemTitle;
-        item.itemDesc = blockItem->itemDesc;
-        item.imageUrl = blockItem->imgUrl;
-        item.detailId = blockItem->detailId;
-        item.skipType = blockItem->skipType;
-        items.append(item);
-    }
-    vm->setItems(std::move(items));
+    vm->setItemsFromChild(BlockField::Title | BlockField::Desc | BlockField::Image | BlockField::Detail
+                          | BlockField::Skip);
     return vm;
 }
 
@@ -37,17 +27,17 @@ QUROGlobalSectionBannerViewModel *
 QUROGlobalSectionBannerViewModel::withArtBannerModel(const QList<std::shared_ptr<const AllAdvList>> &entries,
                                                      QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionBannerViewModel(parent);
+    auto *vm = create<QUROGlobalSectionBannerViewModel>({}, {}, parent);
     vm->m_advertisements = entries;
     QList<QUROGlobalSectionBaseItem> items;
     for (const auto &entry : entries) {
-        QUROGlobalSectionBannerItem item;
-        item.itemTitle = entry->title;
-        item.itemDesc = entry->descript;
-        item.imageUrl = entry->customImgUrl;
-        item.detailId = entry->itemId;
-        item.skipType = entry->skipType;
-        items.append(item);
+        items.append({.itemId = {},
+                      .itemTitle = entry->title,
+                      .itemDesc = entry->descript,
+                      .imageUrl = entry->customImgUrl,
+                      .jumpUrl = {},
+                      .detailId = entry->itemId,
+                      .skipType = entry->skipType});
     }
     vm->setItems(std::move(items));
     return vm;
@@ -81,6 +71,6 @@ void QUROGlobalSectionBannerViewModel::pageSettled(int page)
 
 void QUROGlobalSectionBannerViewModel::pageClicked(int page) const
 {
-    qInfo().noquote() << "点击了这里~";
+    qCInfo(lcSection).noquote() << "点击了这里~";
     itemClicked(itemIndexForPage(page));
 }

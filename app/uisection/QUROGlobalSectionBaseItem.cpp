@@ -2,22 +2,18 @@
 
 #include "uisection/BlockItem.h"
 
-QUROGlobalSectionBaseItem QUROGlobalSectionBaseItem::fromBlockItem(const BlockItem &item)
+QUROGlobalSectionBaseItem QUROGlobalSectionBaseItem::fromBlockItem(const BlockItem &item, BlockFields fields)
 {
     QUROGlobalSectionBaseItem out;
-    out.itemTitle = item.itemTitle;
-    out.itemDesc = item.itemDesc;
-    out.imageUrl = item.imgUrl;
-    out.jumpUrl = item.jumpUrl;
-    out.detailId = item.detailId;
-    out.skipType = item.skipType;
+    const auto take = [fields](BlockField field, QString &to, const QString &from) {
+        if (fields.testFlag(field))
+            to = from;
+    };
+    take(BlockField::Title, out.itemTitle, item.itemTitle);
+    take(BlockField::Desc, out.itemDesc, item.itemDesc);
+    take(BlockField::Image, out.imageUrl, item.imgUrl);
+    take(BlockField::Jump, out.jumpUrl, item.jumpUrl);
+    take(BlockField::Detail, out.detailId, item.detailId);
+    take(BlockField::Skip, out.skipType, item.skipType);
     return out;
-}
-
-QVariantMap QUROGlobalSectionBaseItem::toVariantMap() const
-{
-    return {{QStringLiteral("itemId"), itemId},       {QStringLiteral("itemTitle"), itemTitle},
-            {QStringLiteral("itemDesc"), itemDesc},   {QStringLiteral("imageUrl"), imageUrl},
-            {QStringLiteral("jumpUrl"), jumpUrl},     {QStringLiteral("detailId"), detailId},
-            {QStringLiteral("skipType"), skipType}};
 }

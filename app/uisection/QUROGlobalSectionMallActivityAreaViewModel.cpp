@@ -13,8 +13,7 @@ QUROGlobalSectionMallActivityAreaViewModel::QUROGlobalSectionMallActivityAreaVie
 QUROGlobalSectionMallActivityAreaViewModel *
 QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(const QVariantList &entries, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionMallActivityAreaViewModel(parent);
-    vm->source = entries;
+    auto *vm = create<QUROGlobalSectionMallActivityAreaViewModel>({}, entries, parent);
     QList<QUROGlobalSectionBaseItem> items;
     for (const QVariant &entry : entries) {
         const QVariantMap map = entry.toMap();

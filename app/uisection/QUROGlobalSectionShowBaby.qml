@@ -19,7 +19,7 @@ Column {
         font.bold: true
     }
 
-    QUROHorizontalRow {
+    HorizontalRow {
         objectName: "showBabyList"
         width: root.width
         height: 380
@@ -29,7 +29,10 @@ Column {
             id: card
             objectName: "showBabyCard"
             required property int index
-            required property var modelData
+            required property string imageUrl
+            required property string userIcon
+            required property string userName
+            required property var likes
             width: 220
             height: 295 + 10 + 45 + 20
 
@@ -49,11 +52,11 @@ Column {
                     height: 295
                     clip: true
 
-                    QURONetworkImage {
+                    NetworkImage {
                         width: 200
                         height: 300
                         radius: 20
-                        source: QUROImageSuffix.smallCard(card.modelData.imageUrl)
+                        source: ImageSuffix.smallCard(card.imageUrl)
                         fillMode: Image.PreserveAspectCrop
                     }
                 }
@@ -66,11 +69,11 @@ Column {
                         spacing: 10
                         anchors.verticalCenter: parent.verticalCenter
 
-                        QURONetworkImage {
+                        NetworkImage {
                             width: 45
                             height: 45
                             radius: 22.5
-                            source: card.modelData.userIcon
+                            source: card.userIcon
                             fillMode: Image.PreserveAspectCrop
                         }
 
@@ -78,7 +81,7 @@ Column {
                             objectName: "showBabyUser"
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, 100)
-                            text: card.modelData.userName
+                            text: card.userName
                             color: "white"
                             font.pixelSize: 16
                             elide: Text.ElideRight
@@ -101,7 +104,7 @@ Column {
                         Text {
                             objectName: "showBabyLikes"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: String(card.modelData.likes)
+                            text: String(card.likes)
                             color: "white"
                             font.pixelSize: 14
                         }

@@ -20,15 +20,9 @@ public:
     static QUROGlobalSectionShowBabyViewModel *withChild(const QString &code, const std::shared_ptr<const Child> &child,
                                                          QObject *parent = nullptr);
 
-    const QList<BabyShowItem> &items() const { return m_items; }
-    int itemCount() const override { return int(m_items.size()); }
-    const QUROGlobalSectionBaseItem *itemAt(int index) const override;
-    QVariantList itemList() const override;
+    const QList<BabyShowItem> &items() const { return itemsOf<BabyShowItem>(); }
 
     // The show-baby page of the work's video.
     static QString babyShowRoute(const QString &detailId);
     Q_INVOKABLE void cardClicked(int index) const;
-
-private:
-    QList<BabyShowItem> m_items;
 };

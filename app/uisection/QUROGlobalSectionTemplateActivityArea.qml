@@ -20,7 +20,8 @@ Item {
     component IconButton: Item {
         id: button
         required property int index
-        required property var modelData
+        required property string imageUrl
+        required property string itemTitle
         property color textColor: QUROThemeManager.fontColor
         objectName: "activityIcon"
         width: 90
@@ -30,13 +31,13 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 0
 
-            QURONetworkImage {
+            NetworkImage {
                 x: 3
                 y: 3
                 width: 70
                 height: 70
                 radius: 35
-                source: button.modelData.imageUrl
+                source: button.imageUrl
                 fillMode: Image.PreserveAspectCrop
             }
 
@@ -44,7 +45,7 @@ Item {
                 objectName: "activityIconTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: 3
-                text: button.modelData.itemTitle
+                text: button.itemTitle
                 color: button.textColor
                 font.pixelSize: 16
             }
@@ -57,7 +58,7 @@ Item {
         }
     }
 
-    component Header: QUROSectionHeader {
+    component Header: SectionHeader {
         property color textColor: QUROThemeManager.fontColor
         visible: root.headerShown
         height: visible ? implicitHeight : 0
@@ -79,7 +80,7 @@ Item {
             width: parent.width - 10
         }
 
-        QUROHorizontalRow {
+        HorizontalRow {
             objectName: "activityList"
             width: parent.width
             height: 110

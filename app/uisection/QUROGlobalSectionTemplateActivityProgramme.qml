@@ -1,7 +1,7 @@
 import QtQuick
 
 // Programme grid of the activity sections.
-QUROProgrammeGrid {
+ProgrammeGrid {
     objectName: "QUROGlobalSectionTemplateActivityProgramme"
     variant: "activity"
 }

@@ -55,7 +55,7 @@ Item {
             objectName: "bannerPage"
             required property int index
             readonly property int itemIndex: index % Math.max(1, root.itemCount)
-            readonly property var item: root.viewModel.items[itemIndex]
+            readonly property var item: root.viewModel.item(itemIndex)
             readonly property bool focused: itemIndex === root.focusedItem
             width: 600
             height: carousel.height
@@ -71,10 +71,10 @@ Item {
                 border.color: page.focused ? "#ffe600" : "transparent"
                 clip: true
 
-                QURONetworkImage {
+                NetworkImage {
                     anchors.fill: parent
                     anchors.margins: 1
-                    source: QUROImageSuffix.banner(page.item.imageUrl)
+                    source: ImageSuffix.banner(page.item.imageUrl)
                     placeholder: "banner"
                     fillMode: Image.PreserveAspectCrop
                 }

@@ -1,5 +1,6 @@
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 
+#include "core/QmlType.h"
 #include "uisection/Child.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
 #include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
@@ -98,7 +99,7 @@ constexpr std::array kTemplateNames{
 };
 
 // Section modules that may hold template files, lowest first.
-constexpr std::array kTemplateModules{"Zurma/UISection", "Zurma/Mall", "Zurma/Art"};
+constexpr std::array kTemplateModules{"Zurma.UISection", "Zurma.Mall", "Zurma.Art"};
 
 // A bare view model with the section's header and base items, for templates
 // whose own view model is built elsewhere.
@@ -106,12 +107,7 @@ QUROGlobalSectionViewModelBase *baseFromChild(const QUROGlobalSectionViewModelBa
 {
     auto *vm = new QUROGlobalSectionViewModelBase(model.sectionCode(), model.source, owner);
     vm->takeHeaderFromChild();
-    if (const auto section = vm->child()) {
-        QList<QUROGlobalSectionBaseItem> items;
-        for (const auto &blockItem : section->blockItems)
-            items.append(QUROGlobalSectionBaseItem::fromBlockItem(*blockItem));
-        vm->setItems(std::move(items));
-    }
+    vm->setItemsFromChild();
     return vm;
 }
 } // namespace
@@ -119,11 +115,11 @@ QUROGlobalSectionViewModelBase *baseFromChild(const QUROGlobalSectionViewModelBa
 QUrl sectiontemplates::component(const QString &templateName)
 {
     for (const char *module : kTemplateModules) {
-        const QString path = QStringLiteral(":/qt-project.org/imports/%1/%2.qml").arg(QLatin1String(module), templateName);
-        if (QFile::exists(path))
-            return QUrl(QStringLiteral("qrc") + path);
+        const QmlType type{QString::fromLatin1(module), templateName};
+        if (QFile::exists(QLatin1Char(':') + type.url().path()))
+            return type.url();
     }
-    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/UISection/QUROSectionFrame.qml"));
+    return QmlType{QStringLiteral("Zurma.UISection"), QStringLiteral("SectionFrame")}.url();
 }
 
 QUROGlobalSectionTemplateFactory::Kind QUROGlobalSectionTemplateFactory::kindForCode(const QString &code)
@@ -156,7 +152,7 @@ int QUROGlobalSectionTemplateFactory::listedCodeCount()
     return count;
 }
 
-std::optional<QUROSectionTemplate>
+std::optional<SectionTemplate>
 QUROGlobalSectionTemplateFactory::sectionTemplateFactory(const QUROGlobalSectionViewModelBase &model, QObject *owner)
 {
     const Kind kind = kindForCode(model.sectionCode());
@@ -215,5 +211,5 @@ QUROGlobalSectionTemplateFactory::sectionTemplateFactory(const QUROGlobalSection
         break;
     }
     const QString name = templateName(kind);
-    return QUROSectionTemplate{name, sectiontemplates::component(name), vm};
+    return SectionTemplate{name, sectiontemplates::component(name), vm};
 }

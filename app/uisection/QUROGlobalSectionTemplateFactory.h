@@ -34,7 +34,7 @@ QUrl component(const QString &templateName);
 } // namespace sectiontemplates
 
 // A template with the view model it draws.
-struct QUROSectionTemplate
+struct SectionTemplate
 {
     QString name;
     QUrl component;
@@ -72,6 +72,6 @@ public:
 
     // `model` is a bare view model: code = the section's blockIndex, source =
     // the section. The new view model is parented to `owner`.
-    static std::optional<QUROSectionTemplate> sectionTemplateFactory(const QUROGlobalSectionViewModelBase &model,
+    static std::optional<SectionTemplate> sectionTemplateFactory(const QUROGlobalSectionViewModelBase &model,
                                                                      QObject *owner);
 };

@@ -40,7 +40,8 @@ Item {
                     id: cell
                     objectName: "mallCategoryCell"
                     required property int index
-                    required property var modelData
+                    required property string imageUrl
+                    required property string itemTitle
                     width: root.cellWidth
                     height: 120
 
@@ -49,18 +50,18 @@ Item {
                         topPadding: 10
                         spacing: 10
 
-                        QURONetworkImage {
+                        NetworkImage {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 70
                             height: 70
                             radius: 35
-                            source: cell.modelData.imageUrl
+                            source: cell.imageUrl
                             fillMode: Image.PreserveAspectCrop
                         }
 
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: cell.modelData.itemTitle
+                            text: cell.itemTitle
                             color: QUROThemeManager.fontColor
                             font.pixelSize: 16
                         }

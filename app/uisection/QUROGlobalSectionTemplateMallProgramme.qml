@@ -1,7 +1,7 @@
 import QtQuick
 
 // Square mall cards; a click opens the goods page.
-QUROProgrammeGrid {
+ProgrammeGrid {
     objectName: "QUROGlobalSectionTemplateMallProgramme"
     variant: "mall"
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The standard programme grid.
-QUROProgrammeGrid {
+ProgrammeGrid {
     objectName: "QUROGlobalSectionTemplateProgramme"
     variant: "standard"
 }

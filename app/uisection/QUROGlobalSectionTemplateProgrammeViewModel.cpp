@@ -1,11 +1,10 @@
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "uisection/Child.h"
 #include "uisection/QuroVideoHistoryModel.h"
 #include "uisection/SectionJumps.h"
-
-#include <QDebug>
 
 QUROGlobalSectionTemplateProgrammeViewModel::QUROGlobalSectionTemplateProgrammeViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(parent)
@@ -17,6 +16,7 @@ void QUROGlobalSectionTemplateProgrammeViewModel::fillFromChild(bool activity)
     const auto section = child();
     if (!section)
         return;
+    QList<QUROSectionProgrammeItem> items;
     for (const auto &blockItem : section->blockItems) {
         sectionTitle = section->blockName;
         moreTitle = section->moreLabel;
@@ -32,17 +32,16 @@ void QUROGlobalSectionTemplateProgrammeViewModel::fillFromChild(bool activity)
         QUROSectionProgrammeItem item;
         static_cast<QUROGlobalSectionBaseItem &>(item) = QUROGlobalSectionBaseItem::fromBlockItem(*blockItem);
         item.setVideoType(blockItem->videoType);
-        m_items.append(item);
+        items.append(item);
     }
-    m_visibleCount = int(m_items.size());
+    m_visibleCount = int(items.size());
+    setItems(std::move(items));
 }
 
 QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeViewModel::withChild(
     const QString &code, const std::shared_ptr<const Child> &child, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionTemplateProgrammeViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>(code, child, parent);
     vm->fillFromChild(false);
     return vm;
 }
@@ -50,9 +49,7 @@ QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeV
 QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeViewModel::withActivityProgramme(
     const QString &code, const std::shared_ptr<const Child> &child, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionTemplateProgrammeViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>(code, child, parent);
     vm->fillFromChild(true);
     return vm;
 }
@@ -60,9 +57,9 @@ QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeV
 QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeViewModel::buildWithHistoryModel(
     const QList<std::shared_ptr<const QuroVideoHistoryModel>> &entries, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionTemplateProgrammeViewModel(parent);
-    vm->setSectionCode(QString::fromLatin1(kHistorySectionCode));
-    vm->source = entries;
+    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>(QString::fromLatin1(kHistorySectionCode), entries,
+                                                                   parent);
+    QList<QUROSectionProgrammeItem> items;
     vm->moreJumpUrl = Config::instance().routePrefix() + QStringLiteral("tv/history");
     for (const auto &entry : entries) {
         QUROSectionProgrammeItem item;
@@ -82,9 +79,10 @@ QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeV
             item.skipType = QStringLiteral("0");
             break;
         }
-        vm->m_items.append(item);
+        items.append(item);
     }
-    vm->m_visibleCount = int(vm->m_items.size());
+    vm->m_visibleCount = int(items.size());
+    vm->setItems(std::move(items));
     vm->m_maxCount = 4;
     return vm;
 }
@@ -92,25 +90,11 @@ QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeV
 QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(
     const QVariantList &source, QList<QUROSectionProgrammeItem> items, QObject *parent)
 {
-    auto *vm = new QUROGlobalSectionTemplateProgrammeViewModel(parent);
-    vm->source = source;
+    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>({}, source, parent);
     vm->m_columns = 4;
-    vm->m_items = std::move(items);
-    vm->m_visibleCount = int(vm->m_items.size());
+    vm->m_visibleCount = int(items.size());
+    vm->setItems(std::move(items));
     return vm;
-}
-
-const QUROGlobalSectionBaseItem *QUROGlobalSectionTemplateProgrammeViewModel::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? &m_items[index] : nullptr;
-}
-
-QVariantList QUROGlobalSectionTemplateProgrammeViewModel::itemList() const
-{
-    QVariantList list;
-    for (const auto &item : m_items)
-        list.append(item.toVariantMap());
-    return list;
 }
 
 void QUROGlobalSectionTemplateProgrammeViewModel::initScreenSize(const QSizeF &windowSize)
@@ -125,7 +109,7 @@ void QUROGlobalSectionTemplateProgrammeViewModel::initScreenSize(const QSizeF &w
 
 void QUROGlobalSectionTemplateProgrammeViewModel::_initItemsLength(int columns)
 {
-    const int count = int(m_items.size());
+    const int count = itemCount();
     int limit = (m_maxCount >= 1 && m_maxCount < count) ? m_maxCount : count;
     if (columns > 0 && limit >= columns && limit % columns != 0)
         limit -= limit % columns;
@@ -146,6 +130,6 @@ void QUROGlobalSectionTemplateProgrammeViewModel::openMallGoods(int index) const
     const auto *item = itemAt(index);
     if (!item)
         return;
-    qInfo().noquote() << "点击商品：" + item->itemTitle + " " + item->detailId;
+    qCInfo(lcSection).noquote() << "点击商品：" + item->itemTitle + " " + item->detailId;
     SectionJumps::openWebPage(mallGoodsAddress(item->detailId));
 }

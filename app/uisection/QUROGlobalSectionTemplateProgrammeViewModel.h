@@ -47,10 +47,7 @@ public:
     int visibleCount() const { return m_visibleCount; }
     int maxCount() const { return m_maxCount; }
 
-    const QList<QUROSectionProgrammeItem> &items() const { return m_items; }
-    int itemCount() const override { return int(m_items.size()); }
-    const QUROGlobalSectionBaseItem *itemAt(int index) const override;
-    QVariantList itemList() const override;
+    const QList<QUROSectionProgrammeItem> &items() const { return itemsOf<QUROSectionProgrammeItem>(); }
 
     // Columns by the window shape (3 when narrower than high), then the
     // number of shown items for them.
@@ -67,7 +64,6 @@ signals:
 private:
     void fillFromChild(bool activity);
 
-    QList<QUROSectionProgrammeItem> m_items;
     int m_columns = 3;
     int m_landscapeColumns = 4;
     int m_visibleCount = 0;

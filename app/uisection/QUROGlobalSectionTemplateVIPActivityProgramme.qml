@@ -18,7 +18,7 @@ Item {
         width: root.width - 20
         spacing: 10
 
-        QUROSectionHeader {
+        SectionHeader {
             width: parent.width
             visible: root.viewModel !== null && root.viewModel.hasSectionTitle && root.viewModel.hasMoreTitle
             title: root.viewModel ? root.viewModel.sectionTitle : ""
@@ -27,7 +27,7 @@ Item {
             onMoreTapped: console.log("点击:" + root.viewModel.moreTitle + " >")
         }
 
-        QUROHorizontalRow {
+        HorizontalRow {
             width: parent.width
             height: 150
             spacing: 10
@@ -36,18 +36,18 @@ Item {
             delegate: Item {
                 id: card
                 objectName: "vipActivityCard"
-                readonly property var item: root.viewModel.items[index]
+                readonly property var item: root.viewModel.item(index)
                 width: 240
                 height: 150
 
-                QURONetworkImage {
+                NetworkImage {
                     anchors.fill: parent
                     radius: 10
-                    source: QUROImageSuffix.programmeCard(card.item.imageUrl)
+                    source: ImageSuffix.programmeCard(card.item.imageUrl)
                     placeholder: "default"
                 }
 
-                QUROCornerLabel {
+                CornerLabel {
                     anchors.right: parent.right
                     anchors.rightMargin: 10
                     text: "活动"

@@ -23,19 +23,6 @@ std::shared_ptr<const Child> QUROGlobalSectionViewModelBase::child() const
     return {};
 }
 
-const QUROGlobalSectionBaseItem *QUROGlobalSectionViewModelBase::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? &m_items[index] : nullptr;
-}
-
-QVariantList QUROGlobalSectionViewModelBase::itemList() const
-{
-    QVariantList list;
-    for (const auto &item : m_items)
-        list.append(item.toVariantMap());
-    return list;
-}
-
 void QUROGlobalSectionViewModelBase::takeHeaderFromChild()
 {
     const auto section = child();
@@ -44,6 +31,16 @@ void QUROGlobalSectionViewModelBase::takeHeaderFromChild()
     sectionTitle = section->blockName;
     moreTitle = section->moreLabel;
     moreJumpUrl = section->jumpUrl;
+}
+
+void QUROGlobalSectionViewModelBase::setItemsFromChild(BlockFields fields)
+{
+    QList<QUROGlobalSectionBaseItem> items;
+    if (const auto section = child()) {
+        for (const auto &blockItem : section->blockItems)
+            items.append(QUROGlobalSectionBaseItem::fromBlockItem(*blockItem, fields));
+    }
+    setItems(std::move(items));
 }
 
 void QUROGlobalSectionViewModelBase::itemClicked(int index) const

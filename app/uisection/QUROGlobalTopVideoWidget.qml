@@ -55,7 +55,7 @@ Item {
     }
     Component.onDestruction: if (viewModel) viewModel.stop()
 
-    QURONetworkImage {
+    NetworkImage {
         objectName: "topVideoBackground"
         x: 0
         width: root.Window.width > 0 ? root.Window.width : root.width
@@ -90,7 +90,7 @@ Item {
                 }
             }
 
-            QURONetworkImage {
+            NetworkImage {
                 objectName: "topVideoCover"
                 y: 9
                 width: 582
@@ -111,7 +111,7 @@ Item {
             }
         }
 
-        QURONetworkImage {
+        NetworkImage {
             objectName: "topVideoFrame"
             anchors.centerIn: parent
             width: 590

@@ -1,13 +1,10 @@
 #include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
 
 #include "core/Async.h"
-#include "network/QURODioNetWorkRequest.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "uisection/Child.h"
-#include "uisection/QUROImageSuffix.h"
-#include "video/Repository.h"
+#include "uisection/ImageSuffix.h"
 
-#include <QDebug>
 #include <QPointer>
 
 QUROGlobalTopVideoWidgetViewModel::QUROGlobalTopVideoWidgetViewModel(QObject *parent)
@@ -27,8 +24,7 @@ QUROGlobalTopVideoWidgetViewModel *QUROGlobalTopVideoWidgetViewModel::withChild(
         return nullptr;
     const auto &blockItem = child->blockItems.first();
     const auto &work = blockItem->actWorkRspDTOList.first();
-    auto *vm = new QUROGlobalTopVideoWidgetViewModel(parent);
-    vm->source = child;
+    auto *vm = create<QUROGlobalTopVideoWidgetViewModel>({}, child, parent);
     vm->sectionTitle = child->blockName;
     vm->moreTitle = child->moreLabel;
     vm->m_backgroundImageUrl = child->hdLogoImg;
@@ -38,31 +34,27 @@ QUROGlobalTopVideoWidgetViewModel *QUROGlobalTopVideoWidgetViewModel::withChild(
     item.itemTitle = work->title;
     item.imageUrl = work->resourceUrl;
     item.skipType = blockItem->skipType;
-    vm->setItems({item});
+    vm->setItems(QList<QUROGlobalSectionBaseItem>{item});
     return vm;
 }
 
 QString QUROGlobalTopVideoWidgetViewModel::coverImageUrl() const
 {
     const auto *item = itemAt(0);
-    return item ? QUROImageSuffix::programmeCard(item->imageUrl) : QString();
+    return item ? ImageSuffix::programmeCard(item->imageUrl) : QString();
 }
 
 void QUROGlobalTopVideoWidgetViewModel::fetchVideoPlayClarity(const QString &videoId, std::function<void()> done)
 {
-    auto request = QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/aly/getPlayAddressList"),
-                                                                  Json{{"videoId", videoId.toStdString()}}, {}, false);
-    async::then(request, this, [this, done = std::move(done)](const HttpReply &reply) {
-        if (reply) {
-            const auto items = Repository::clarityItemsFrom(reply->data);
-            if (items.ok() && !items.value().isEmpty()) {
-                m_clarityList.append(items.value());
-                emit clarityListChanged();
-            }
-        }
-        if (done)
-            done();
-    });
+    async::then(m_client.playAddresses(videoId), this,
+                [this, done = std::move(done)](const ServiceResult<QList<QUROClarityItem>> &items) {
+                    if (items && !items.value().isEmpty()) {
+                        m_clarityList.append(items.value());
+                        emit clarityListChanged();
+                    }
+                    if (done)
+                        done();
+                });
 }
 
 void QUROGlobalTopVideoWidgetViewModel::start()

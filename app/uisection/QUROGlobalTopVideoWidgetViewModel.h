@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uisection/QUROGlobalSectionViewModelBase.h"
+#include "uisection/SectionClient.h"
 #include "video/QUROClarityItem.h"
 
 #include <functional>
@@ -56,6 +57,7 @@ signals:
     void stopRequested();
 
 private:
+    SectionClient m_client;
     QString m_backgroundImageUrl;
     QString m_frameImageUrl;
     QList<QUROClarityItem> m_clarityList;

@@ -26,7 +26,9 @@ Item {
             delegate: Rectangle {
                 id: cell
                 objectName: "mallGridCell"
-                required property var modelData
+                required property string imageUrl
+                required property string itemTitle
+                required property string itemDesc
                 width: 250
                 height: 250
                 color: QUROThemeManager.cardBackgroundColor
@@ -35,16 +37,16 @@ Item {
                     x: 5
                     width: 240
 
-                    QURONetworkImage {
+                    NetworkImage {
                         width: 240
                         height: 200
-                        source: cell.modelData.imageUrl
+                        source: cell.imageUrl
                         fillMode: Image.PreserveAspectCrop
                     }
 
                     Text {
                         width: parent.width
-                        text: cell.modelData.itemTitle
+                        text: cell.itemTitle
                         color: QUROThemeManager.fontColor
                         font.pixelSize: 15
                         elide: Text.ElideRight
@@ -52,7 +54,7 @@ Item {
 
                     Text {
                         width: parent.width
-                        text: cell.modelData.itemDesc
+                        text: cell.itemDesc
                         color: QUROThemeManager.fontDetailColor
                         font.pixelSize: 13
                         elide: Text.ElideRight

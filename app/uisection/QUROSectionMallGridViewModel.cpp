@@ -11,21 +11,10 @@ QUROSectionMallGridViewModel *QUROSectionMallGridViewModel::withChild(const QStr
                                                                       const std::shared_ptr<const Child> &child,
                                                                       QObject *parent)
 {
-    auto *vm = new QUROSectionMallGridViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROSectionMallGridViewModel>(code, child, parent);
     if (!child)
         return vm;
     vm->takeHeaderFromChild();
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const auto &blockItem : child->blockItems) {
-        SectionMallGridViewItem item;
-        item.itemTitle = blockItem->itemTitle;
-        item.itemDesc = blockItem->itemDesc;
-        item.imageUrl = blockItem->imgUrl;
-        item.skipType = blockItem->skipType;
-        items.append(item);
-    }
-    vm->setItems(std::move(items));
+    vm->setItemsFromChild(BlockField::Title | BlockField::Desc | BlockField::Image | BlockField::Skip);
     return vm;
 }

@@ -37,13 +37,3 @@ void QUROSectionProgrammeItem::setVideoType(const QString &type)
     showLabel = row.shown;
     labelColor = QColor::fromRgba(row.color);
 }
-
-QVariantMap QUROSectionProgrammeItem::toVariantMap() const
-{
-    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
-    map.insert(QStringLiteral("videoType"), videoType);
-    map.insert(QStringLiteral("label"), label);
-    map.insert(QStringLiteral("showLabel"), showLabel);
-    map.insert(QStringLiteral("labelColor"), labelColor);
-    return map;
-}

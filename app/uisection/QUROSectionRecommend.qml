@@ -21,7 +21,7 @@ Column {
         font.bold: true
     }
 
-    QURORecommendRow {
+    RecommendRow {
         width: root.width
         viewModel: root.viewModel
     }

@@ -61,7 +61,7 @@ Column {
                             fillMode: Image.PreserveAspectCrop
                         }
 
-                        QURONetworkImage {
+                        NetworkImage {
                             objectName: "userAvatar"
                             anchors.fill: parent
                             visible: root.user !== null && root.user.userIcon.length > 0
@@ -93,7 +93,7 @@ Column {
                         }
                     }
 
-                    QURONetworkImage {
+                    NetworkImage {
                         id: notice
                         objectName: "userNotice"
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -113,7 +113,7 @@ Column {
             }
         }
 
-        QURORecommendRow {
+        RecommendRow {
             width: parent.width - 200
             viewModel: root.viewModel
             singleLinePill: true

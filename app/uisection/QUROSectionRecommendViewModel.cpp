@@ -1,9 +1,9 @@
 #include "uisection/QUROSectionRecommendViewModel.h"
 
+#include "core/Logging.h"
 #include "shell/QUROMethodChannel.h"
 #include "uisection/Child.h"
 
-#include <QDebug>
 
 QUROSectionRecommendViewModel::QUROSectionRecommendViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(parent)
@@ -14,16 +14,11 @@ QUROSectionRecommendViewModel *QUROSectionRecommendViewModel::withChild(const QS
                                                                         const std::shared_ptr<const Child> &child,
                                                                         QObject *parent)
 {
-    auto *vm = new QUROSectionRecommendViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROSectionRecommendViewModel>(code, child, parent);
     if (!child)
         return vm;
     vm->takeHeaderFromChild();
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const auto &blockItem : child->blockItems)
-        items.append(QUROGlobalSectionBaseItem::fromBlockItem(*blockItem));
-    vm->setItems(std::move(items));
+    vm->setItemsFromChild();
     if (child->mesPageUserInfo)
         vm->vipMessageItem = QUROSectionVIPMessageItem::fromUserInfo(*child->mesPageUserInfo);
     return vm;
@@ -31,7 +26,7 @@ QUROSectionRecommendViewModel *QUROSectionRecommendViewModel::withChild(const QS
 
 void QUROSectionRecommendViewModel::cardClicked(int index) const
 {
-    qInfo().noquote() << "点击会员的精心推荐";
+    qCInfo(lcSection).noquote() << "点击会员的精心推荐";
     itemClicked(index);
 }
 

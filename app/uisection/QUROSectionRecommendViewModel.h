@@ -18,7 +18,7 @@ class QUROSectionRecommendViewModel : public QUROGlobalSectionViewModelBase
     QML_ELEMENT
     QML_UNCREATABLE("built by the section factories")
     Q_PROPERTY(bool hasVipMessage READ hasVipMessage CONSTANT)
-    Q_PROPERTY(QVariantMap vipMessage READ vipMessageMap CONSTANT)
+    Q_PROPERTY(QUROSectionVIPMessageItem vipMessage READ vipMessage CONSTANT)
 
 public:
     explicit QUROSectionRecommendViewModel(QObject *parent = nullptr);
@@ -29,7 +29,7 @@ public:
     std::optional<QUROSectionVIPMessageItem> vipMessageItem;
 
     bool hasVipMessage() const { return vipMessageItem.has_value(); }
-    QVariantMap vipMessageMap() const { return vipMessageItem ? vipMessageItem->toVariantMap() : QVariantMap(); }
+    QUROSectionVIPMessageItem vipMessage() const { return vipMessageItem.value_or(QUROSectionVIPMessageItem()); }
 
     Q_INVOKABLE void cardClicked(int index) const;
     // The notice picture: the route jump with the notice's target.

@@ -35,7 +35,7 @@ Column {
         }
     }
 
-    QUROHorizontalRow {
+    HorizontalRow {
         objectName: "reserveRow"
         width: root.width
         height: 335
@@ -45,7 +45,12 @@ Column {
             id: card
             objectName: "reserveCard"
             required property int index
-            required property var modelData
+            required property string imageUrl
+            required property string itemTitle
+            required property string itemDesc
+            required property color buttonStartColor
+            required property color buttonEndColor
+            required property string itemTag
             width: 180
             height: 335
 
@@ -60,18 +65,18 @@ Column {
                 width: 160
                 spacing: 0
 
-                QURONetworkImage {
+                NetworkImage {
                     width: 160
                     height: 210
                     radius: 10
-                    source: QUROImageSuffix.smallCard(card.modelData.imageUrl)
+                    source: ImageSuffix.smallCard(card.imageUrl)
                 }
 
                 Item { width: 1; height: 10 }
 
                 Text {
                     width: parent.width
-                    text: card.modelData.itemTitle
+                    text: card.itemTitle
                     color: QUROThemeManager.fontColor
                     font.pixelSize: 16
                     elide: Text.ElideRight
@@ -81,7 +86,7 @@ Column {
 
                 Text {
                     width: parent.width
-                    text: card.modelData.itemDesc
+                    text: card.itemDesc
                     color: QUROThemeManager.fontDetailColor
                     font.pixelSize: 14
                     elide: Text.ElideRight
@@ -96,14 +101,14 @@ Column {
                     radius: 25
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: card.modelData.buttonStartColor }
-                        GradientStop { position: 1; color: card.modelData.buttonEndColor }
+                        GradientStop { position: 0; color: card.buttonStartColor }
+                        GradientStop { position: 1; color: card.buttonEndColor }
                     }
 
                     Text {
                         objectName: "reserveButtonText"
                         anchors.centerIn: parent
-                        text: card.modelData.itemTag
+                        text: card.itemTag
                         color: "white"
                         font.pixelSize: 16
                     }

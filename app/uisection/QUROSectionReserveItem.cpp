@@ -12,13 +12,3 @@ QList<QColor> QUROSectionReserveItem::buttonColors() const
         return {kBlue, kRed};
     return {kYellow, kRed};
 }
-
-QVariantMap QUROSectionReserveItem::toVariantMap() const
-{
-    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
-    const auto colors = buttonColors();
-    map.insert(QStringLiteral("itemTag"), itemTag);
-    map.insert(QStringLiteral("buttonStartColor"), colors.first());
-    map.insert(QStringLiteral("buttonEndColor"), colors.last());
-    return map;
-}

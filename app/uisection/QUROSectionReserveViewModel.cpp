@@ -2,14 +2,13 @@
 
 #include "core/Async.h"
 #include "core/LoadingOverlay.h"
-#include "network/QURODioNetWorkRequest.h"
+#include "core/Logging.h"
 #include "shell/Platform.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "uisection/Child.h"
 #include "uisection/SectionJumps.h"
 #include "uisection/SectionRouteJump.h"
 
-#include <QDebug>
 #include <QUrl>
 
 QUROSectionReserveViewModel::QUROSectionReserveViewModel(QObject *parent)
@@ -21,69 +20,52 @@ QUROSectionReserveViewModel *QUROSectionReserveViewModel::withChild(const QStrin
                                                                     const std::shared_ptr<const Child> &child,
                                                                     QObject *parent)
 {
-    auto *vm = new QUROSectionReserveViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROSectionReserveViewModel>(code, child, parent);
     if (!child)
         return vm;
     vm->sectionTitle = child->blockName;
     vm->moreJumpUrl = child->jumpUrl;
+    QList<QUROSectionReserveItem> items;
     for (const auto &blockItem : child->blockItems) {
-        qInfo().noquote() << "即将上线：" + blockItem->itemTitle + ",状态：" + blockItem->itemTag;
+        qCInfo(lcSection).noquote() << "即将上线：" + blockItem->itemTitle + ",状态：" + blockItem->itemTag;
         QUROSectionReserveItem item;
         static_cast<QUROGlobalSectionBaseItem &>(item) = QUROGlobalSectionBaseItem::fromBlockItem(*blockItem);
         item.itemTag = blockItem->itemTag;
-        vm->m_items.append(item);
+        items.append(item);
     }
+    vm->setItems(std::move(items));
     return vm;
-}
-
-const QUROGlobalSectionBaseItem *QUROSectionReserveViewModel::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? &m_items[index] : nullptr;
-}
-
-QVariantList QUROSectionReserveViewModel::itemList() const
-{
-    QVariantList list;
-    for (const auto &item : m_items)
-        list.append(item.toVariantMap());
-    return list;
 }
 
 void QUROSectionReserveViewModel::excuteAddMyProgramReservation(int index, std::function<void()> done)
 {
-    if (index < 0 || index >= m_items.size())
+    if (index < 0 || index >= itemCount())
         return;
-    QUROSectionReserveItem &item = m_items[index];
+    const QUROSectionReserveItem &item = items()[index];
     if (item.isReserved() || item.pending)
         return;
-    item.pending = true;
-    auto request = QURODioNetWorkRequest::POST_RequestForResponse(QStringLiteral("/mkt/addMyProgramReservation"),
-                                                                  Json{{"progamId", item.detailId.toStdString()}});
-    async::then(request, this, [this, index, done = std::move(done)](const HttpReply &reply) {
-        QUROSectionReserveItem &item = m_items[index];
-        item.pending = false;
-        if (reply) {
-            const Json &data = reply->data;
-            const bool confirmed = data.is_object() && data.contains("msgCd") && data["msgCd"].is_string()
-                                   && data["msgCd"].get<std::string>() == "00000";
-            if (confirmed) {
-                item.itemTag = QString::fromUtf8(QUROSectionReserveItem::kReserved);
-                LoadingOverlay::instance()->showToast(QStringLiteral("预约成功，上线后会通知您"));
-            } else {
-                LoadingOverlay::instance()->showToast(QStringLiteral("预约失败"));
-            }
-        }
-        emit reserveItemsChanged();
-        if (done)
-            done();
-    });
+    const QString programmeId = item.detailId;
+    changeItem<QUROSectionReserveItem>(index, [](QUROSectionReserveItem &entry) { entry.pending = true; });
+    async::then(m_client.reserveProgramme(programmeId), this,
+                [this, index, done = std::move(done)](const ServiceResult<Done> &reserved) {
+                    changeItem<QUROSectionReserveItem>(index, [&reserved](QUROSectionReserveItem &entry) {
+                        entry.pending = false;
+                        if (reserved)
+                            entry.itemTag = QString::fromUtf8(QUROSectionReserveItem::kReserved);
+                    });
+                    if (reserved)
+                        LoadingOverlay::instance()->showToast(QStringLiteral("预约成功，上线后会通知您"));
+                    else if (!reserved.error().noReply)
+                        LoadingOverlay::instance()->showToast(QStringLiteral("预约失败"));
+                    emit reservationAnswered();
+                    if (done)
+                        done();
+                });
 }
 
 void QUROSectionReserveViewModel::reserveClicked(int index)
 {
-    qInfo().noquote() << "点击预约按钮";
+    qCInfo(lcSection).noquote() << "点击预约按钮";
     excuteAddMyProgramReservation(index);
 }
 
@@ -92,7 +74,7 @@ void QUROSectionReserveViewModel::cardClicked(int index) const
     const auto *item = itemAt(index);
     if (!item)
         return;
-    qInfo().noquote() << "点击预约节目";
+    qCInfo(lcSection).noquote() << "点击预约节目";
     const QUrl uri(item->jumpUrl);
     const QVariantMap arguments = SectionRouteJump::queryArguments(uri);
     if constexpr (messagecenter::isDeskTop) {

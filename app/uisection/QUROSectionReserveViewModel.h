@@ -2,6 +2,7 @@
 
 #include "uisection/QUROGlobalSectionViewModelBase.h"
 #include "uisection/QUROSectionReserveItem.h"
+#include "uisection/SectionClient.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ class QUROSectionReserveViewModel : public QUROGlobalSectionViewModelBase
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the section factories")
-    Q_PROPERTY(QVariantList reserveItems READ itemList NOTIFY reserveItemsChanged)
+    Q_PROPERTY(SectionItemModel *reserveItems READ itemModel CONSTANT)
 
 public:
     explicit QUROSectionReserveViewModel(QObject *parent = nullptr);
@@ -22,10 +23,7 @@ public:
     static QUROSectionReserveViewModel *withChild(const QString &code, const std::shared_ptr<const Child> &child,
                                                   QObject *parent = nullptr);
 
-    const QList<QUROSectionReserveItem> &items() const { return m_items; }
-    int itemCount() const override { return int(m_items.size()); }
-    const QUROGlobalSectionBaseItem *itemAt(int index) const override;
-    QVariantList itemList() const override;
+    const QList<QUROSectionReserveItem> &items() const { return itemsOf<QUROSectionReserveItem>(); }
 
     // Reserves item `index` unless it is reserved or a request is on its
     // way; `done` runs after the answer was applied (not when nothing was sent).
@@ -35,8 +33,9 @@ public:
     Q_INVOKABLE void cardClicked(int index) const;
 
 signals:
-    void reserveItemsChanged();
+    // A reservation answer was applied to its item.
+    void reservationAnswered();
 
 private:
-    QList<QUROSectionReserveItem> m_items;
+    SectionClient m_client;
 };

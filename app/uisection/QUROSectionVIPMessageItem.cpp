@@ -13,13 +13,3 @@ QUROSectionVIPMessageItem QUROSectionVIPMessageItem::fromUserInfo(const MesPageU
     item.jumpUrl = info.noticeJumpUrl;
     return item;
 }
-
-QVariantMap QUROSectionVIPMessageItem::toVariantMap() const
-{
-    QVariantMap map = QUROGlobalSectionBaseItem::toVariantMap();
-    map.insert(QStringLiteral("babyName"), babyName);
-    map.insert(QStringLiteral("userIcon"), userIcon);
-    map.insert(QStringLiteral("vipMessage"), vipMessage);
-    map.insert(QStringLiteral("noticeImageUrl"), noticeImageUrl);
-    return map;
-}

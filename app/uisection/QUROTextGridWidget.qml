@@ -10,7 +10,7 @@ Item {
 
     implicitHeight: 22 + 50
 
-    QUROHorizontalRow {
+    HorizontalRow {
         objectName: "textGridList"
         x: 15
         y: 22
@@ -23,14 +23,14 @@ Item {
             id: entry
             objectName: "textGridEntry"
             required property int index
-            required property var modelData
+            required property string imageUrl
             // Strip pictures are three times as wide as high.
             width: height * 3
             height: 50
 
-            QURONetworkImage {
+            NetworkImage {
                 anchors.fill: parent
-                source: entry.modelData.imageUrl
+                source: entry.imageUrl
                 placeholder: "banner"
                 fillMode: Image.PreserveAspectFit
             }

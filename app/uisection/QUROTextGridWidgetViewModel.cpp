@@ -12,22 +12,11 @@ QUROTextGridWidgetViewModel *QUROTextGridWidgetViewModel::withChild(const QStrin
                                                                     const std::shared_ptr<const Child> &child,
                                                                     QObject *parent)
 {
-    auto *vm = new QUROTextGridWidgetViewModel(parent);
-    vm->setSectionCode(code);
-    vm->source = child;
+    auto *vm = create<QUROTextGridWidgetViewModel>(code, child, parent);
     if (!child || child->blockItems.isEmpty())
         return vm;
     vm->sectionTitle = child->blockName;
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const auto &blockItem : child->blockItems) {
-        QUROTextGridWidgetItem item;
-        item.itemTitle = blockItem->itemTitle;
-        item.imageUrl = blockItem->imgUrl;
-        item.detailId = blockItem->detailId;
-        item.skipType = blockItem->skipType;
-        items.append(item);
-    }
-    vm->setItems(std::move(items));
+    vm->setItemsFromChild(BlockField::Title | BlockField::Image | BlockField::Detail | BlockField::Skip);
     return vm;
 }
 

@@ -3,7 +3,7 @@ import Zurma.Shell
 import Zurma.UISection
 
 // The tall recommendation cards of the member page, in a horizontal row.
-QUROHorizontalRow {
+HorizontalRow {
     id: row
     objectName: "recommendRow"
 
@@ -18,7 +18,9 @@ QUROHorizontalRow {
         id: card
         objectName: "recommendCard"
         required property int index
-        required property var modelData
+        required property string imageUrl
+        required property string itemTitle
+        required property string itemDesc
         width: 180
         height: row.height
 
@@ -27,17 +29,17 @@ QUROHorizontalRow {
             width: 160
             spacing: 10
 
-            QURONetworkImage {
+            NetworkImage {
                 width: 160
                 height: 220
                 radius: 10
-                source: QUROImageSuffix.smallCard(card.modelData.imageUrl)
+                source: ImageSuffix.smallCard(card.imageUrl)
             }
 
             Text {
                 objectName: "recommendTitle"
                 width: parent.width
-                text: card.modelData.itemTitle
+                text: card.itemTitle
                 color: QUROThemeManager.fontColor
                 font.pixelSize: 16
                 elide: Text.ElideRight
@@ -56,7 +58,7 @@ QUROHorizontalRow {
                     anchors.centerIn: parent
                     width: parent.width - 10
                     horizontalAlignment: Text.AlignHCenter
-                    text: card.modelData.itemDesc
+                    text: card.itemDesc
                     color: QUROThemeManager.fontColor
                     font.pixelSize: 13
                     wrapMode: row.singleLinePill ? Text.NoWrap : Text.Wrap

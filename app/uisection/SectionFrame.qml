@@ -5,7 +5,7 @@ import Zurma.UISection
 // A neutral frame with the section title, for templates drawn elsewhere.
 Rectangle {
     id: root
-    objectName: "QUROSectionFrame"
+    objectName: "SectionFrame"
 
     property QUROGlobalSectionViewModelBase viewModel
 

@@ -29,7 +29,7 @@ Item {
             font.bold: true
         }
 
-        QURONetworkImage {
+        NetworkImage {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.badge.length > 0
             height: 30

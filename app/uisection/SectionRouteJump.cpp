@@ -1,12 +1,12 @@
 #include "uisection/SectionRouteJump.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "shell/Navigator.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QURORoutes.h"
 #include "uisection/SectionJumps.h"
 
-#include <QDebug>
 #include <QUrlQuery>
 
 namespace SectionRouteJump {
@@ -38,7 +38,7 @@ bool openKnownRoute(const QString &name, const QVariantMap &arguments)
         return false;
     Navigator *navigator = SectionJumps::navigator();
     if (!navigator) {
-        qWarning().noquote() << "no navigator for route" << name;
+        qCWarning(lcSection).noquote() << "no navigator for route" << name;
         return true;
     }
     navigator->push(name, arguments);

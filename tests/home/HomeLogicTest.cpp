@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "home/HomeSectionLayout.h"
+#include "home/HomeClient.h"
 #include "home/HomeTopBarViewModel.h"
 #include "home/HomeViewModel.h"
 #include "home/QUROHomeScreenTemplateFactory.h"
@@ -21,6 +22,15 @@ QStringList titles(const QList<HomeBarItem> &items)
     return out;
 }
 
+// The tabs a tab-list body gives: the channels it names, then the fixed tabs.
+std::optional<QList<HomeBarItem>> tabsFor(const Json &body)
+{
+    auto channels = HomeClient::channelsFrom(body);
+    if (!channels)
+        return std::nullopt;
+    return HomeTopBarViewModel::assembleTabs(channels.value());
+}
+
 HomeDataModel parsedPage(const Json &json)
 {
     auto parsed = HomeDataModel::fromJson(json);
@@ -32,7 +42,7 @@ HomeDataModel parsedPage(const Json &json)
 
 TEST(HomeTabs, FixedTabsTakeTheirPlaces)
 {
-    const auto items = HomeTopBarViewModel::assembleTabs(fiveTabs());
+    const auto items = tabsFor(fiveTabs());
     ASSERT_TRUE(items);
     EXPECT_EQ(titles(*items), QStringList({"推荐", "动画", "会员", "综艺", "商城", "艺培", "知识", "我的"}));
     EXPECT_EQ((*items)[2].blockIndex, "APP_MES_PAGE");
@@ -48,7 +58,7 @@ TEST(HomeTabs, UnusableListsBuildNoTabs)
     textId[0]["typeId"] = "0";
     const Json tooFew = Json::array({tab("a", "A"), tab("b", "B"), tab("web", "W", "http://x")});
     for (const Json &body : {missingName, textId, tooFew, Json::object(), Json()})
-        EXPECT_FALSE(HomeTopBarViewModel::assembleTabs(body)) << body.dump();
+        EXPECT_FALSE(tabsFor(body)) << body.dump();
 }
 
 TEST(HomeTabs, WebTabsGetTheWebPage)

@@ -1,9 +1,10 @@
 #include "HomeFixtures.h"
 #include "ScriptedHttpServer.h"
+#include "WaitFor.h"
 
 #include "core/Config.h"
+#include "home/HomePageState.h"
 #include "home/HomeTopBarViewModel.h"
-#include "home/QUROHomePageState.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
@@ -29,19 +30,12 @@ using namespace homefixtures;
 
 namespace {
 
-// Spins the event loop until `done` holds, at most five seconds.
-template <class F>
-bool waitFor(F done)
-{
-    return QTest::qWaitFor(done, 5000);
-}
-
+// Waits for `actual` to equal `expected`, then asserts it.
 #define WAIT_EQ(actual, expected)                                                                                      \
     do {                                                                                                               \
         waitFor([&] { return (actual) == (expected); });                                                               \
         ASSERT_EQ(actual, expected);                                                                                   \
     } while (0)
-
 
 const std::string kTabsPath = "/mkt/block/getIndexListNew";
 const std::string kPagePath = "/mkt/block/getByIndex";
@@ -108,7 +102,7 @@ protected:
         root->setSize(QSizeF(1280, 800));
         window.show();
         topBar = root->findChild<HomeTopBarViewModel *>();
-        state = root->findChild<QUROHomePageState *>();
+        state = root->findChild<HomePageState *>();
         ASSERT_TRUE(topBar && state);
     }
 
@@ -157,7 +151,7 @@ protected:
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> root;
     HomeTopBarViewModel *topBar = nullptr;
-    QUROHomePageState *state = nullptr;
+    HomePageState *state = nullptr;
 };
 
 } // namespace

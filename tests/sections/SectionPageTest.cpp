@@ -1,3 +1,5 @@
+#include "WaitFor.h"
+
 #include "uisection/Child.h"
 #include "uisection/QUROBaseViewModel.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
@@ -12,13 +14,7 @@
 
 namespace {
 
-// Spins the event loop until `done` holds, at most five seconds.
-template <class F>
-bool waitFor(F done)
-{
-    return QTest::qWaitFor(done, 5000);
-}
-
+// Waits for `actual` to equal `expected`, then asserts it.
 #define WAIT_EQ(actual, expected)                                                                                      \
     do {                                                                                                               \
         waitFor([&] { return (actual) == (expected); });                                                               \

@@ -1,4 +1,5 @@
 #include "SectionTestUtil.h"
+#include "WaitFor.h"
 
 #include "core/LoadingOverlay.h"
 #include "uisection/AllAdvList.h"
@@ -267,17 +268,22 @@ TEST(ReserveViewModel, ReservesOnceThenSendsNothing)
     EXPECT_EQ(vm->items()[0].buttonColors().last(), vm->items()[1].buttonColors().last());
 
     service.reply("/mkt/addMyProgramReservation", R"({"msgCd":"00000","msgInfo":"ok","body":{}})");
-    QSignalSpy changed(vm.get(), &QUROSectionReserveViewModel::reserveItemsChanged);
+    QSignalSpy changed(vm.get(), &QUROSectionReserveViewModel::reservationAnswered);
+    QSignalSpy rowsChanged(vm->itemModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(vm->itemModel(), &QAbstractItemModel::modelReset);
     vm->reserveClicked(0);
     vm->reserveClicked(0); // while the first one is on its way
     ASSERT_TRUE(changed.wait(5000));
     EXPECT_EQ(vm->items()[0].itemTag, "已预约");
     EXPECT_EQ(vm->items()[0].buttonColors().first(), yellow);
-    EXPECT_EQ(vm->itemList().at(0).toMap().value("itemTag"), "已预约");
+    EXPECT_EQ(vm->itemModel()->value(0, "itemTag"), "已预约");
+    EXPECT_EQ(vm->itemModel()->value(0, "buttonStartColor"), QVariant(yellow));
+    EXPECT_FALSE(rowsChanged.isEmpty()) << "the row changes in place";
+    EXPECT_TRUE(reset.isEmpty());
     EXPECT_EQ(LoadingOverlay::instance()->toastHistory().last(), "预约成功，上线后会通知您");
 
     vm->reserveClicked(0);
-    QTest::qWait(100);
+    runEventsFor(100);
     const auto sent = service.server.requestsTo("/mkt/addMyProgramReservation");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Json::parse(sent[0].body), Json({{"progamId", "p-1"}}));
@@ -302,7 +308,7 @@ TEST(ReserveViewModel, LateReplyForAGoneViewModelIsDropped)
     bool ran = false;
     vm->excuteAddMyProgramReservation(0, [&] { ran = true; });
     delete vm;
-    QTest::qWait(500);
+    runEventsFor(500);
     EXPECT_FALSE(ran);
     EXPECT_EQ(service.server.requestsTo("/mkt/addMyProgramReservation").size(), 1u);
 }
@@ -452,7 +458,7 @@ TEST(TopVideoViewModel, FailuresAndMissingWorks)
     bool ran = false;
     gone->fetchVideoPlayClarity("w1", [&] { ran = true; });
     delete gone;
-    QTest::qWait(400);
+    runEventsFor(400);
     EXPECT_FALSE(ran);
 
     // No works in the first item, or no items: not shown.

@@ -1,4 +1,5 @@
 #include "SectionTestUtil.h"
+#include "WaitFor.h"
 
 #include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
 #include "video/MpvPlayer.h"
@@ -74,6 +75,6 @@ TEST(TopVideoPlayback, StartsByItselfPausesOnStopAndTogglesOnClick)
     EXPECT_FALSE(cover->isVisible()) << "the cover stays hidden once the user started";
 
     root.reset();
-    QTest::qWait(100);
+    runEventsFor(100);
     EXPECT_FALSE(vm->isListening());
 }
