@@ -39,6 +39,10 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_notifier(new VideoDetailNotifier(this))
     , m_desktopInfo(new ZurmaVideoDesktopInfo(this))
     , m_clarityItems(new ClarityListModel(this))
+    , m_episodes(new RowListModel({"id", "number", "title", "cover", "tag", "playing", "label", "labelColors"}, this))
+    , m_surroundingVideos(new RowListModel({"id", "title", "cover", "descript", "label", "labelColors"}, this))
+    , m_historyShows(new RowListModel({"itemId", "title", "cover"}, this))
+    , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
 {
     connect(m_notifier, &VideoDetailNotifier::videoInfoChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::selectedWorksChanged, this, &VideoDetailVM::detailChanged);
@@ -48,9 +52,23 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
         m_clarityItems->assign(m_notifier->clarityItems());
         emit clarityItemsChanged();
     });
-    connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, &VideoDetailVM::listsChanged);
-    connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, &VideoDetailVM::listsChanged);
-    connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, &VideoDetailVM::rightItemsChanged);
+    connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, [this] {
+        m_surroundingVideos->assign(surroundingRows());
+        emit listsChanged();
+    });
+    connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, [this] {
+        m_historyShows->assign(historyRows());
+        emit listsChanged();
+    });
+    connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, [this] {
+        m_rightItems->assign(rightRows());
+        emit rightItemsChanged();
+    });
+    // The playing marks follow the detail; unchanged rows stay as they are.
+    connect(this, &VideoDetailVM::detailChanged, this, [this] {
+        m_episodes->assign(episodeRows());
+        m_rightItems->assign(rightRows());
+    });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
         userStateChange();
         emit sessionChanged();
@@ -203,9 +221,9 @@ std::optional<QString> VideoDetailVM::getAudioCover() const
     return m_proxy ? m_proxy->audioCover() : std::nullopt;
 }
 
-QVariantList VideoDetailVM::episodes() const
+QList<QVariantMap> VideoDetailVM::episodeRows() const
 {
-    QVariantList list;
+    QList<QVariantMap> list;
     const VideoInfoList &works = m_notifier->selectedWorks();
     for (int i = 0; i < works.size(); ++i) {
         const VideoInfo &work = *works[i];
@@ -239,9 +257,9 @@ bool VideoDetailVM::playAllowed() const
     return m_notifier->playInfo().allowed;
 }
 
-QVariantList VideoDetailVM::surroundingVideos() const
+QList<QVariantMap> VideoDetailVM::surroundingRows() const
 {
-    QVariantList list;
+    QList<QVariantMap> list;
     for (const VideoInfoPtr &video : m_notifier->surroundingVideos()) {
         QVariantMap entry = badge(video->videoType);
         entry.insert({{QStringLiteral("id"), text(video->id)},
@@ -253,9 +271,9 @@ QVariantList VideoDetailVM::surroundingVideos() const
     return list;
 }
 
-QVariantList VideoDetailVM::historyShows() const
+QList<QVariantMap> VideoDetailVM::historyRows() const
 {
-    QVariantList list;
+    QList<QVariantMap> list;
     for (const ItemRecommendPtr &show : m_notifier->historyShows())
         list.append(QVariantMap{{QStringLiteral("itemId"), text(show->itemId)},
                                 {QStringLiteral("title"), text(show->title)},
@@ -263,9 +281,9 @@ QVariantList VideoDetailVM::historyShows() const
     return list;
 }
 
-QVariantList VideoDetailVM::rightItems() const
+QList<QVariantMap> VideoDetailVM::rightRows() const
 {
-    QVariantList list;
+    QList<QVariantMap> list;
     for (const auto &item : m_notifier->rightItems()) {
         QVariantMap entry{{QStringLiteral("itemType"), item->getItemType()}};
         if (const auto *summary = dynamic_cast<const ItemSummary *>(item.get())) {

@@ -2,6 +2,7 @@
 
 #include "video/ClarityListModel.h"
 #include "video/PaidVideoPaymentInfo.h"
+#include "video/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
 #include "video/ZurmaVideoDesktopInfo.h"
@@ -11,7 +12,6 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,15 +37,15 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(int vipVideoFreeTime READ vipVideoFreeTimeSeconds NOTIFY detailChanged)
     Q_PROPERTY(bool needToPay READ needToPay NOTIFY detailChanged)
     Q_PROPERTY(QString audioCover READ audioCoverText NOTIFY detailChanged)
-    Q_PROPERTY(QVariantList episodes READ episodes NOTIFY detailChanged)
+    Q_PROPERTY(RowListModel *episodes READ episodes CONSTANT)
     Q_PROPERTY(int playingIndex READ playingIndex NOTIFY detailChanged)
     Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY playInfoChanged)
     Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY playInfoChanged)
     Q_PROPERTY(ClarityListModel *clarityItems READ clarityItems CONSTANT)
-    Q_PROPERTY(QVariantList surroundingVideos READ surroundingVideos NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList historyShows READ historyShows NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList rightItems READ rightItems NOTIFY rightItemsChanged)
+    Q_PROPERTY(RowListModel *surroundingVideos READ surroundingVideos CONSTANT)
+    Q_PROPERTY(RowListModel *historyShows READ historyShows CONSTANT)
+    Q_PROPERTY(RowListModel *rightItems READ rightItems CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
     Q_PROPERTY(bool paymentVisible READ paymentVisible NOTIFY paymentChanged)
     Q_PROPERTY(double paymentPrice READ paymentPrice NOTIFY paymentChanged)
@@ -91,15 +91,15 @@ public:
     std::optional<QString> getAudioCover() const;
     QString audioCoverText() const { return getAudioCover().value_or(QString()); }
 
-    QVariantList episodes() const;
+    RowListModel *episodes() const { return m_episodes; }
     int playingIndex() const { return getPlayVideoIndex(alyIdText()); }
     QString playUrl() const;
     bool canPlay() const;
     bool playAllowed() const;
     ClarityListModel *clarityItems() const { return m_clarityItems; }
-    QVariantList surroundingVideos() const;
-    QVariantList historyShows() const;
-    QVariantList rightItems() const;
+    RowListModel *surroundingVideos() const { return m_surroundingVideos; }
+    RowListModel *historyShows() const { return m_historyShows; }
+    RowListModel *rightItems() const { return m_rightItems; }
     bool signedIn() const;
 
     // Page actions.
@@ -139,10 +139,19 @@ signals:
 
 private:
     void setPaymentVisible(bool visible);
+    // Rows of the lists, built from the store.
+    QList<QVariantMap> episodeRows() const;
+    QList<QVariantMap> surroundingRows() const;
+    QList<QVariantMap> historyRows() const;
+    QList<QVariantMap> rightRows() const;
 
     VideoDetailNotifier *m_notifier;
     ZurmaVideoDesktopInfo *m_desktopInfo;
     ClarityListModel *m_clarityItems;
+    RowListModel *m_episodes;
+    RowListModel *m_surroundingVideos;
+    RowListModel *m_historyShows;
+    RowListModel *m_rightItems;
     QPointer<VideoViewProxy> m_proxy;
     bool m_isEducation = false;
     bool m_paymentVisible = false;

@@ -110,21 +110,21 @@ Flickable {
                     radius: 4
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: modelData.playing ? "#FF920F" : "#44434A" }
-                        GradientStop { position: 1; color: modelData.playing ? "#FE4D2D" : "#44434A" }
+                        GradientStop { position: 0; color: model.playing ? "#FF920F" : "#44434A" }
+                        GradientStop { position: 1; color: model.playing ? "#FE4D2D" : "#44434A" }
                     }
-                    Text { anchors.centerIn: parent; text: modelData.number; color: modelData.playing ? QUROThemeManager.fontColor : "white" }
+                    Text { anchors.centerIn: parent; text: model.number; color: model.playing ? QUROThemeManager.fontColor : "white" }
                     Rectangle {
-                        visible: modelData.tag.length > 0
+                        visible: model.tag.length > 0
                         anchors.right: parent.right
                         anchors.top: parent.top
                         width: tagText.implicitWidth + 4
                         height: 12
                         radius: 2
                         color: "#E4B659"
-                        Text { id: tagText; anchors.centerIn: parent; text: modelData.tag; font.pixelSize: 8; color: "#5C3A0B" }
+                        Text { id: tagText; anchors.centerIn: parent; text: model.tag; font.pixelSize: 8; color: "#5C3A0B" }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: vm.loadVideoInfo(modelData.id) }
+                    MouseArea { anchors.fill: parent; onClicked: vm.loadVideoInfo(model.id) }
                 }
             }
             onCountChanged: positionAtPlaying()
@@ -139,10 +139,10 @@ Flickable {
         }
 
         // Episode cards (portrait).
-        Text { visible: panel.portrait && vm.episodes.length > 0; text: "选集"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
+        Text { visible: panel.portrait && vm.episodes.count > 0; text: "选集"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
         ListView {
             id: episodeCards
-            visible: panel.portrait && vm.episodes.length > 0
+            visible: panel.portrait && vm.episodes.count > 0
             width: parent.width
             height: 180
             orientation: ListView.Horizontal
@@ -153,27 +153,27 @@ Flickable {
                 spacing: 4
                 VideoCover {
                     width: 162; height: 92
-                    source: modelData.cover
-                    VideoBadge { anchors.right: parent.right; label: modelData.label; colors: modelData.labelColors }
+                    source: model.cover
+                    VideoBadge { anchors.right: parent.right; label: model.label; colors: model.labelColors }
                 }
                 Text {
                     width: 162
-                    text: modelData.title
-                    color: modelData.playing ? "#0066CC" : QUROThemeManager.fontColor
+                    text: model.title
+                    color: model.playing ? "#0066CC" : QUROThemeManager.fontColor
                     font.pixelSize: 13
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
-                TapHandler { onTapped: vm.loadVideoInfo(modelData.id) }
+                TapHandler { onTapped: vm.loadVideoInfo(model.id) }
             }
             onCountChanged: contentX = Math.max(0, vm.playingIndex) * 162
         }
 
         // Earlier seasons (portrait).
-        Text { visible: panel.portrait && vm.historyShows.length > 0; text: "往季节目"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
+        Text { visible: panel.portrait && vm.historyShows.count > 0; text: "往季节目"; color: QUROThemeManager.fontColor; font.pixelSize: 16 }
         ListView {
-            visible: panel.portrait && vm.historyShows.length > 0
+            visible: panel.portrait && vm.historyShows.count > 0
             width: parent.width
             height: 160
             orientation: ListView.Horizontal
@@ -181,22 +181,22 @@ Flickable {
             model: vm.historyShows
             delegate: Column {
                 width: 162
-                VideoCover { width: 162; height: 92; source: modelData.cover }
-                Text { width: 162; text: modelData.title; color: QUROThemeManager.fontColor; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
-                TapHandler { onTapped: vm.loadVideoInfo(modelData.itemId) }
+                VideoCover { width: 162; height: 92; source: model.cover }
+                Text { width: 162; text: model.title; color: QUROThemeManager.fontColor; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
+                TapHandler { onTapped: vm.loadVideoInfo(model.itemId) }
             }
         }
 
         // Related videos.
         Text {
             objectName: "relatedHeading"
-            visible: !vm.isEducation && vm.surroundingVideos.length > 0
+            visible: !vm.isEducation && vm.surroundingVideos.count > 0
             text: "周边视频"
             color: QUROThemeManager.fontColor
             font.pixelSize: 16
         }
         ListView {
-            visible: !vm.isEducation && vm.surroundingVideos.length > 0
+            visible: !vm.isEducation && vm.surroundingVideos.count > 0
             width: parent.width
             height: 180
             orientation: ListView.Horizontal
@@ -207,12 +207,12 @@ Flickable {
                 spacing: 4
                 VideoCover {
                     width: 162; height: 92
-                    source: modelData.cover
-                    VideoBadge { anchors.right: parent.right; label: modelData.label; colors: modelData.labelColors }
+                    source: model.cover
+                    VideoBadge { anchors.right: parent.right; label: model.label; colors: model.labelColors }
                 }
-                Text { width: 162; text: modelData.title; color: QUROThemeManager.fontColor; font.pixelSize: 13; elide: Text.ElideRight }
-                Text { width: 162; text: "正片>" + modelData.descript; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 10; elide: Text.ElideRight }
-                TapHandler { onTapped: vm.loadVideoInfo(modelData.id) }
+                Text { width: 162; text: model.title; color: QUROThemeManager.fontColor; font.pixelSize: 13; elide: Text.ElideRight }
+                Text { width: 162; text: "正片>" + model.descript; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 10; elide: Text.ElideRight }
+                TapHandler { onTapped: vm.loadVideoInfo(model.id) }
             }
         }
     }

@@ -12,11 +12,11 @@ ListView {
     model: vm.rightItems
     delegate: Loader {
         width: list.width
-        sourceComponent: modelData.itemType === -1 ? openVipCard
-                       : modelData.itemType === -2 ? heading
-                       : (modelData.itemType === 1 || modelData.itemType === 0) ? videoRow : null
+        sourceComponent: model.itemType === -1 ? openVipCard
+                       : model.itemType === -2 ? heading
+                       : (model.itemType === 1 || model.itemType === 0) ? videoRow : null
         // Not "item": that is the Loader's own property.
-        property var entry: modelData
+        property var entry: model
         property int row: index
     }
 

@@ -65,7 +65,7 @@ TEST(DetailPageLocalService, RightListCoversArrive)
     window.show();
 
     auto *vm = page->findChild<VideoDetailVM *>(QStringLiteral("videoDetailVM"));
-    ASSERT_TRUE(waitFor([&] { return vm->rightItems().size() > 3; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return vm->rightItems()->count() > 3; }, 15000));
     auto *rightFrame = page->findChild<QQuickItem *>(QStringLiteral("rightFrame"));
     QList<QQuickItem *> covers;
     const bool settled = waitFor(

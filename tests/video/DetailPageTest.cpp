@@ -205,7 +205,7 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
     signInAs(QStringLiteral("tok"), false);
     scriptProgramme(service, true);
     ASSERT_TRUE(load({{"itemId", ""}, {"videoId", "id12"}}));
-    ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes().size() == 12; }));
+    ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes()->count() == 12; }));
     EXPECT_FALSE(vm()->isEducation());
     EXPECT_EQ(service.bodies("/common/queryResItemDetail/v2").at(0), Json({{"resId", "id12"}}));
     EXPECT_TRUE(QUROVantrelMessageCenter::shareInstance()->isRegistered(messages::kDesktopFullscreen));
@@ -213,7 +213,7 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
     EXPECT_EQ(find("videoTitle")->property("text").toString(), QStringLiteral("小猪佩奇"));
     EXPECT_EQ(find("playingSummary")->property("text").toString(), QStringLiteral("更新到第12集"));
     EXPECT_EQ(find("videoHeat")->property("text").toString(), QStringLiteral("1.23万"));
-    EXPECT_TRUE(vm()->episodes().last().toMap()["playing"].toBool());
+    EXPECT_TRUE(vm()->episodes()->row(11)["playing"].toBool());
     EXPECT_EQ(vm()->playingIndex(), 11);
 
     // Favourite: filled at once, hollow after the request has come back.
@@ -256,10 +256,10 @@ TEST_F(DetailPageTest, LessonRecommendationOfAProgrammeSwitchesTheProxy)
     service.ok("/common/queryKnowledgeRecommend", Json::array({Json{{"itemId", "p9"}, {"type", 0}, {"title", "节目"}}}));
     scriptProgramme(service, false);
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
-    ASSERT_TRUE(waitFor([&] { return vm()->rightItems().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return vm()->rightItems()->count() == 3; }));
     EXPECT_TRUE(vm()->isEducation());
     EXPECT_EQ(vm()->title(), QStringLiteral("画画课"));
-    EXPECT_EQ(vm()->rightItems()[0].toMap()["itemType"], -1);
+    EXPECT_EQ(vm()->rightItems()->row(0)["itemType"], -1);
 
     vm()->tapRightItem(2);
     EXPECT_FALSE(vm()->isEducation());
@@ -481,8 +481,8 @@ TEST_F(DetailPageTest, EveryTextIsReadableOnItsBackground)
             scriptProgramme(service, true);
             scriptLists(service);
             ASSERT_TRUE(load({{"videoId", "id12"}}, row.size));
-            ASSERT_TRUE(waitFor([&] { return vm()->episodes().size() == 12 && vm()->surroundingVideos().size() == 12
-                                             && vm()->rightItems().size() == 6; }));
+            ASSERT_TRUE(waitFor([&] { return vm()->episodes()->count() == 12 && vm()->surroundingVideos()->count() == 12
+                                             && vm()->rightItems()->count() == 6; }));
             for (const char *name : {"informationArea", "portraitInformationArea"})
                 find(name)->setProperty("introExpanded", true);
         } else {
