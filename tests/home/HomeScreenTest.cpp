@@ -73,12 +73,13 @@ protected:
     static void SetUpTestSuite()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QURODioNetWorkRequest::instance()->setTokenSource([] { return QString(); });
-        QURORoutes::instance().registerRoutesWithMap({{"tv/tvPlayer", RoutePage{QUrl("qrc:/player.qml")}}});
     }
 
+    // Singletons are reset after every test: set what this test relies on.
     void SetUp() override
     {
+        QURODioNetWorkRequest::instance()->setTokenSource([] { return QString(); });
+        QURORoutes::instance().registerRoutesWithMap({{"tv/tvPlayer", RoutePage{QUrl("qrc:/player.qml")}}});
         Config::mutableInstance().apiBaseUrl = server.baseUrl();
         server.setReply(kTabsPath, {200, envelope(fiveTabs())});
         server.setReply(kPagePath, {200, envelope(goodPage())});
