@@ -1,7 +1,7 @@
 #include "core/Config.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
-#include "uisection/QUROImageCacheFactory.h"
+#include "uisection/ImageCacheFactory.h"
 #include "video/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
 
@@ -53,7 +53,7 @@ TEST(DetailPageLocalService, RightListCoversArrive)
     QQuickWindow window;
     window.resize(1280, 800);
     QTemporaryDir cacheDir;
-    QUROImageCacheFactory cacheFactory(cacheDir.path());
+    ImageCacheFactory cacheFactory(cacheDir.path());
     QQmlEngine engine;
     engine.setNetworkAccessManagerFactory(&cacheFactory); // as the App does
     QQmlComponent component(&engine, QUrl("qrc:/qt-project.org/imports/Zurma/Video/VideoDetailPage.qml"));
