@@ -175,7 +175,8 @@ std::optional<ParseError> readFields(const Json &json, Record &out, const QStrin
         return ParseError{path, *rule::expected("an object", json)};
     std::optional<ParseError> error;
     std::apply([&](const auto &...f) {
-        ((error = readField(json, out, f, path), !error) && ...);
+        // Stops at the first field that fails.
+        (void)((error = readField(json, out, f, path), !error) && ...);
     }, Record::fields());
     return error;
 }

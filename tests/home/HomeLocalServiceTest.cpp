@@ -20,25 +20,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString serviceBinary()
-{
-#ifdef ZURMA_LOCALSERVICE_BIN
-    return QStringLiteral(ZURMA_LOCALSERVICE_BIN);
-#else
-    return QString::fromLocal8Bit(qgetenv("ZURMA_LOCALSERVICE_BIN"));
-#endif
-}
-
-
-} // namespace
-
 // The home window against the local service: the channel list, every
 // service tab's page with its sections, pictures fetched for the cards.
 TEST(HomeLocalService, EveryServiceTabLaysOutItsPage)
 {
-    const QString binary = serviceBinary();
+    const QString binary = LocalServiceProcess::binary();
     if (binary.isEmpty())
         GTEST_SKIP() << "local service not built (ZURMA_BUILD_LOCALSERVICE=OFF)";
     QStandardPaths::setTestModeEnabled(true);

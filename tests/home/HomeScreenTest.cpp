@@ -30,13 +30,6 @@ using namespace homefixtures;
 
 namespace {
 
-// Waits for `actual` to equal `expected`, then asserts it.
-#define WAIT_EQ(actual, expected)                                                                                      \
-    do {                                                                                                               \
-        waitFor([&] { return (actual) == (expected); });                                                               \
-        ASSERT_EQ(actual, expected);                                                                                   \
-    } while (0)
-
 const std::string kTabsPath = "/mkt/block/getIndexListNew";
 const std::string kPagePath = "/mkt/block/getByIndex";
 

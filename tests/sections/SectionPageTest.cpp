@@ -14,13 +14,6 @@
 
 namespace {
 
-// Waits for `actual` to equal `expected`, then asserts it.
-#define WAIT_EQ(actual, expected)                                                                                      \
-    do {                                                                                                               \
-        waitFor([&] { return (actual) == (expected); });                                                               \
-        ASSERT_EQ(actual, expected);                                                                                   \
-    } while (0)
-
 class PageViewModel : public QUROBaseViewModel
 {
 public:

@@ -313,8 +313,9 @@ TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
         for (qsizetype i = 0; i < placed.size(); ++i) {
             EXPECT_TRUE(box.contains(placed[i])) << "entry " << i << " at " << placed[i].left() << "," << placed[i].top();
             EXPECT_EQ(placed[i].top(), placed[0].top()) << "entry " << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(placed[i].left(), placed[i - 1].right()) << "entry " << i;
+            }
         }
     }
 }

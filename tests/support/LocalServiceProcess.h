@@ -10,6 +10,17 @@
 class LocalServiceProcess
 {
 public:
+    // The service binary the test target was built with (empty when the
+    // local service is not built).
+    static QString binary()
+    {
+#ifdef ZURMA_LOCALSERVICE_BIN
+        return QStringLiteral(ZURMA_LOCALSERVICE_BIN);
+#else
+        return QString::fromLocal8Bit(qgetenv("ZURMA_LOCALSERVICE_BIN"));
+#endif
+    }
+
     bool start(const QString &binary, int timeoutMs = 120000)
     {
         m_process.start(binary, {"--port", "0", "--cache-dir", m_dir.path(), "--quiet", "--exit-with-parent"});

@@ -36,3 +36,10 @@ inline void runEventsFor(int timeMs)
 {
     runEventsFor(std::chrono::milliseconds(timeMs));
 }
+
+// Waits for `actual` to equal `expected`, then asserts it (GoogleTest).
+#define WAIT_EQ(actual, expected)                                                                                      \
+    do {                                                                                                               \
+        waitFor([&] { return (actual) == (expected); });                                                               \
+        ASSERT_EQ(actual, expected);                                                                                   \
+    } while (0)

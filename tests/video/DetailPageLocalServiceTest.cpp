@@ -22,24 +22,11 @@
 
 #include <memory>
 
-namespace {
-
-QString serviceBinary()
-{
-#ifdef ZURMA_LOCALSERVICE_BIN
-    return QStringLiteral(ZURMA_LOCALSERVICE_BIN);
-#else
-    return QString::fromLocal8Bit(qgetenv("ZURMA_LOCALSERVICE_BIN"));
-#endif
-}
-
-} // namespace
-
 // A programme's detail page against the local service: every cover of the
 // right-hand list arrives.
 TEST(DetailPageLocalService, RightListCoversArrive)
 {
-    const QString binary = serviceBinary();
+    const QString binary = LocalServiceProcess::binary();
     if (binary.isEmpty())
         GTEST_SKIP() << "local service not built (ZURMA_BUILD_LOCALSERVICE=OFF)";
     MpvPlayer::prepareProcess();
