@@ -17,6 +17,36 @@ std::string twoDigits(size_t n)
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
+using Json = nlohmann::ordered_json;
+
+// Entries of `list` that carry every label, sorted by a numeric or text key.
+std::vector<const Json *> withLabels(const Json &list, const std::vector<std::string> &labels,
+                                     const std::string &order)
+{
+    std::vector<const Json *> out;
+    for (const Json &p : list) {
+        const Json &own = p.at("labels");
+        bool all = std::all_of(labels.begin(), labels.end(), [&](const std::string &l) {
+            return std::find(own.begin(), own.end(), l) != own.end();
+        });
+        if (all)
+            out.push_back(&p);
+    }
+    if (order == "playNumber")
+        std::stable_sort(out.begin(), out.end(), [](const Json *a, const Json *b) {
+            return a->at("playNumber").get<long long>() > b->at("playNumber").get<long long>();
+        });
+    else if (order == "online")
+        std::stable_sort(out.begin(), out.end(), [](const Json *a, const Json *b) {
+            return a->at("online").get<std::string>() > b->at("online").get<std::string>();
+        });
+    return out;
+}
+
+// Cartoons the generated compilations are drawn from, and how many each.
+constexpr const char *kAlbumBases[] = {"p-panda", "p-panda1", "p-star", "p-dragon"};
+constexpr size_t kAlbumsPerBase = 33;
+
 } // namespace
 
 Catalogue::Catalogue(const std::filesystem::path &dataDir, std::string base, std::string routePrefix)
@@ -37,6 +67,7 @@ Catalogue::Catalogue(const std::filesystem::path &dataDir, std::string base, std
     indexLessons();
     addKnowledgePages(load(dataDir / "knowledge-pages.json"));
     indexWorks(m_pages);
+    generateAlbums();
 }
 
 Catalogue::Json Catalogue::load(const std::filesystem::path &file) const
@@ -279,22 +310,37 @@ const Catalogue::Json *Catalogue::org(long long orgId) const
 std::vector<const Catalogue::Json *> Catalogue::programmesWith(const std::vector<std::string> &labels,
                                                                const std::string &order) const
 {
-    std::vector<const Json *> out;
-    for (const Json &p : m_programmes) {
-        const Json &own = p.at("labels");
-        bool all = std::all_of(labels.begin(), labels.end(), [&](const std::string &l) {
-            return std::find(own.begin(), own.end(), l) != own.end();
-        });
-        if (all)
-            out.push_back(&p);
+    return withLabels(m_programmes, labels, order);
+}
+
+std::vector<const Catalogue::Json *> Catalogue::albumsWith(const std::vector<std::string> &labels,
+                                                           const std::string &order) const
+{
+    return withLabels(m_albums, labels, order);
+}
+
+// A compilation has what an album card reads: title, description, type,
+// labels, cover, popularity, date and the episode it opens (the first of
+// its programme, so every card plays).
+void Catalogue::generateAlbums()
+{
+    m_albums = m_programmes;
+    for (size_t n = 0; n < kAlbumsPerBase; ++n) {
+        for (const char *id : kAlbumBases) {
+            const Json *base = programme(id);
+            if (!base)
+                throw std::runtime_error(std::string("album base missing: ") + id);
+            Json album;
+            album["id"] = "album-" + std::string(id) + "-" + twoDigits(n + 1);
+            album["title"] = base->at("title").get<std::string>() + " 精选合辑" + twoDigits(n + 1);
+            album["desc"] = base->at("desc");
+            album["videoType"] = base->at("videoType");
+            album["labels"] = base->at("labels");
+            album["playNumber"] = base->at("playNumber").get<long long>() / static_cast<long long>(n + 2);
+            album["online"] = "2022-" + twoDigits(n % 12 + 1) + "-" + twoDigits(n % 28 + 1);
+            album["cover"] = base->at("cover");
+            album["_episodes"] = Json::array({Json{{"id", base->at("_episodes")[0].at("id")}}});
+            m_albums.push_back(album);
+        }
     }
-    if (order == "playNumber")
-        std::stable_sort(out.begin(), out.end(), [](const Json *a, const Json *b) {
-            return a->at("playNumber").get<long long>() > b->at("playNumber").get<long long>();
-        });
-    else if (order == "online")
-        std::stable_sort(out.begin(), out.end(), [](const Json *a, const Json *b) {
-            return a->at("online").get<std::string>() > b->at("online").get<std::string>();
-        });
-    return out;
 }

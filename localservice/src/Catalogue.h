@@ -65,6 +65,11 @@ public:
     // "online") or in data order for an empty key.
     std::vector<const Json *> programmesWith(const std::vector<std::string> &labels,
                                              const std::string &order = {}) const;
+    // Album cards of the label filter: every programme plus generated
+    // compilations of the cartoons (enough for several pages), filtered and
+    // sorted as programmesWith.
+    std::vector<const Json *> albumsWith(const std::vector<std::string> &labels,
+                                         const std::string &order = {}) const;
 
 private:
     Json load(const std::filesystem::path &file) const;
@@ -73,11 +78,12 @@ private:
     void indexLessons();
     void addKnowledgePages(const Json &pages);
     void indexWorks(const Json &value);
+    void generateAlbums();
 
     std::string m_base;
     std::string m_routePrefix;
     Json m_tabs, m_pages, m_programmes, m_courses, m_labels, m_art, m_mall, m_rewards, m_comments,
-        m_media;
+        m_media, m_albums;
     std::map<std::string, size_t> m_programmeIndex;
     std::map<std::string, std::pair<size_t, size_t>> m_episodeIndex;
     std::map<std::string, std::string> m_alyToEpisode;

@@ -186,7 +186,9 @@ TEST_F(Catalogue, SearchLabelsAndAlbumPages)
     ASSERT_FALSE(second.json.empty());
     EXPECT_NE(first.json[0]["title"], second.json[0]["title"]);
     EXPECT_EQ(first.json[0]["title"], "熊猫乐乐 第二季");  // most played first
-    EXPECT_TRUE(albums(",动漫", 60, 60).json.empty());
+    // Generated compilations give the cartoons three pages of 60.
+    EXPECT_EQ(albums(",动漫", 60, 120).json.size(), 17u);
+    EXPECT_TRUE(albums(",动漫", 60, 180).json.empty());
     auto stories = albums("知识,故事", 60, 0);
     ASSERT_EQ(stories.json.size(), 1u);
     EXPECT_EQ(stories.json[0]["title"], "晚安故事会");

@@ -124,8 +124,8 @@ Reply SearchEndpoints::albums(RequestContext &c)
         throw ServiceError("ALBUM00400", "order 只能为 playCount 或 createTime");
     long long size = std::clamp(c.integer("pagesize", 60), 1LL, 200LL);
     long long offset = std::clamp(c.integer("offset", 0), 0LL, 1000000LL);
-    auto found = m_ctx.catalogue.programmesWith(splitLabels(c.text("label")),
-                                                order == "playCount" ? "playNumber" : "online");
+    auto found = m_ctx.catalogue.albumsWith(splitLabels(c.text("label")),
+                                            order == "playCount" ? "playNumber" : "online");
     Json out = Json::array();
     long long index = 0;
     for (const Json *p : found) {
