@@ -28,6 +28,12 @@ public:
     QString lng() const { return m_lng; }
 
     Q_INVOKABLE void excuteUpdateData(const QVariantMap &map);
+    // A city the user picked: updates the record and keeps it in the user's
+    // settings for the next start.
+    Q_INVOKABLE void chooseCity(const QVariantMap &map);
+    // Applies the city kept by chooseCity, if any and if it differs; true
+    // when the record changed.
+    bool restoreChosenCity();
 
 signals:
     void changed();

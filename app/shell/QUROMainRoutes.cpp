@@ -8,7 +8,14 @@
 // Search, filter and art-training pages that have landed.
 const RouteMap &QUROMainRoutes::rows()
 {
-    static const RouteMap table = {};
+    static const RouteMap table = {
+        {QStringLiteral("QUROArtTrainingDetailPage"),
+         QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingDetailPage")}},
+        {QStringLiteral("QUROArtTrainingIntroducePage"),
+         QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingIntroducePage")}},
+        {QStringLiteral("kQUROArtTrainingSearchPage"),
+         QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingSearchPage")}},
+    };
     return table;
 }
 

@@ -32,3 +32,11 @@ void QUROBaseViewModel::clearItems()
     qDeleteAll(m_items);
     m_items.clear();
 }
+
+bool QUROBaseViewModel::removeItem(QUROGlobalSectionViewModelBase *viewModel)
+{
+    if (!m_items.removeOne(viewModel))
+        return false;
+    viewModel->deleteLater(); // its template may still be bound to it
+    return true;
+}

@@ -33,6 +33,8 @@ protected:
     // Takes ownership.
     void appendItem(QUROGlobalSectionViewModelBase *viewModel);
     void clearItems();
+    // Removes one section and deletes it later; false when it is not listed.
+    bool removeItem(QUROGlobalSectionViewModelBase *viewModel);
     void notify() { emit itemsChanged(); }
 
 private:

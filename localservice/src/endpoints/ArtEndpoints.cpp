@@ -12,7 +12,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr double kCityLat = 28.228209;
 constexpr double kCityLng = 112.938814;
-const char *const kCity = "430100";
 
 double metresBetween(double lat1, double lng1, double lat2, double lng2)
 {
@@ -39,6 +38,15 @@ std::string scoreText(double score)
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.1f", score);
     return buf;
+}
+
+// The city record with this code, or none.
+const Json *findCity(const Json &art, const std::string &code)
+{
+    for (const Json &c : art.at("cities"))
+        if (c.at("cityid") == code)
+            return &c;
+    return nullptr;
 }
 
 const Json *findCategory(const Json &list, long long id)
@@ -75,6 +83,7 @@ void ArtEndpoints::addTo(RouteTable &t)
                bind(&ArtEndpoints::subCategories));
     t.envelope("/art/orgSearchPage/orderList", Access::Public, {}, bind(&ArtEndpoints::orders));
     t.envelope("/common/getAreas", Access::Public, {{"cityid", P::Text}}, bind(&ArtEndpoints::areas));
+    t.envelope("/common/getCities", Access::Public, {}, bind(&ArtEndpoints::cities));
     t.envelope("/art/orgSearchPage/orgSearch", Access::Public,
                {{"pageSize", P::Int}, {"pageNum", P::Int}, {"cityId", P::Text, false},
                 {"lat", P::Text, false}, {"lng", P::Text, false}, {"categoryFirst", P::Int, false},
@@ -182,17 +191,33 @@ Reply ArtEndpoints::orders(RequestContext &)
 Reply ArtEndpoints::areas(RequestContext &c)
 {
     Json out = Json::array();
-    if (c.text("cityid") != kCity)
-        return out;
+    const std::string city = c.text("cityid");
     long long id = 0;
     for (const Json &a : m_ctx.catalogue.art().at("areas")) {
+        ++id;
+        if (a.at("cityid") != city)
+            continue;
         Json j;
         j["modifyTime"] = "2024-01-01 00:00:00";
         j["createTime"] = "2024-01-01 00:00:00";
-        j["id"] = ++id;
+        j["id"] = id;
         j["areaid"] = a.at("areaid");
         j["area"] = a.at("area");
-        j["cityid"] = kCity;
+        j["cityid"] = city;
+        out.push_back(j);
+    }
+    return out;
+}
+
+Reply ArtEndpoints::cities(RequestContext &)
+{
+    Json out = Json::array();
+    for (const Json &c : m_ctx.catalogue.art().at("cities")) {
+        Json j;
+        j["cityid"] = c.at("cityid");
+        j["city"] = c.at("city");
+        j["lat"] = c.at("lat");
+        j["lng"] = c.at("lng");
         out.push_back(j);
     }
     return out;
@@ -218,9 +243,10 @@ Json ArtEndpoints::searchResult(const Query &q) const
         double metres;
     };
     std::vector<Hit> hits;
-    bool wholeCity = q.district.empty() || q.district == kCity;
+    // The place is a city code, a district code or nothing (everywhere).
+    const bool isCity = findCity(m_ctx.catalogue.art(), q.district) != nullptr;
     for (const Json &o : m_ctx.catalogue.art().at("orgs")) {
-        if (!wholeCity && o.at("countyCode") != q.district)
+        if (!q.district.empty() && o.at(isCity ? "cityCode" : "countyCode") != q.district)
             continue;
         const Json &cat = o.at("category");
         if ((q.categoryFirst > 0 && cat[0].get<long long>() != q.categoryFirst)
@@ -235,7 +261,11 @@ Json ArtEndpoints::searchResult(const Query &q) const
             continue;
         hits.push_back({&o, metres});
     }
-    if (q.order == 2)
+    if (q.order == 1)
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
+            return a.org->at("sort").get<long long>() < b.org->at("sort").get<long long>();
+        });
+    else if (q.order == 2)
         std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) { return a.metres < b.metres; });
     else if (q.order == 3)
         std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
@@ -316,14 +346,16 @@ Json ArtEndpoints::detailRecord(const Json &o, double lat, double lng, bool with
     j["categoryThird"] = std::to_string(ids[2].get<long long>());
     j["addrProvinceCode"] = "430000";
     j["addrProvince"] = "湖南省";
-    j["addrCityCode"] = kCity;
-    j["addrCity"] = "长沙市";
+    const Json *city = findCity(cat.art(), o.at("cityCode").get<std::string>());
+    const std::string cityName = city ? city->at("city").get<std::string>() : "";
+    j["addrCityCode"] = o.at("cityCode");
+    j["addrCity"] = cityName;
     j["addrCountyCode"] = o.at("countyCode");
     j["addrCounty"] = o.at("county");
     j["addrDetail"] = o.at("address");
     j["addrLng"] = o.at("lng").get<double>();
     j["addrLat"] = o.at("lat").get<double>();
-    j["addrLocation"] = "长沙市" + o.at("county").get<std::string>() + o.at("address").get<std::string>();
+    j["addrLocation"] = cityName + o.at("county").get<std::string>() + o.at("address").get<std::string>();
     j["studentScale"] = o.at("scale");
     j["orgLabels"] = o.at("labels");
     j["environmentPics"] = cat.image(o.at("logo").get<std::string>());
@@ -366,7 +398,8 @@ Json ArtEndpoints::detailRecord(const Json &o, double lat, double lng, bool with
     j["otherOrgList"] = Json::array();
     if (withOthers)
         for (const Json &other : cat.art().at("orgs"))
-            if (other.at("orgId") != o.at("orgId") && other.at("category")[0] == ids[0])
+            if (other.at("orgId") != o.at("orgId") && other.at("category")[0] == ids[0]
+                && other.at("cityCode") == o.at("cityCode"))
                 j["otherOrgList"].push_back(detailRecord(other, lat, lng, false));
     j["artOrgCommentsList"] = nullptr;
     j["commentsCount"] = 18;
@@ -415,8 +448,9 @@ Reply ArtEndpoints::intro(RequestContext &c)
     j["categorySecondShortName"] = categoryText(*o);
     j["addrProvinceCode"] = "430000";
     j["addrProvince"] = "湖南省";
-    j["addrCityCode"] = kCity;
-    j["addrCity"] = "长沙市";
+    const Json *city = findCity(cat.art(), o->at("cityCode").get<std::string>());
+    j["addrCityCode"] = o->at("cityCode");
+    j["addrCity"] = city ? city->at("city").get<std::string>() : "";
     j["addrCountyCode"] = o->at("countyCode");
     j["addrCounty"] = o->at("county");
     j["addrDetail"] = o->at("address");

@@ -4,7 +4,7 @@
 #include "ServiceContext.h"
 
 // Art-training organisations: home banner and categories, recommendations,
-// search with filters, detail and introduction, districts.
+// search with filters, detail and introduction, cities and their districts.
 class ArtEndpoints {
 public:
     explicit ArtEndpoints(ServiceContext &ctx);
@@ -28,6 +28,7 @@ private:
     Reply subCategories(RequestContext &c);
     Reply orders(RequestContext &c);
     Reply areas(RequestContext &c);
+    Reply cities(RequestContext &c);
     Reply search(RequestContext &c);
     Reply detail(RequestContext &c);
     Reply intro(RequestContext &c);

@@ -1,0 +1,13 @@
+#include "art/ArtActions.h"
+
+#include "art/ArtRoutes.h"
+
+void ArtActions::openSearch() const
+{
+    artroutes::openPage(artroutes::kSearchPage);
+}
+
+void ArtActions::goBack() const
+{
+    artroutes::goBack();
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Zurma.Shell
+
+// The list of cities over a dimmed page; a tap outside closes it.
+Item {
+    id: root
+    objectName: "cityPicker"
+
+    property CityPickerViewModel viewModel
+
+    visible: viewModel !== null && viewModel.opened
+    z: 10
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.viewModel.close()
+        }
+    }
+
+    Rectangle {
+        x: 10
+        y: 60
+        width: 240
+        height: Math.min(root.height - 80, 60 + Math.max(1, list.count) * 50)
+        radius: 10
+        color: QUROThemeManager.cardBackgroundColor
+
+        Text {
+            x: 20
+            height: 50
+            verticalAlignment: Text.AlignVCenter
+            text: "选择城市"
+            color: QUROThemeManager.fontColor
+            font.pixelSize: 18
+            font.bold: true
+        }
+
+        Text {
+            objectName: "cityPickerStatus"
+            x: 20
+            y: 55
+            visible: list.count === 0
+            text: root.viewModel && root.viewModel.failed ? "城市列表加载失败，请稍后再试" : "加载数据中~"
+            color: QUROThemeManager.fontDetailColor
+            font.pixelSize: 16
+        }
+
+        ListView {
+            id: list
+            objectName: "cityList"
+            y: 50
+            width: parent.width
+            height: parent.height - 60
+            clip: true
+            model: root.viewModel ? root.viewModel.cities : null
+
+            delegate: Rectangle {
+                id: cityRow
+                objectName: "cityRow"
+                required property int index
+                required property string cityName
+                required property string cityCode
+                readonly property bool current: cityCode === QUROLocationManager.cityCode
+                width: ListView.view.width
+                height: 50
+                color: rowHover.hovered ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+
+                HoverHandler {
+                    id: rowHover
+                }
+
+                Text {
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: cityRow.cityName
+                    color: cityRow.current ? "#1e90ff" : QUROThemeManager.fontColor
+                    font.pixelSize: 18
+                    font.bold: cityRow.current
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.viewModel.choose(cityRow.index)
+                }
+            }
+        }
+    }
+}

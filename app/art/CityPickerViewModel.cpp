@@ -1,0 +1,77 @@
+#include "art/CityPickerViewModel.h"
+
+#include "art/ArtRoutes.h"
+#include "art/QuroArtCityModel.h"
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "shell/Platform.h"
+#include "shell/QUROLocationManager.h"
+
+CityPickerViewModel::CityPickerViewModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CityPickerViewModel::cityTapped()
+{
+    if constexpr (platformview::isDesktopApp)
+        open();
+    else
+        artroutes::jump(QString::fromLatin1(artroutes::kSelectLocation));
+}
+
+void CityPickerViewModel::open()
+{
+    setOpened(true);
+    if (m_cities.count() > 0 || m_loading)
+        return;
+    m_loading = true;
+    setFailed(false);
+    async::then(m_client.cities(), this, [this](const auto &result) {
+        m_loading = false;
+        if (!result) {
+            if (!result.error().noReply)
+                qCWarning(lcArt).noquote() << "城市列表请求失败：" + result.error().msgInfo.value_or(QString());
+            setFailed(true);
+            return;
+        }
+        QList<QVariantMap> rows;
+        for (const auto &city : result.value())
+            rows.append({{"cityName", city->city}, {"cityCode", city->cityid}, {"lat", city->lat}, {"lng", city->lng}});
+        m_cities.setRows(std::move(rows));
+    });
+}
+
+void CityPickerViewModel::close()
+{
+    setOpened(false);
+}
+
+void CityPickerViewModel::choose(int index)
+{
+    if (index < 0 || index >= m_cities.count())
+        return;
+    const QVariantMap city = m_cities.row(index);
+    setOpened(false);
+    auto *location = QUROLocationManager::shareInstance();
+    if (city.value(QStringLiteral("cityCode")).toString() == location->cityCode())
+        return;
+    qCInfo(lcArt).noquote() << "选择城市：" + city.value(QStringLiteral("cityName")).toString();
+    location->chooseCity(city);
+}
+
+void CityPickerViewModel::setOpened(bool opened)
+{
+    if (m_opened == opened)
+        return;
+    m_opened = opened;
+    emit openedChanged();
+}
+
+void CityPickerViewModel::setFailed(bool failed)
+{
+    if (m_failed == failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
+}

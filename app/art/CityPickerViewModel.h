@@ -1,0 +1,48 @@
+#pragma once
+
+#include "art/ArtClient.h"
+#include "art/ArtRowsModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The city choice of the art home. On the desktop nothing sets the location
+// record, so the user picks a city from the service's list; elsewhere the
+// host's location page is asked instead.
+class CityPickerViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ArtRowsModel *cities READ cities CONSTANT)
+    Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+
+public:
+    explicit CityPickerViewModel(QObject *parent = nullptr);
+
+    ArtRowsModel *cities() { return &m_cities; }
+    bool opened() const { return m_opened; }
+    bool failed() const { return m_failed; }
+
+    // The city was tapped: the picker on the desktop, the host's page elsewhere.
+    Q_INVOKABLE void cityTapped();
+    // Loads the list unless it is there already.
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void close();
+    // Makes city `index` the location record's city and keeps it.
+    Q_INVOKABLE void choose(int index);
+
+signals:
+    void openedChanged();
+    void failedChanged();
+
+private:
+    void setOpened(bool opened);
+    void setFailed(bool failed);
+
+    ArtClient m_client;
+    ArtRowsModel m_cities{{"cityName", "cityCode", "lat", "lng"}};
+    bool m_opened = false;
+    bool m_failed = false;
+    bool m_loading = false;
+};

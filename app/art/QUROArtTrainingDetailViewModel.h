@@ -1,0 +1,72 @@
+#pragma once
+
+#include "art/ArtClient.h"
+#include "art/ArtRowsModel.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+struct QuroArtTrainingDetailModel;
+
+// One organisation's detail page: the record, its courses and organisations
+// of the same kind, and the fixed service entries.
+class QUROArtTrainingDetailViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loaded READ loaded NOTIFY recordChanged)
+    Q_PROPERTY(QString orgName READ orgName NOTIFY recordChanged)
+    Q_PROPERTY(QString categoryTag READ categoryTag NOTIFY recordChanged)
+    Q_PROPERTY(QString county READ county NOTIFY recordChanged)
+    Q_PROPERTY(QString address READ address NOTIFY recordChanged)
+    Q_PROPERTY(QString logo READ logo NOTIFY recordChanged)
+    Q_PROPERTY(QString intro READ intro NOTIFY recordChanged)
+    Q_PROPERTY(ArtRowsModel *courses READ courses CONSTANT)
+    Q_PROPERTY(ArtRowsModel *otherOrgs READ otherOrgs CONSTANT)
+    Q_PROPERTY(ArtRowsModel *serviceEntries READ serviceEntries CONSTANT)
+
+public:
+    // Used when the location record has no coordinates.
+    static constexpr const char *kFallbackLat = "28.242498083061367";
+    static constexpr const char *kFallbackLng = "113.05691116839598";
+
+    explicit QUROArtTrainingDetailViewModel(QObject *parent = nullptr);
+
+    // Loads the organisation of the page's argument map ("id").
+    Q_INVOKABLE void excuteInit(const QVariantMap &arguments);
+
+    std::shared_ptr<const QuroArtTrainingDetailModel> record() const { return m_record; }
+    bool loaded() const { return m_record != nullptr; }
+    QString orgName() const;
+    QString categoryTag() const;
+    QString county() const;
+    QString address() const;
+    QString logo() const;
+    QString intro() const;
+    ArtRowsModel *courses() { return &m_courses; }
+    ArtRowsModel *otherOrgs() { return &m_otherOrgs; }
+    ArtRowsModel *serviceEntries() { return &m_serviceEntries; }
+
+    Q_INVOKABLE void callPhone() const;
+    Q_INVOKABLE void openCourse(int index) const;
+    // The introduction with the very argument map of this page.
+    Q_INVOKABLE void openIntroduce() const;
+    Q_INVOKABLE void openOtherOrg(int index) const;
+    Q_INVOKABLE void openServiceEntry(int index) const;
+
+signals:
+    void recordChanged();
+
+private:
+    void setRecord(std::shared_ptr<const QuroArtTrainingDetailModel> record);
+
+    ArtClient m_client;
+    QVariantMap m_arguments;
+    std::shared_ptr<const QuroArtTrainingDetailModel> m_record;
+    ArtRowsModel m_courses{{"courseId", "cover", "recommend", "title", "label", "price", "originPrice"}};
+    ArtRowsModel m_otherOrgs{{"orgId", "logo", "name", "score", "distance"}};
+    ArtRowsModel m_serviceEntries{{"label", "icon", "route"}};
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "art/ArtClient.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+struct QuroArtIntroduceModel;
+
+// An organisation's introduction page.
+class QUROArtTrainingIntroduceViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loaded READ loaded NOTIFY recordChanged)
+    Q_PROPERTY(QString orgName READ orgName NOTIFY recordChanged)
+    Q_PROPERTY(QString orgLogo READ orgLogo NOTIFY recordChanged)
+    Q_PROPERTY(QString addrDetail READ addrDetail NOTIFY recordChanged)
+    Q_PROPERTY(QString orgIntro READ orgIntro NOTIFY recordChanged)
+    Q_PROPERTY(QStringList pictures READ pictures NOTIFY recordChanged)
+
+public:
+    explicit QUROArtTrainingIntroduceViewModel(QObject *parent = nullptr);
+
+    // Loads the introduction of the argument map's "id", sent as given.
+    Q_INVOKABLE void excuteInit(const QVariantMap &arguments);
+
+    std::shared_ptr<const QuroArtIntroduceModel> record() const { return m_record; }
+    bool loaded() const { return m_record != nullptr; }
+    QString orgName() const;
+    QString orgLogo() const;
+    QString addrDetail() const;
+    QString orgIntro() const;
+    QStringList pictures() const;
+
+    // The organisation id as the request carries it: texts stay texts,
+    // whole numbers go out as integers.
+    static Json orgIdValue(const QVariant &id);
+
+signals:
+    void recordChanged();
+
+private:
+    ArtClient m_client;
+    std::shared_ptr<const QuroArtIntroduceModel> m_record;
+};

@@ -1,0 +1,138 @@
+#include "art/QUROArtTrainingViewModel.h"
+
+#include "art/QUROArtTrainingTitleWidgetViewModel.h"
+#include "art/QUROSectionArtProgrammeViewModel.h"
+#include "art/QuroArtBannerModel.h"
+#include "art/QuroArtCategoryModel.h"
+#include "art/QuroArtSearchModel.h"
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "shell/QUROLocationManager.h"
+#include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
+#include "uisection/QUROGlobalSectionBannerViewModel.h"
+
+namespace {
+template <class T>
+void logFailure(const char *step, const ServiceResult<T> &result)
+{
+    if (!result.error().noReply)
+        qCWarning(lcArt).noquote() << QString::fromUtf8(step) + "请求失败："
+                                          + result.error().msgInfo.value_or(QString());
+}
+
+QVariantList categoryMaps(const RecordList<QuroArtCategoryModel> &categories, qsizetype from, qsizetype to)
+{
+    QVariantList maps;
+    for (qsizetype i = from; i < to && i < categories.size(); ++i) {
+        const auto &category = *categories.at(i);
+        maps.append(QVariantMap{{QStringLiteral("id"), QString::number(category.id)},
+                                {QStringLiteral("typeName"), category.typeName},
+                                {QStringLiteral("shortName"), category.shortName},
+                                {QStringLiteral("typeIcon"), category.typeIcon}});
+    }
+    return maps;
+}
+} // namespace
+
+QUROArtTrainingViewModel::QUROArtTrainingViewModel(QObject *parent)
+    : QUROBaseViewModel(parent)
+{
+    auto *location = QUROLocationManager::shareInstance();
+    location->restoreChosenCity();
+    m_cityCode = location->cityCode();
+    connect(location, &QUROLocationManager::changed, this, [this, location] {
+        excuteInit({{QStringLiteral("cityCode"), location->cityCode()}});
+    });
+}
+
+void QUROArtTrainingViewModel::excuteInit(const QVariantMap &parmas)
+{
+    if (parmas.contains(QStringLiteral("cityCode"))) {
+        const QString code = parmas.value(QStringLiteral("cityCode")).toString();
+        if (code != m_cityCode) {
+            m_cityCode = code;
+            emit cityCodeChanged();
+        }
+    }
+    ++m_generation;
+    clearItems();
+    notify();
+    fetchBanner();
+}
+
+void QUROArtTrainingViewModel::fetchBanner()
+{
+    const quint64 generation = m_generation;
+    async::then(m_client.banner(m_cityCode), this, [this, generation](const auto &result) {
+        if (!current(generation))
+            return;
+        if (!result) {
+            logFailure("艺培banner", result);
+            return;
+        }
+        appendItem(QUROGlobalSectionBannerViewModel::withArtBannerModel(result.value()->allAdvList));
+        notify();
+        _fetchOrgCategoryList();
+    });
+}
+
+void QUROArtTrainingViewModel::_fetchOrgCategoryList()
+{
+    const quint64 generation = m_generation;
+    async::then(m_client.homeCategories(), this, [this, generation](const auto &result) {
+        if (!current(generation))
+            return;
+        if (!result) {
+            logFailure("艺培分类", result);
+            return;
+        }
+        // The first five as icons, the rest as a list; fewer than five
+        // still give both sections, the tabs and the grid.
+        const auto &categories = result.value();
+        appendItem(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
+            categoryMaps(categories, 0, kIconCount)));
+        appendItem(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
+            categoryMaps(categories, kIconCount, categories.size()), ShowType::list));
+        notify();
+        _fetchRecommendTitle();
+    });
+}
+
+void QUROArtTrainingViewModel::_fetchRecommendTitle()
+{
+    auto *titles = QUROArtTrainingTitleWidgetViewModel::buildWithArtHome();
+    titles->onSelected = [this](int order) { _fetchRecommendList(order); };
+    appendItem(titles);
+    notify();
+    _fetchRecommendList(1);
+}
+
+void QUROArtTrainingViewModel::_fetchRecommendList(int order)
+{
+    const quint64 generation = m_generation;
+    const quint64 request = ++m_recommendRequest;
+    auto *location = QUROLocationManager::shareInstance();
+    async::then(m_client.recommend(m_cityCode, order, location->lat(), location->lng()), this,
+                [this, generation, request](const auto &result) {
+                    // A newer chain or a newer tab choice wins over this reply.
+                    if (!current(generation) || request != m_recommendRequest)
+                        return;
+                    if (!result) {
+                        logFailure("艺培推荐机构", result);
+                        return;
+                    }
+                    replaceGrid(QUROSectionArtProgrammeViewModel::buildWithArtModel(result.value()));
+                });
+}
+
+void QUROArtTrainingViewModel::replaceGrid(QUROSectionArtProgrammeViewModel *grid)
+{
+    for (auto *section : items()) {
+        if (qobject_cast<QUROSectionArtProgrammeViewModel *>(section)) {
+            removeItem(section);
+            break;
+        }
+    }
+    appendItem(grid);
+    notify();
+}

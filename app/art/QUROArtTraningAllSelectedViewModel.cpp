@@ -1,0 +1,164 @@
+#include "art/QUROArtTraningAllSelectedViewModel.h"
+
+#include "art/QuroArtAreasModel.h"
+#include "art/QuroArtOrderListModel.h"
+#include "art/QuroArtSubCategoryListModel.h"
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "shell/QUROLocationManager.h"
+
+namespace {
+QVariantMap rowOf(const ArtChip &entry)
+{
+    return {{QStringLiteral("title"), entry.itemTitle},
+            {QStringLiteral("image"), entry.imageUrl},
+            {QStringLiteral("selected"), entry.selected},
+            {QStringLiteral("value"), entry.value}};
+}
+
+// Districts of the chosen city; the fixed city when there is none.
+QString districtCity()
+{
+    const QString code = QUROLocationManager::shareInstance()->cityCode();
+    return code.isEmpty() ? QStringLiteral("430100") : code;
+}
+} // namespace
+
+QUROArtTraningAllSelectedViewModel::QUROArtTraningAllSelectedViewModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+OptionalChip QUROArtTraningAllSelectedViewModel::currentSelectedItem(const QList<ArtChip> &list)
+{
+    for (const auto &entry : list)
+        if (entry.selected)
+            return entry;
+    return std::nullopt;
+}
+
+void QUROArtTraningAllSelectedViewModel::setKind(Kind kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    emit kindChanged();
+}
+
+void QUROArtTraningAllSelectedViewModel::clearEntries()
+{
+    m_shown.clear();
+    m_entries.setRows({});
+}
+
+void QUROArtTraningAllSelectedViewModel::showEntries(Kind kind, QList<ArtChip> list)
+{
+    m_cache[kind] = list;
+    QList<QVariantMap> rows;
+    for (const auto &entry : list)
+        rows.append(rowOf(entry));
+    m_shown = std::move(list);
+    m_entries.setRows(std::move(rows));
+}
+
+template <class Request, class MakeEntries>
+void QUROArtTraningAllSelectedViewModel::load(Kind kind, Request request, MakeEntries make)
+{
+    if (m_pending[kind])
+        return; // the answer on its way shows the entries
+    m_pending[kind] = true;
+    async::then(request(), this, [this, kind, make](const auto &result) {
+        m_pending[kind] = false;
+        if (!result) {
+            if (!result.error().noReply)
+                qCWarning(lcArt).noquote() << "筛选数据请求失败：" + result.error().msgInfo.value_or(QString());
+            return;
+        }
+        QList<ArtChip> entries = make(result.value());
+        // Kept for the kind; shown only while the user is still on it.
+        if (m_kind == kind && !m_cache[kind])
+            showEntries(kind, std::move(entries));
+        else if (!m_cache[kind])
+            m_cache[kind] = std::move(entries);
+    });
+}
+
+void QUROArtTraningAllSelectedViewModel::fetchKArtCategoryFirstList()
+{
+    setKind(Category);
+    clearEntries();
+    if (m_cache[Category]) {
+        showEntries(Category, *m_cache[Category]);
+        return;
+    }
+    load(Category, [this] { return m_client.categoryFirstList(); }, [](const RecordList<QuroArtSubCategoryListModel> &records) {
+        QList<ArtChip> entries;
+        for (const auto &record : records) {
+            ArtChip entry = ArtChip::make(record->typeName, QString::number(record->id), entries.isEmpty());
+            entry.imageUrl = record->typeIcon;
+            entries.append(entry);
+        }
+        return entries;
+    });
+}
+
+void QUROArtTraningAllSelectedViewModel::fetchAreas()
+{
+    setKind(District);
+    clearEntries();
+    m_rigth.fetchLocationSubCategoryList(false, m_cache[District] ? currentSelectedItem(*m_cache[District])
+                                                                  : std::nullopt);
+    if (m_cache[District]) {
+        showEntries(District, *m_cache[District]);
+        return;
+    }
+    load(District, [this] { return m_client.areas(districtCity()); }, [](const RecordList<QuroArtAreasModel> &records) {
+        QList<ArtChip> entries{ArtChip::make(QStringLiteral("附近"), QString(), true)};
+        for (const auto &record : records) {
+            ArtChip entry = ArtChip::make(record->area, record->areaid);
+            entry.value2 = record->cityid;
+            entries.append(entry);
+        }
+        return entries;
+    });
+}
+
+void QUROArtTraningAllSelectedViewModel::fetchKOrderList()
+{
+    setKind(Sort);
+    clearEntries();
+    m_rigth.clearRigthWidget();
+    if (m_cache[Sort]) {
+        showEntries(Sort, *m_cache[Sort]);
+        return;
+    }
+    load(Sort, [this] { return m_client.orderList(); }, [](const RecordList<QuroArtOrderListModel> &records) {
+        QList<ArtChip> entries;
+        for (const auto &record : records)
+            entries.append(ArtChip::make(record->orderName, QString::number(record->order), entries.isEmpty()));
+        return entries;
+    });
+}
+
+void QUROArtTraningAllSelectedViewModel::clickSelected(int index)
+{
+    if (index < 0 || index >= m_shown.size())
+        return;
+    for (int i = 0; i < m_shown.size(); ++i) {
+        m_shown[i].selected = i == index;
+        m_entries.setValue(i, "selected", m_shown[i].selected);
+    }
+    m_cache[m_kind] = m_shown;
+    const ArtChip entry = m_shown.at(index);
+    switch (m_kind) {
+    case Category:
+        m_rigth.fetchKArtCategorySubList(entry);
+        break;
+    case District:
+        m_rigth.fetchLocationSubCategoryList(true, entry);
+        break;
+    case Sort:
+        m_rigth.fetchKArtSortCategory(entry);
+        break;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "art/ArtClient.h"
+#include "art/ArtRowsModel.h"
+#include "art/QUROArtCategoryWidgetViewModelItem.h"
+#include "art/QUROArtSubCategoryRigthViewModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <optional>
+
+// The filter panel: a left column of entries for the current kind
+// (0 categories, 1 districts, 2 sort options) and the chip groups on the
+// right. Each kind's entries are kept for the life of the page.
+class QUROArtTraningAllSelectedViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the organisation search")
+    Q_PROPERTY(ArtRowsModel *entries READ entries CONSTANT)
+    Q_PROPERTY(int kind READ kind NOTIFY kindChanged)
+    Q_PROPERTY(QUROArtSubCategoryRigthViewModel *rigth READ rigth CONSTANT)
+
+public:
+    enum Kind { Category = 0, District = 1, Sort = 2 };
+
+    explicit QUROArtTraningAllSelectedViewModel(QObject *parent = nullptr);
+
+    ArtRowsModel *entries() { return &m_entries; }
+    int kind() const { return m_kind; }
+    QUROArtSubCategoryRigthViewModel *rigth() { return &m_rigth; }
+    // The entries on display.
+    const QList<ArtChip> &shown() const { return m_shown; }
+
+    void fetchKArtCategoryFirstList();
+    void fetchAreas();
+    void fetchKOrderList();
+    Q_INVOKABLE void clickSelected(int index);
+
+    // The first selected entry of `list`, if any.
+    static OptionalChip currentSelectedItem(const QList<ArtChip> &list);
+
+signals:
+    void kindChanged();
+
+private:
+    void setKind(Kind kind);
+    // Shows `list` in the left column (and remembers it for its kind).
+    void showEntries(Kind kind, QList<ArtChip> list);
+    void clearEntries();
+    // Sends request() unless one for `kind` is on its way; make() turns the
+    // records into entries.
+    template <class Request, class MakeEntries>
+    void load(Kind kind, Request request, MakeEntries make);
+
+    ArtClient m_client;
+    ArtRowsModel m_entries{{"title", "image", "selected", "value"}};
+    QList<ArtChip> m_shown;
+    std::array<std::optional<QList<ArtChip>>, 3> m_cache;
+    std::array<bool, 3> m_pending{};
+    Kind m_kind = Category;
+    QUROArtSubCategoryRigthViewModel m_rigth;
+};

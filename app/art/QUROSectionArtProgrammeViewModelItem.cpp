@@ -1,0 +1,8 @@
+#include "art/QUROSectionArtProgrammeViewModelItem.h"
+
+#include "uisection/ImageSuffix.h"
+
+QString QUROSectionArtProgrammeViewModelItem::logoUrl() const
+{
+    return ImageSuffix::programmeCard(imageUrl);
+}

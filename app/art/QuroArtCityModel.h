@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/JsonRecord.h"
+
+// A city the user can choose, with the point searches measure from.
+struct QuroArtCityModel : JsonRecord<QuroArtCityModel>
+{
+    QString cityid;
+    QString city;
+    QString lat;
+    QString lng;
+
+    static constexpr auto fields()
+    {
+        using M = QuroArtCityModel;
+        return std::tuple{field("cityid", &M::cityid, rule::textRequired),
+                          field("city", &M::city, rule::textRequired),
+                          field("lat", &M::lat, rule::text),
+                          field("lng", &M::lng, rule::text)};
+    }
+};
