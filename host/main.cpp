@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "MainVantrelWindow.h"
 #include "PluginRegistry.h"
+#include "QUROVantrelMethodChannel.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     MainVantrelWindow window;
     Engine engine(&window);
     PluginRegistry::registerAll(engine);
+    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger());
 
     AppLoader loader(AppLoader::defaultLibraryPath());
     if (const int code = loader.run(engine); code != 0) {

@@ -2,12 +2,14 @@ import QtQuick
 import Zurma.Shell
 
 // Asks the user to continue on the phone: the app-download QR code over a
-// blurred window.
+// blurred window. A web page target can also open in the browser.
 Item {
     id: root
 
     property Item backdropSource
     property string downloadUrl
+    // The http(s) page the guide stands for; empty hides the browser button.
+    property string browserUrl: OverlayCenter.browserUrl
     signal closed()
 
     anchors.fill: parent
@@ -66,6 +68,34 @@ Item {
                 text: "该功能使用手机或Pad体验更佳\n扫描二维码"
                 color: "white"
                 font.pixelSize: 13
+            }
+
+            Item { width: 1; height: 20 }
+
+            Rectangle {
+                objectName: "downloadGuideBrowserButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.browserUrl.length > 0
+                width: browserText.implicitWidth + 40
+                height: 36
+                radius: 18
+                color: browserArea.containsMouse ? "#3a8ee6" : "#2196f3"
+
+                Text {
+                    id: browserText
+                    anchors.centerIn: parent
+                    text: "在浏览器中打开"
+                    color: "white"
+                    font.pixelSize: 14
+                }
+
+                MouseArea {
+                    id: browserArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: OverlayCenter.openInBrowser()
+                }
             }
         }
     }

@@ -1,9 +1,24 @@
 #include "shell/OverlayCenter.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "core/ResetRegistry.h"
+#include "shell/ChannelValues.h"
+
+#include "Engine.h"
+#include "MethodChannel.h"
 
 #include <QQmlEngine>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+} // namespace
 
 OverlayCenter::OverlayCenter(QObject *parent)
     : QObject(parent)
@@ -74,4 +89,27 @@ void OverlayCenter::reset()
 QString OverlayCenter::downloadGuideUrl() const
 {
     return Config::instance().appDownloadUrl;
+}
+
+QString OverlayCenter::browserTarget(const QString &route)
+{
+    const QUrl url(route, QUrl::StrictMode);
+    if (isWebAddress(url))
+        return url.toString();
+    const QUrl web(QUrlQuery(url).queryItemValue(QStringLiteral("webUrl"), QUrl::FullyDecoded), QUrl::StrictMode);
+    return isWebAddress(web) ? web.toString() : QString();
+}
+
+void OverlayCenter::openInBrowser() const
+{
+    const QString url = browserUrl();
+    Engine *engine = Engine::current();
+    if (url.isEmpty() || !engine)
+        return;
+    const QVariantMap arguments{{QStringLiteral("body"), QVariantMap{{QStringLiteral("url"), url}}}};
+    MethodChannel channel(engine->appMessenger(), kDesktopChannel);
+    channel.invokeMethod("openH5", channelvalues::fromVariant(arguments),
+                         {.onNotImplemented = [] {
+                             qCWarning(lcShell) << "the host does not open web pages in the browser";
+                         }});
 }

@@ -18,6 +18,7 @@ class OverlayCenter : public QObject
     Q_PROPERTY(bool downloadGuideOpen READ downloadGuideOpen NOTIFY downloadGuideChanged)
     Q_PROPERTY(QString downloadGuideRoute READ downloadGuideRoute NOTIFY downloadGuideChanged)
     Q_PROPERTY(QString downloadGuideUrl READ downloadGuideUrl NOTIFY downloadGuideChanged)
+    Q_PROPERTY(QString browserUrl READ browserUrl NOTIFY downloadGuideChanged)
 
 public:
     static OverlayCenter *instance();
@@ -29,11 +30,20 @@ public:
     QString downloadGuideRoute() const { return m_downloadGuideRoute; }
     // The address the guide's code carries: the app download page.
     QString downloadGuideUrl() const;
+    // The web address the guide's route stands for, when it is http(s):
+    // the route itself or its "webUrl" parameter; otherwise empty.
+    QString browserUrl() const { return browserTarget(m_downloadGuideRoute); }
+    static QString browserTarget(const QString &route);
 
     Q_INVOKABLE void showSignIn();
     Q_INVOKABLE void closeSignIn();
     Q_INVOKABLE void showDownloadGuide(const QString &route);
     Q_INVOKABLE void closeDownloadGuide();
+    // Asks the host to open browserUrl in the default browser ("openH5" on
+    // the desktop channel).
+    Q_INVOKABLE void openInBrowser() const;
+
+    static constexpr char kDesktopChannel[] = "zurmatv.desktop.channel";
 
 signals:
     void signInOpenChanged();

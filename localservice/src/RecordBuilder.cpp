@@ -278,8 +278,9 @@ RecordBuilder::Json RecordBuilder::product(const Json &g) const
     j["mallGoodsId"] = g.at("id");
     j["mallGoodsName"] = g.at("name");
     j["mallGoodsDes"] = g.at("desc");
-    j["oriPrice"] = g.at("ori").get<double>();
-    j["perPrice"] = g.at("price").get<double>();
+    // Prices as the catalogue writes them: 30 and 30.0 both occur.
+    j["oriPrice"] = g.at("ori");
+    j["perPrice"] = g.at("price");
     j["mallGoodsEspImg"] = m_catalogue.image(g.at("image").get<std::string>());
     j["totalsales"] = g.at("sold");
     j["strategyPrice"] = g.at("price").get<double>();

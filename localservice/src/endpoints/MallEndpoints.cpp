@@ -3,10 +3,53 @@
 #include "ServiceError.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+std::string escapeHtml(const std::string &text)
+{
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+std::string price(const Json &value)
+{
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << value.get<double>();
+    return "￥" + out.str();
+}
+
+// The stand-in mall web pages: a title and, for most, a list of goods.
+struct WebPage {
+    const char *path;
+    const char *title;
+};
+constexpr WebPage kWebPages[] = {
+    {"pages/goods/searchPage/search", "搜索商品"},
+    {"pages/goods/cart/cart", "购物车"},
+    {"pages/activityShop/welfare/welfare", "福利专区"},
+    {"pages/activityShop/timeLimit/timeLimit", "限时购"},
+    {"pages/activityShop/group/group", "拼团"},
+    {"pages/brand/brand", "精选品牌"},
+    {"pages/memberCenter/memberCenter", "会员中心"},
+    {"pages/goods/searchPage/goods", "分类商品"},
+    {"pages/goods/detail/detail", "商品详情"},
+};
 
 } // namespace
 
@@ -35,6 +78,9 @@ void MallEndpoints::addTo(RouteTable &t)
     t.envelope("/mkt/getRecObjectList", Access::Public,
                {{"recPosition", P::Text}, {"pageNum", P::Int, false}, {"pageSize", P::Int, false}},
                bind(&MallEndpoints::positions));
+    // Before the generic web pages, which answer every other /mall/ address.
+    t.raw(Method::Get, R"(/mall/(pages/.*))",
+          [this](const httplib::Request &req, httplib::Response &res) { webPage(req, res); });
 }
 
 Json MallEndpoints::naviItem(const Json &cat) const
@@ -161,4 +207,51 @@ Reply MallEndpoints::positions(RequestContext &c)
     body["pageSize"] = c.integer("pageSize", 100);
     body["allAdvList"] = list;
     return body;
+}
+
+void MallEndpoints::webPage(const httplib::Request &req, httplib::Response &res) const
+{
+    const std::string path = req.matches[1].str();
+    const WebPage *page = nullptr;
+    for (const WebPage &p : kWebPages)
+        if (path == p.path)
+            page = &p;
+    if (!page) {
+        res.status = 404;
+        res.set_content("<!doctype html><meta charset=\"utf-8\"><h1>页面不存在</h1>", "text/html; charset=utf-8");
+        return;
+    }
+    std::string title = page->title;
+    std::string content;
+    const Json &goods = m_ctx.catalogue.mall().at("goods");
+    auto card = [this](const Json &g) {
+        return "<li><img src=\"" + escapeHtml(m_ctx.catalogue.image(g.at("image").get<std::string>()))
+               + "\" width=\"80\" height=\"80\"> " + escapeHtml(g.at("name").get<std::string>()) + " <b>"
+               + price(g.at("price")) + "</b></li>";
+    };
+    if (path == "pages/goods/detail/detail") {
+        const Json *g = m_ctx.catalogue.goods(req.get_param_value("id"));
+        if (!g) {
+            content = "<p>没有这件商品。</p>";
+        } else {
+            title = g->at("name").get<std::string>();
+            content = "<img src=\"" + escapeHtml(m_ctx.catalogue.image(g->at("image").get<std::string>()))
+                      + "\" width=\"340\" height=\"340\"><p>" + escapeHtml(g->at("desc").get<std::string>())
+                      + "</p><p>售价 <b>" + price(g->at("price")) + "</b> <s>" + price(g->at("ori"))
+                      + "</s> 已售 " + std::to_string(g->at("sold").get<long long>()) + "</p>";
+        }
+    } else if (path == "pages/goods/cart/cart") {
+        content = "<p>购物车还是空的，去逛逛吧。</p>";
+    } else {
+        const std::string small = req.get_param_value("smallCategory");
+        content = "<ul>";
+        for (const Json &g : goods)
+            if (small.empty() || std::to_string(g.at("small").get<long long>()) == small)
+                content += card(g);
+        content += "</ul>";
+    }
+    res.set_content("<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>" + escapeHtml(title)
+                        + " - 祖尔玛商城</title></head><body style=\"font-family:sans-serif\"><h1>" + escapeHtml(title)
+                        + "</h1>" + content + "<p>本地服务的示例页面；下单请使用手机App。</p></body></html>",
+                    "text/html; charset=utf-8");
 }

@@ -3,7 +3,8 @@
 #include "RouteTable.h"
 #include "ServiceContext.h"
 
-// Mall categories, category banners, goods lists and recommendation positions.
+// Mall categories, category banners, goods lists, recommendation positions
+// and the stand-in mall web pages.
 class MallEndpoints {
 public:
     explicit MallEndpoints(ServiceContext &ctx);
@@ -17,6 +18,8 @@ private:
     Reply personal(RequestContext &c);
     Reply positions(RequestContext &c);
     nlohmann::ordered_json naviItem(const nlohmann::ordered_json &cat) const;
+    // The stand-in web page of a mall address.
+    void webPage(const httplib::Request &req, httplib::Response &res) const;
 
     ServiceContext &m_ctx;
 };

@@ -1,0 +1,59 @@
+import QtQuick
+import Zurma.Shell
+import Zurma.Mall
+
+// The category tabs: the selected one blue and underlined.
+Item {
+    id: root
+
+    property MallItemModel tabs
+    signal tabClicked(int position)
+
+    implicitHeight: 50
+
+    ListView {
+        objectName: "mallTabBar"
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        orientation: ListView.Horizontal
+        spacing: 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.tabs
+
+        delegate: Item {
+            id: tab
+            required property int index
+            required property string itemTitle
+            required property bool selected
+            objectName: "mallTab_" + index
+            width: title.implicitWidth
+            height: 50
+
+            Text {
+                id: title
+                y: 8
+                text: tab.itemTitle
+                color: tab.selected ? "#2196f3" : QUROThemeManager.fontColor
+                font.pixelSize: 20
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 5
+                width: 30
+                height: 2
+                color: "#2196f3"
+                visible: tab.selected
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.tabClicked(tab.index)
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "mall/QUROMallHomeOtherViewModel.h"
+
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "mall/MallItemModel.h"
+#include "mall/QUROMallBannerViewModel.h"
+#include "uisection/QUROGlobalSectionMallActivityAreaViewModel.h"
+
+QUROMallHomeOtherViewModel::QUROMallHomeOtherViewModel(qint64 categoryId, QObject *parent)
+    : QObject(parent)
+    , m_categoryId(categoryId)
+{
+    loadBanners();
+}
+
+template <class T>
+bool QUROMallHomeOtherViewModel::succeeded(const ServiceResult<T> &result, const char *what)
+{
+    if (result)
+        return true;
+    if (!result.error().noReply)
+        qCWarning(lcMall).noquote() << QString::fromUtf8(what) + QStringLiteral("请求失败：")
+                                           + result.error().msgInfo.value_or(QString());
+    setStatus(MallLoadState::Failed);
+    return false;
+}
+
+void QUROMallHomeOtherViewModel::loadBanners()
+{
+    async::then(m_client.categoryBanners(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
+        if (!succeeded(result, "分类轮播图"))
+            return;
+        if (!result.value().isEmpty()) {
+            m_banner = QUROMallBannerViewModel::fromHome(result.value(), this);
+            emit bannerViewModelChanged();
+        }
+        loadSmallCategories();
+    });
+}
+
+void QUROMallHomeOtherViewModel::loadSmallCategories()
+{
+    async::then(m_client.smallCategories(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
+        if (!succeeded(result, "子分类"))
+            return;
+        QVariantList entries;
+        for (const QUROMallHomeItem &item : result.value())
+            entries.append(QVariantMap{{QStringLiteral("itemId"), item.itemId},
+                                       {QStringLiteral("itemTitle"), item.itemTitle},
+                                       {QStringLiteral("imageUrl"), item.imageUrl}});
+        m_categories = QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(entries, this);
+        emit categoryViewModelChanged();
+        loadGoods();
+    });
+}
+
+void QUROMallHomeOtherViewModel::loadGoods()
+{
+    async::then(m_client.goods(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
+        if (!succeeded(result, "商品列表"))
+            return;
+        m_goods = new MallItemModel(this);
+        m_goods->reset(result.value());
+        emit goodsViewModelChanged();
+        setStatus(MallLoadState::Ready);
+    });
+}
+
+void QUROMallHomeOtherViewModel::setStatus(MallLoadState::State status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "mall/MallClient.h"
+#include "mall/MallLoadState.h"
+#include "mall/MallItemModel.h"
+#include "mall/QUROMallBannerViewModel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// A configured recommendation position of the mall's first page.
+struct QUROMallHomeConfigureDataTypeItem
+{
+    QString name;
+    QString recPosition;
+};
+
+// The mall's first page: six recommendation positions (banner, member
+// entry, four promotion areas), then the personal goods in two grids.
+class QUROMallHomeRecommendViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the mall home")
+    Q_PROPERTY(MallLoadState::State status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QUROMallBannerViewModel *bannerViewModel READ bannerViewModel NOTIFY positionsChanged)
+    Q_PROPERTY(QString memberImageUrl READ memberImageUrl NOTIFY positionsChanged)
+    Q_PROPERTY(QVariantList promotions READ promotions NOTIFY positionsChanged)
+    Q_PROPERTY(MallItemModel *topGoodsViewModel READ topGoodsViewModel NOTIFY goodsChanged)
+    Q_PROPERTY(MallItemModel *restGoodsViewModel READ restGoodsViewModel NOTIFY goodsChanged)
+
+public:
+    explicit QUROMallHomeRecommendViewModel(QObject *parent = nullptr);
+
+    // The positions, in the order the page uses them.
+    static const QList<QUROMallHomeConfigureDataTypeItem> &defaultAreas();
+
+    MallLoadState::State status() const { return m_status; }
+    const QList<QUROMallHomeConfigureDataTypeItem> &areas() const { return m_areas; }
+    const QHash<QString, QList<QUROMallHomeItem>> &recObjects() const { return m_recObjects; }
+    QUROMallBannerViewModel *bannerViewModel() const { return m_banner; }
+    // The picture of the member entry; empty when its position has none.
+    QString memberImageUrl() const;
+    // The promotion cells: {"name", "imageUrl"} per position after the member entry.
+    QVariantList promotions() const;
+    const QList<QUROMallHomeItem> &goods() const { return m_goods; }
+    MallItemModel *topGoodsViewModel() const { return m_topGoods; }
+    MallItemModel *restGoodsViewModel() const { return m_restGoods; }
+
+    // Moves as many products as fit 150-wide into `width` to the top grid,
+    // the rest below; nothing changes with fewer products than that.
+    Q_INVOKABLE void updateAdaptationGridView(qreal width);
+
+    Q_INVOKABLE void openMemberEntry() const;
+    Q_INVOKABLE void openPromotion(const QString &name) const;
+
+signals:
+    void statusChanged();
+    void positionsChanged();
+    void goodsChanged();
+
+private:
+    void loadPositions();
+    void positionsLoaded();
+    void loadGoods();
+    QString firstImage(const QString &recPosition) const;
+    void setStatus(MallLoadState::State status);
+
+    MallClient m_client;
+    QList<QUROMallHomeConfigureDataTypeItem> m_areas;
+    QHash<QString, QList<QUROMallHomeItem>> m_recObjects;
+    int m_pendingPositions = 0;
+    bool m_positionFailed = false;
+    MallLoadState::State m_status = MallLoadState::Loading;
+    QUROMallBannerViewModel *m_banner = nullptr;
+    QList<QUROMallHomeItem> m_goods;
+    MallItemModel *m_topGoods = nullptr;
+    MallItemModel *m_restGoods = nullptr;
+};

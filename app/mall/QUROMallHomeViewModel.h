@@ -1,0 +1,56 @@
+#pragma once
+
+#include "mall/MallClient.h"
+#include "mall/MallLoadState.h"
+#include "mall/MallItemModel.h"
+#include "mall/MallPageModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The mall tab: the category tabs with the welfare link at position 1, and
+// one page per category (the recommendation page first). Loads the
+// categories once, on creation.
+class QUROMallHomeViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MallItemModel *tabs READ tabs CONSTANT)
+    Q_PROPERTY(MallPageModel *pages READ pages CONSTANT)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(MallLoadState::State status READ status NOTIFY statusChanged)
+
+public:
+    static constexpr int kWelfarePosition = 1;
+
+    explicit QUROMallHomeViewModel(QObject *parent = nullptr);
+
+    MallItemModel *tabs() const { return m_tabs; }
+    MallPageModel *pages() const { return m_pages; }
+    const QList<QUROMallHomeItem> &categoryTabs() const { return m_categoryTabs; }
+    int currentIndex() const { return m_currentIndex; }
+    MallLoadState::State status() const { return m_status; }
+
+    // The page a tab position selects; -1 for the welfare link.
+    static int pageIndexForTab(int tabPosition);
+
+    // A tap on the tab at `tabPosition` of `tabs`.
+    Q_INVOKABLE void clickTab(int tabPosition);
+    void clickTabItem(int pageIndex, int tabPosition);
+
+signals:
+    void currentIndexChanged();
+    void statusChanged();
+
+private:
+    void loadCategories();
+    void showCategories(const QList<QUROMallHomeItem> &categories);
+    void setStatus(MallLoadState::State status);
+
+    MallClient m_client;
+    MallItemModel *m_tabs;
+    MallPageModel *m_pages;
+    QList<QUROMallHomeItem> m_categoryTabs;
+    int m_currentIndex = 0;
+    MallLoadState::State m_status = MallLoadState::Loading;
+};

@@ -1,0 +1,86 @@
+#include "QUROVantrelMethodChannel.h"
+
+#include "MethodChannel.h"
+#include "HostLogging.h"
+
+#include <QDesktopServices>
+
+#include <cstdio>
+
+namespace {
+
+const EncodableValue *entry(const EncodableValue &map, const char *key)
+{
+    const auto *entries = std::get_if<EncodableMap>(&map);
+    if (!entries)
+        return nullptr;
+    const auto found = entries->find(EncodableValue(std::string(key)));
+    return found == entries->end() ? nullptr : &found->second;
+}
+
+bool openInBrowser(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+QUROVantrelMethodChannel::QUROVantrelMethodChannel()
+    : m_opener(openInBrowser)
+{
+}
+
+QUROVantrelMethodChannel::~QUROVantrelMethodChannel() = default;
+
+QUROVantrelMethodChannel *QUROVantrelMethodChannel::instance()
+{
+    static auto *channel = new QUROVantrelMethodChannel;
+    return channel;
+}
+
+void QUROVantrelMethodChannel::attach(BinaryMessenger *messenger)
+{
+    m_channel = std::make_unique<MethodChannel>(messenger, kChannelName);
+    m_channel->setMethodCallHandler([this](const MethodCall &call, std::unique_ptr<MethodResult> result) {
+        handle(call, std::move(result));
+    });
+}
+
+void QUROVantrelMethodChannel::setUrlOpener(UrlOpener opener)
+{
+    m_opener = opener ? std::move(opener) : UrlOpener(openInBrowser);
+}
+
+void QUROVantrelMethodChannel::handle(const MethodCall &call, std::unique_ptr<MethodResult> result)
+{
+    if (call.method == "openH5") {
+        openH5(call);
+        result->success();
+        return;
+    }
+    qCInfo(lcHostChannel).noquote() << "创建 window 未执行";
+    result->notImplemented();
+}
+
+QUrl QUROVantrelMethodChannel::openH5Target(const MethodCall &call)
+{
+    const EncodableValue *body = entry(call.arguments, "body");
+    const EncodableValue *url = body ? entry(*body, "url") : nullptr;
+    const auto *text = url ? std::get_if<std::string>(url) : nullptr;
+    if (!text)
+        return {};
+    QUrl target(QString::fromStdString(*text), QUrl::StrictMode);
+    // Only web pages: other schemes would start whatever handles them.
+    if (!target.isValid() || target.host().isEmpty()
+        || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")))
+        return {};
+    return target;
+}
+
+void QUROVantrelMethodChannel::openH5(const MethodCall &call)
+{
+    qCInfo(lcHostChannel).noquote() << "打开一个 H5";
+    const QUrl target = openH5Target(call);
+    if (target.isValid() && m_opener(target))
+        std::printf("default browser was successfully opened\n");
+}

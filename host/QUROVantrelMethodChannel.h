@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class BinaryMessenger;
+class MethodChannel;
+class MethodResult;
+struct MethodCall;
+
+// The host's desktop channel "zurmatv.desktop.channel": "openH5" opens a web
+// page in the default browser. Created on first use; serves once attached
+// to the engine's messenger.
+class QUROVantrelMethodChannel
+{
+public:
+    static constexpr char kChannelName[] = "zurmatv.desktop.channel";
+    // Opens a URL; true when the system took it.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+
+    static QUROVantrelMethodChannel *instance();
+
+    // Serves the channel on this messenger end.
+    void attach(BinaryMessenger *messenger);
+    // The desktop channel, or nullptr before attach().
+    MethodChannel *methodChannel() const { return m_channel.get(); }
+    // Replaces the browser (tests); an empty opener restores it.
+    void setUrlOpener(UrlOpener opener);
+
+    void handle(const MethodCall &call, std::unique_ptr<MethodResult> result);
+
+    // The web address of "openH5" arguments ({"body": {"url": ...}}); an
+    // invalid URL when they do not hold an http(s) address.
+    static QUrl openH5Target(const MethodCall &call);
+
+private:
+    QUROVantrelMethodChannel();
+    ~QUROVantrelMethodChannel();
+    void openH5(const MethodCall &call);
+
+    std::unique_ptr<MethodChannel> m_channel;
+    UrlOpener m_opener;
+};
