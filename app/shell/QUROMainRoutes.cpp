@@ -9,6 +9,8 @@
 const RouteMap &QUROMainRoutes::rows()
 {
     static const RouteMap table = {
+        {QStringLiteral("filterpage"), QmlType{QStringLiteral("Zurma.FilterPage"), QStringLiteral("QUROFilterPage")}},
+        {QStringLiteral("/search"), QmlType{QStringLiteral("Zurma.Search"), QStringLiteral("QUROSearchPage")}},
         {QStringLiteral("QUROArtTrainingDetailPage"),
          QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingDetailPage")}},
         {QStringLiteral("QUROArtTrainingIntroducePage"),

@@ -1,0 +1,71 @@
+#include "search/QUROSearchViewModel.h"
+
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "search/PageActions.h"
+#include "search/QUROSearchProgramViewModel.h"
+#include "search/SearchModel.h"
+
+namespace {
+const QString kDefaultSearchText = QStringLiteral("祖尔玛");
+}
+
+QUROSearchViewModel::QUROSearchViewModel(QObject *parent)
+    : QObject(parent)
+    , m_programs(this)
+    , m_grid(this)
+{
+}
+
+void QUROSearchViewModel::open(const QVariantMap &arguments)
+{
+    QString text;
+    if (!arguments.isEmpty()) {
+        qCInfo(lcSearch).noquote() << "获取到传入参数 args ：" << arguments;
+        text = arguments.value(QStringLiteral("searchText")).toString();
+    }
+    if (text.isEmpty())
+        text = kDefaultSearchText;
+    qCInfo(lcSearch).noquote() << "----创建QUROSearchViewModel";
+    excuteSearch(text);
+}
+
+void QUROSearchViewModel::excuteSearch(const QString &text)
+{
+    if (text != m_searchText) {
+        m_searchText = text;
+        emit searchTextChanged();
+    }
+    const quint64 serial = ++m_latestSearch;
+    async::then(m_client.search(text), this, [this, serial](const ServiceResult<SearchClient::Result> &result) {
+        qCInfo(lcSearch).noquote() << "开始打印查询结果：";
+        if (serial != m_latestSearch) {
+            qCInfo(lcSearch).noquote() << "dropped the answer to an older search";
+            return;
+        }
+        if (!result) {
+            if (!result.error().noReply)
+                qCWarning(lcSearch).noquote() << "搜索结果无法解析：" + result.error().msgInfo.value_or(QString());
+            return;
+        }
+        show(result.value());
+    });
+}
+
+void QUROSearchViewModel::show(const SearchClient::Result &result)
+{
+    m_result = result;
+    qCInfo(lcSearch).noquote() << "数据再一次加载了~";
+    QList<QUROSearchProgramViewModel *> cards;
+    for (const auto &program : result->programs)
+        cards.append(new QUROSearchProgramViewModel(*program));
+    m_programs.reset(std::move(cards));
+    m_grid.setRelation(result->videos);
+    m_grid.loadLikes();
+    emit resultChanged();
+}
+
+void QUROSearchViewModel::back(Navigator *navigator)
+{
+    PageActions::goBack(navigator);
+}

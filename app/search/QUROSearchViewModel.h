@@ -1,0 +1,51 @@
+#pragma once
+
+#include "search/ProgramCardModel.h"
+#include "search/SearchClient.h"
+#include "search/SearchGridViewViewModel.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "shell/Navigator.h"
+
+// The search page: the request, the programme cards and the video grids.
+// Only the answer to the latest search is shown.
+class QUROSearchViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
+    Q_PROPERTY(ProgramCardModel *programs READ programs CONSTANT)
+    Q_PROPERTY(SearchGridViewViewModel *grid READ grid CONSTANT)
+
+public:
+    explicit QUROSearchViewModel(QObject *parent = nullptr);
+
+    QString searchText() const { return m_searchText; }
+    bool hasResult() const { return m_result != nullptr; }
+    const SearchClient::Result &result() const { return m_result; }
+    ProgramCardModel *programs() { return &m_programs; }
+    SearchGridViewViewModel *grid() { return &m_grid; }
+
+    // The route arguments: "searchText", "祖尔玛" when absent or empty.
+    Q_INVOKABLE void open(const QVariantMap &arguments);
+    Q_INVOKABLE void excuteSearch(const QString &text);
+    Q_INVOKABLE void back(Navigator *navigator);
+
+signals:
+    void searchTextChanged();
+    void resultChanged();
+
+private:
+    void show(const SearchClient::Result &result);
+
+    SearchClient m_client;
+    QString m_searchText;
+    SearchClient::Result m_result;
+    ProgramCardModel m_programs;
+    SearchGridViewViewModel m_grid;
+    quint64 m_latestSearch = 0;
+};

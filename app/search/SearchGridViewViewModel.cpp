@@ -1,0 +1,86 @@
+#include "search/SearchGridViewViewModel.h"
+
+#include "core/Async.h"
+#include "core/Logging.h"
+#include "search/PageActions.h"
+#include "search/QuroSearchRecommendModel.h"
+#include "search/SearchVideo.h"
+
+namespace {
+
+int rowsFor(qsizetype count)
+{
+    return int((count + SearchGridViewViewModel::kColumns - 1) / SearchGridViewViewModel::kColumns);
+}
+
+SearchGridViewRelationItem cell(const QString &itemId, const QString &title, const QString &desc,
+                                const QString &image, const QString &skipType)
+{
+    SearchGridViewRelationItem item;
+    item.itemId = itemId;
+    item.itemTitle = title;
+    item.itemDesc = desc;
+    item.imageUrl = image;
+    item.skipType = skipType;
+    return item;
+}
+
+} // namespace
+
+SearchGridViewViewModel::SearchGridViewViewModel(QObject *parent)
+    : QObject(parent)
+    , m_relation(this)
+    , m_like(this)
+{
+}
+
+void SearchGridViewViewModel::setRelation(const QList<std::shared_ptr<const SearchVideo>> &videos)
+{
+    QList<SearchGridViewRelationItem> items;
+    for (const auto &video : videos)
+        items.append(cell(video->itemId, video->title, video->descript, video->alyUrl, video->skipType));
+    m_relation.reset(std::move(items));
+    const int height = rowsFor(videos.size()) * kRowHeight + kRelationPadding;
+    if (height != m_relationHeight) {
+        m_relationHeight = height;
+        emit relationHeightChanged();
+    }
+}
+
+void SearchGridViewViewModel::loadLikes()
+{
+    if (m_likesRequested)
+        return;
+    m_likesRequested = true;
+    async::then(m_client.recommend(), this, [this](const ServiceResult<SearchClient::Recommendations> &result) {
+        if (!result) {
+            if (!result.error().noReply)
+                qCWarning(lcSearch).noquote() << "猜你喜欢请求失败：" + result.error().msgInfo.value_or(QString());
+            return;
+        }
+        QList<SearchGridViewRelationItem> items = m_like.items();
+        for (const auto &video : result.value())
+            items.append(cell(video->itemId, video->title, video->descript, video->alyUrl, video->skipType));
+        m_like.reset(std::move(items));
+        m_likeHeight = rowsFor(m_like.count()) * kRowHeight;
+        emit likeHeightChanged();
+    });
+}
+
+void SearchGridViewViewModel::open(const SearchGridItemModel &model, int index)
+{
+    if (index < 0 || index >= model.count())
+        return;
+    const SearchGridViewRelationItem &item = model.items()[index];
+    PageActions::openVideo(item.itemId, item.skipType);
+}
+
+void SearchGridViewViewModel::clickRelationPlay(int index)
+{
+    open(m_relation, index);
+}
+
+void SearchGridViewViewModel::clickLikePlay(int index)
+{
+    open(m_like, index);
+}
