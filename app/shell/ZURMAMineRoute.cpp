@@ -2,10 +2,18 @@
 
 #include "core/ResetRegistry.h"
 
-// Pages of the account module that have landed.
+// Pages of the account module.
 const RouteMap &ZURMAMineRoute::rows()
 {
-    static const RouteMap table = {};
+    static const auto page = [](const char *name) {
+        return RoutePage(QmlType{QStringLiteral("Zurma.Mine"), QString::fromLatin1(name)});
+    };
+    static const RouteMap table = {
+        {QStringLiteral("zurmacoinstaskcenter"), page("QUROZurmaCoinsTaskCenterPage")},
+        {QStringLiteral("zurmacoinsdetail"), page("QUROCoinsDetailPage")},
+        {QStringLiteral("medal"), page("QUROMedalPage")},
+        {QStringLiteral("medalWear"), page("QUROMedalWearPage")},
+    };
     return table;
 }
 

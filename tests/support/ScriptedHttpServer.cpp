@@ -54,7 +54,9 @@ void ScriptedHttpServer::State::handle(const httplib::Request &req, httplib::Res
     Reply reply;
     {
         std::unique_lock lock(mutex);
-        const auto it = replies.find(req.path);
+        auto it = replies.find(req.method + " " + req.path);
+        if (it == replies.end())
+            it = replies.find(req.path);
         if (it == replies.end())
             reply = Reply{404, "{}"};
         else

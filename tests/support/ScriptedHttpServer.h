@@ -41,6 +41,7 @@ public:
     QString baseUrl() const;
 
     // Every later request to `path` gets `reply`; unscripted paths get 404.
+    // A path written "POST /a" answers only that method and wins over "/a".
     void setReply(const std::string &path, Reply reply);
 
     std::vector<Request> requests() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mine/Medal.h"
+
+#include <QVariantMap>
+
+// A medal on a page: the record and the flags the page moves.
+struct MedalItem
+{
+    std::shared_ptr<const Medal> medal;
+    bool selected = false;
+    bool wearing = false;
+
+    bool gotted() const { return medal->isGotted.value_or(false); }
+    qint64 seq() const { return medal->seq.value_or(0); }
+    // The record with the current worn flag.
+    Json toJson() const;
+    QVariantMap toRow() const;
+};

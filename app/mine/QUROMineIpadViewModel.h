@@ -1,0 +1,82 @@
+#pragma once
+
+#include "mine/QUROSubmoduleFunctionViewModel.h"
+#include "network/ServiceResult.h"
+#include "shell/Navigator.h"
+#include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QUROUserInfoViewModel;
+struct QuroVideoHistoryModel;
+
+// The personal centre: the user block read from the session, the counts,
+// the fixed function grids and the watch-history row.
+class QUROMineIpadViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUROSubmoduleFunctionViewModel *counts READ counts CONSTANT)
+    Q_PROPERTY(QUROSubmoduleFunctionViewModel *topFunctions READ topFunctions CONSTANT)
+    Q_PROPERTY(QUROSubmoduleFunctionViewModel *orders READ orders CONSTANT)
+    Q_PROPERTY(QUROSubmoduleFunctionViewModel *services READ services CONSTANT)
+    Q_PROPERTY(QUROGlobalSectionTemplateProgrammeViewModel *history READ history NOTIFY historyChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
+    Q_PROPERTY(QString babyName READ babyName NOTIFY userChanged)
+    Q_PROPERTY(QString avatar READ avatar NOTIFY userChanged)
+    Q_PROPERTY(QString idLine READ idLine NOTIFY userChanged)
+    Q_PROPERTY(QString memberButtonText READ memberButtonText NOTIFY userChanged)
+
+public:
+    using History = QList<std::shared_ptr<const QuroVideoHistoryModel>>;
+
+    explicit QUROMineIpadViewModel(QObject *parent = nullptr);
+
+    QUROSubmoduleFunctionViewModel *counts() { return &m_counts; }
+    QUROSubmoduleFunctionViewModel *topFunctions() { return &m_topFunctions; }
+    QUROSubmoduleFunctionViewModel *orders() { return &m_orders; }
+    QUROSubmoduleFunctionViewModel *services() { return &m_services; }
+    QUROGlobalSectionTemplateProgrammeViewModel *history() const { return m_history; }
+
+    bool signedIn() const;
+    // "请先登录" without a name.
+    QString babyName() const;
+    // Empty for the default picture.
+    QString avatar() const;
+    QString idLine() const;
+    QString memberButtonText() const;
+
+    void excuteInit();
+    void updateFetchUserInfos();
+    void fetchWatchHistory();
+
+    // A tapped cell: the sign-out confirmation (signOutRequested), an in-app
+    // page on `navigator`, or a route for the bridge.
+    Q_INVOKABLE void tapItem(QUROSubmoduleFunctionViewModel *grid, int index, Navigator *navigator);
+    Q_INVOKABLE void tapMore(QUROSubmoduleFunctionViewModel *grid);
+    Q_INVOKABLE void tapAvatar();
+    Q_INVOKABLE void tapMemberButton();
+    Q_INVOKABLE void tapScan();
+    Q_INVOKABLE void signOut();
+
+    static QString routeUri(const QString &path);
+    static QString mallPage(const QString &path);
+
+signals:
+    void userChanged();
+    void historyChanged();
+    void signOutRequested();
+
+private:
+    void bindUserInfoDatas(const QUROUserInfoViewModel &session);
+    void setHistory(const History &entries);
+    static void jump(const QString &route);
+
+    QUROSubmoduleFunctionViewModel m_counts{4};
+    QUROSubmoduleFunctionViewModel m_topFunctions{4};
+    QUROSubmoduleFunctionViewModel m_orders;
+    QUROSubmoduleFunctionViewModel m_services{5, QStringLiteral("我的服务")};
+    QPointer<QUROGlobalSectionTemplateProgrammeViewModel> m_history;
+};

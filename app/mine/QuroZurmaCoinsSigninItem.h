@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QVariantMap>
+
+#include <optional>
+
+struct QuroZurmaCoinsSigninModel;
+
+// One slot of the sign-in week as drawn.
+struct QuroZurmaCoinsSigninItem
+{
+    qint64 reward = 0;
+    QString weekday; // Chinese
+    bool completed = false;
+    bool tomorrow = false;
+    QString label;
+    QString labelColor;
+    int labelSize = 0;
+    QString date;
+    // Whole days from `now` to the slot's midnight, truncated toward zero:
+    // 0 for today and tomorrow, -1 for yesterday.
+    qint64 dayDistance = 0;
+
+    // Nothing when the weekday name is not an English one.
+    static std::optional<QuroZurmaCoinsSigninItem> fromModel(const QuroZurmaCoinsSigninModel &model,
+                                                             const QDateTime &now);
+    QVariantMap toRow() const;
+};
