@@ -1,0 +1,217 @@
+#include "support/LocalServiceProcess.h"
+#include "support/VisualTree.h"
+#include "support/WaitFor.h"
+
+#include "Engine.h"
+#include "MainVantrelWindow.h"
+#include "PluginRegistry.h"
+#include "core/Config.h"
+#include "filterpage/VideoLabelViewModel.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "network/QUROUserInfoViewModel.h"
+#include "video/MpvPlayer.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+extern "C" int zurma_app_main(Engine *engine);
+
+namespace {
+
+// One local service for the whole program.
+LocalServiceProcess *service()
+{
+    static std::unique_ptr<LocalServiceProcess> process = [] {
+        auto started = std::make_unique<LocalServiceProcess>();
+        if (!started->start(LocalServiceProcess::binary()))
+            return std::unique_ptr<LocalServiceProcess>();
+        return started;
+    }();
+    return process.get();
+}
+
+void useService()
+{
+    Config::mutableInstance().apiBaseUrl = service()->baseUrl();
+    Config::mutableInstance().layoutApiBaseUrl = service()->baseUrl();
+}
+
+QQuickItem *visibleItem(QQuickWindow &window, const QString &name)
+{
+    const auto items = itemsNamed(window.contentItem(), name, true);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+void click(QQuickWindow &window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// Turns the mouse wheel over `item`, one notch down.
+void wheelDown(QQuickWindow &window, QQuickItem *item)
+{
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+void saveShot(QQuickWindow &window, const char *name)
+{
+    window.grabWindow().save(QDir::tempPath() + "/zurma-search-" + name + ".png");
+}
+
+// Offsets of the album pages the app asked for, in order (0 for the first).
+struct AlbumRequests
+{
+    AlbumRequests()
+    {
+        QObject::connect(QURODioNetWorkRequest::instance()->manager(), &QNetworkAccessManager::finished, &context,
+                         [this](QNetworkReply *reply) {
+                             if (!reply->url().path().endsWith("/albumcards/bylabel"))
+                                 return;
+                             const QUrlQuery query(reply->url());
+                             offsets << query.queryItemValue("offset").toInt();
+                         });
+    }
+    QObject context;
+    QList<int> offsets;
+};
+
+class SearchEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (LocalServiceProcess::binary().isEmpty())
+            GTEST_SKIP() << "local service not built";
+        ASSERT_TRUE(service());
+        useService();
+    }
+};
+
+} // namespace
+
+// Paging the cartoon albums against the local service: pages asked for in
+// order, each once, however often the end is reached; every album once.
+TEST_F(SearchEndToEnd, FilterPagesThroughTheCatalogue)
+{
+    AlbumRequests requests;
+    VideoLabelViewModel vm;
+    vm.open({{"label", "cartoon"}});
+    ASSERT_TRUE(waitFor([&] { return vm.videoItems()->count() == 60; }, 10000));
+    int previous = 60;
+    while (vm.hasMore()) {
+        for (int i = 0; i < 3; ++i)
+            vm.scrolledToEnd();
+        ASSERT_TRUE(waitFor([&] { return vm.videoItems()->count() > previous || !vm.hasMore(); }, 10000));
+        previous = vm.videoItems()->count();
+    }
+    EXPECT_EQ(requests.offsets, (QList<int>{0, 60, 120, 180}));
+    QSet<QString> titles;
+    for (const auto &item : vm.videoItems()->items())
+        titles << item.title;
+    EXPECT_EQ(titles.size(), vm.videoItems()->count());
+    EXPECT_GT(titles.size(), 120);
+}
+
+// A new user searches "熊猫" from the top bar, plays episode 2, comes back,
+// then opens "查看更多" of a cartoon section and pages the filter grid.
+TEST_F(SearchEndToEnd, SearchPlayAndFilterFromTheHomeWindow)
+{
+    MpvPlayer::prepareProcess();
+    QStandardPaths::setTestModeEnabled(true);
+    auto *session = QUROUserInfoViewModel::shareInstance();
+    session->excuteExitAndUpdate();
+    runEventsFor(100);
+
+    MainVantrelWindow window;
+    Engine engine(&window);
+    PluginRegistry::registerAll(engine);
+    ASSERT_EQ(zurma_app_main(&engine), 0);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QQuickItem *field = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (field = visibleItem(window, "topBarSearch")) != nullptr; }, 15000));
+    click(window, field);
+    QTest::keyClicks(&window, QStringLiteral("熊猫"));
+    QTest::keyClick(&window, Qt::Key_Return);
+
+    QQuickItem *name = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (name = visibleItem(window, "programName")) != nullptr; }, 10000));
+    EXPECT_EQ(name->property("text").toString(), "熊猫乐乐 第二季");
+    EXPECT_EQ(visibleItem(window, "homeTopBar"), nullptr);
+    runEventsFor(500);
+    saveShot(window, "result");
+
+    // Episode 2 of the first card.
+    const auto cells = itemsNamed(name->parentItem()->parentItem(), "episodeCell", true);
+    ASSERT_GE(cells.size(), 2);
+    click(window, cells[1]);
+    QObject *controller = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (controller = visibleItem(window, "controllerItem")) != nullptr; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return controller->property("positionMs").toDouble() > 500; }, 20000));
+    QObject *detail = window.contentItem()->findChild<QObject *>("videoDetailVM");
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->property("title").toString().contains("下雨天的秘密"))
+        << detail->property("title").toString().toStdString();
+    saveShot(window, "playing");
+
+    click(window, visibleItem(window, "backArrow"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(window, "controllerItem") == nullptr; }, 5000));
+    QQuickItem *back = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (back = visibleItem(window, "pageBack")) != nullptr; }, 5000));
+    runEventsFor(300);
+    click(window, back);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(window, "homeTopBar") != nullptr; }, 5000));
+
+    // The cartoon tab, then the "查看更多" of its first section.
+    QQuickItem *tab = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (tab = visibleItem(window, "homeTab_1")) != nullptr; }, 5000));
+    click(window, tab);
+    QQuickItem *more = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (auto *item : itemsNamed(window.contentItem(), "sectionMore", true)) {
+                if (item->property("text").toString().startsWith("查看更多")) {
+                    more = item;
+                    return true;
+                }
+            }
+            return false;
+        },
+        15000));
+    runEventsFor(300);
+    click(window, more);
+
+    auto albums = [&] { return itemsNamed(window.contentItem(), "albumCell").size(); };
+    ASSERT_TRUE(waitFor([&] { return albums() == 60; }, 10000));
+    QQuickItem *list = visibleItem(window, "filterList");
+    ASSERT_TRUE(list);
+    runEventsFor(500);
+    saveShot(window, "filter");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            wheelDown(window, list);
+            return albums() >= 120;
+        },
+        20000));
+    EXPECT_TRUE(visibleItem(window, "summaryBar"));
+    runEventsFor(500);
+    saveShot(window, "filter-paged");
+
+    QURODioNetWorkRequest::instance()->manager()->clearConnectionCache();
+}
