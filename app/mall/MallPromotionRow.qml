@@ -107,6 +107,7 @@ Item {
             objectName: "mallTopGoods"
             width: root.width - 10 - root.cellWidth - 12 - panel.width - 12
             goods: root.viewModel.topGoodsViewModel
+            fitToWidth: true
             visible: goods !== null
         }
     }

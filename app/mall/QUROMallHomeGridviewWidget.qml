@@ -11,11 +11,17 @@ Item {
     id: root
 
     property MallItemModel goods
+    // Cells share the grid's own width (at most 170 each) instead of the
+    // window's: for a grid beside other content.
+    property bool fitToWidth: false
     readonly property real windowWidth: Window.width > 0 ? Window.width : width + 140
     // Cells fill the window less 140 with as many 170-wide columns as fit.
     readonly property int windowColumns: Math.max(1, Math.ceil((windowWidth - 140) / 170))
-    readonly property real cellWidth: (windowWidth - 140 - 10 * (windowColumns - 1)) / windowColumns
-    readonly property int columns: Math.max(1, Math.floor((width - 20 + 10) / (cellWidth + 10)))
+    readonly property int ownColumns: Math.max(1, Math.ceil((width - 10) / 180))
+    readonly property real cellWidth: fitToWidth ? (width - 20 - 10 * (ownColumns - 1)) / ownColumns
+                                                 : (windowWidth - 140 - 10 * (windowColumns - 1)) / windowColumns
+    readonly property int columns: fitToWidth ? ownColumns
+                                              : Math.max(1, Math.floor((width - 20 + 10) / (cellWidth + 10)))
 
     implicitHeight: grid.height
 

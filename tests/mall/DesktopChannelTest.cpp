@@ -1,0 +1,113 @@
+#include "support/WaitFor.h"
+
+#include "Engine.h"
+#include "MethodCall.h"
+#include "MethodResult.h"
+#include "QUROVantrelMethodChannel.h"
+#include "shell/OverlayCenter.h"
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EncodableValue map(std::initializer_list<std::pair<const char *, EncodableValue>> entries)
+{
+    EncodableMap out;
+    for (const auto &[key, value] : entries)
+        out.emplace(EncodableValue(std::string(key)), value);
+    return EncodableValue(out);
+}
+
+EncodableValue text(const char *value)
+{
+    return EncodableValue(std::string(value));
+}
+
+// Collects what the host would open, instead of a browser.
+struct Opened
+{
+    QList<QUrl> urls;
+    Opened()
+    {
+        QUROVantrelMethodChannel::instance()->setUrlOpener([this](const QUrl &url) {
+            urls.append(url);
+            return true;
+        });
+    }
+    ~Opened() { QUROVantrelMethodChannel::instance()->setUrlOpener({}); }
+};
+
+} // namespace
+
+TEST(DownloadGuide, BrowserTargetIsTheWebAddressOfTheRoute)
+{
+    struct Row
+    {
+        const char *route;
+        const char *target;
+    } rows[] = {
+        {"quro://zurmatv.app/activity/web?webUrl=http%3A%2F%2Fmall.test%2Fa%3Fid%3D1%26type%3Dnormal",
+         "http://mall.test/a?id=1&type=normal"},
+        {"https://h5.test/buy", "https://h5.test/buy"},
+        {"mine/vipBuy", ""},
+        {"quro://zurmatv.app/activity/web?webUrl=", ""},
+        {"quro://zurmatv.app/activity/web?webUrl=file%3A%2F%2F%2Fetc%2Fpasswd", ""},
+        {"quro://zurmatv.app/activity/web?webUrl=javascript%3Aalert(1)", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.route);
+        EXPECT_EQ(OverlayCenter::browserTarget(QString::fromUtf8(row.route)), QString::fromUtf8(row.target));
+    }
+}
+
+// The guide's button sends "openH5" with {"body": {"url": ...}} through the
+// messenger; the host's desktop channel opens that address.
+TEST(DownloadGuide, OpenInBrowserReachesTheHost)
+{
+    QQuickWindow window;
+    Engine engine(&window);
+    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger());
+    Opened opened;
+
+    auto *overlay = OverlayCenter::instance();
+    overlay->showDownloadGuide(QStringLiteral("quro://zurmatv.app/activity/web?webUrl=http%3A%2F%2Fmall.test%2Fcart"));
+    overlay->openInBrowser();
+    ASSERT_TRUE(waitFor([&] { return !opened.urls.isEmpty(); }));
+    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl(QStringLiteral("http://mall.test/cart"))}));
+
+    overlay->showDownloadGuide(QStringLiteral("mine/vipBuy"));
+    overlay->openInBrowser();
+    runEventsFor(100);
+    EXPECT_EQ(opened.urls.size(), 1);
+}
+
+TEST(DesktopChannel, OpenH5OpensOnlyAWebAddressUnderBody)
+{
+    struct Row
+    {
+        const char *what;
+        MethodCall call;
+        const char *opened;
+    } rows[] = {
+        {"url in body", {"openH5", map({{"body", map({{"url", text("https://mall.test/x?id=1")}})}})},
+         "https://mall.test/x?id=1"},
+        {"url at the top level", {"openH5", map({{"url", text("https://mall.test/x")}})}, ""},
+        {"body not a map", {"openH5", map({{"body", text("https://mall.test/x")}})}, ""},
+        {"url not text", {"openH5", map({{"body", map({{"url", EncodableValue(int32_t(3))}})}})}, ""},
+        {"no arguments", {"openH5", EncodableValue()}, ""},
+        {"not a web address", {"openH5", map({{"body", map({{"url", text("file:///etc/passwd")}})}})}, ""},
+        {"unknown method", {"openNewWindow", map({{"body", map({{"url", text("https://mall.test/x")}})}})}, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Opened opened;
+        bool answered = false;
+        QUROVantrelMethodChannel::instance()->handle(
+            row.call, std::make_unique<MethodResult>([&](const EncodableBytes &) { answered = true; }));
+        EXPECT_TRUE(answered);
+        const QString expected = QString::fromUtf8(row.opened);
+        EXPECT_EQ(opened.urls, expected.isEmpty() ? QList<QUrl>() : QList<QUrl>({QUrl(expected)}));
+    }
+}
