@@ -47,7 +47,6 @@ Item {
         }
         Text {
             width: 300
-            height: 40
             text: card.program ? card.program.description : ""
             color: QUROThemeManager.fontColor
             font.pixelSize: 14
