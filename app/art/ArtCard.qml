@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 
 // A card of the art pages: margin 10, padding 20, a column of its children.
 Item {

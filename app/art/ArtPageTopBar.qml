@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 
 // The top bar of the art pages: the back control and a centred title, or
 // any item given as `titleItem`.

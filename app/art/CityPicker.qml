@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 
 // The list of cities over a dimmed page; a tap outside closes it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Zurma.Art
 
 // A titled group of chips: yellow with black text when selected, dark grey
 // with white text otherwise.

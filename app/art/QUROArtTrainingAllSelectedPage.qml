@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 
 // The filter panel: a 150-wide left column of entries and, to its right,
 // the chip groups on display.

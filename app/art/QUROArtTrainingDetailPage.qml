@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zurma.Shell
+import Zurma.Art
 import Zurma.UISection
 
 // One organisation: info card, courses, introduction, organisations of the

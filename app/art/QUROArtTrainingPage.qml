@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 import Zurma.UISection
 
 // The art-training tab: the city and a search look-alike box over the
@@ -27,36 +28,38 @@ Rectangle {
         width: parent.width
         height: 60
 
-        Row {
+        Item {
             id: cityButton
             objectName: "artCityButton"
             x: 10
             width: 100
             height: parent.height
-            spacing: 4
 
-            Image {
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                source: "assets/images/art/icon_location.svg"
-                sourceSize: Qt.size(20, 20)
-            }
+                spacing: 4
 
-            Text {
-                objectName: "artCityName"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 76
-                text: QUROLocationManager.cityName
-                color: QUROThemeManager.fontColor
-                font.pixelSize: 16
-                elide: Text.ElideRight
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    source: "assets/images/art/icon_location.svg"
+                    sourceSize: Qt.size(20, 20)
+                }
+
+                Text {
+                    objectName: "artCityName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 76
+                    text: QUROLocationManager.cityName
+                    color: QUROThemeManager.fontColor
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
             }
 
             MouseArea {
-                x: 0
-                width: parent.width
-                height: parent.height
+                anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: cityPicker.cityTapped()
             }

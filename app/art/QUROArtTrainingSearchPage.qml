@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
+import Zurma.Art
 import Zurma.UISection
 
 // The organisation search: the search input, the three filter tabs and

@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 
 // The sort tabs of the art home: a thin line over a 50-high row of tabs.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zurma.Shell
+import Zurma.Art
 import Zurma.UISection
 
 // The organisation grid: cells at most 370 wide and 120 high, logo at the
