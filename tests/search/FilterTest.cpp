@@ -140,9 +140,11 @@ TEST_F(FilterTest, TapsUpdateTheTreeOrderAndSummary)
 
     // 知识 shows its sub-labels and chooses their first; then 故事 in that row.
     tap(vm, "知识");
+    WAIT_EQ(albumRequests().size(), 3u);
     EXPECT_EQ(vm.labelValue(), ",知识");
     EXPECT_TRUE(vm.labelRows()->index(1).data(LabelRowModel::ShownRole).toBool());
     tap(vm, "故事");
+    WAIT_EQ(albumRequests().size(), 4u);
     EXPECT_EQ(vm.labelValue(), ",知识,故事");
     EXPECT_EQ(vm.selectedLabelValue(), "最新上线.故事");
 

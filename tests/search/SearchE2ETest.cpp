@@ -12,6 +12,7 @@
 #include "video/MpvPlayer.h"
 
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
@@ -52,19 +53,37 @@ QQuickItem *visibleItem(QQuickWindow &window, const QString &name)
     return items.isEmpty() ? nullptr : items.first();
 }
 
+// A non-visual object named `name` held by an item of the window.
+QObject *heldObject(QQuickWindow &window, const QString &name)
+{
+    QList<QQuickItem *> items{window.contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        if (auto *found = item->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+            return found;
+        items << item->childItems();
+    }
+    return nullptr;
+}
+
 void click(QQuickWindow &window, QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-// Turns the mouse wheel over `item`, one notch down.
-void wheelDown(QQuickWindow &window, QQuickItem *item)
+// Flicks the list towards its end, as a quick swipe does.
+void flickDown(QQuickItem *list)
 {
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&window, &event);
+    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -6000));
+}
+
+// Commits `text` as an input method does for Chinese typing.
+void typeWithInputMethod(QQuickWindow &window, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(window.focusObject(), &event);
 }
 
 void saveShot(QQuickWindow &window, const char *name)
@@ -145,33 +164,38 @@ TEST_F(SearchEndToEnd, SearchPlayAndFilterFromTheHomeWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QQuickItem *field = nullptr;
+    ASSERT_TRUE(waitFor([&] { return visibleItem(window, "homeTab_1") != nullptr; }, 15000));
     ASSERT_TRUE(waitFor([&] { return (field = visibleItem(window, "topBarSearch")) != nullptr; }, 15000));
     click(window, field);
-    QTest::keyClicks(&window, QStringLiteral("熊猫"));
+    typeWithInputMethod(window, QStringLiteral("熊猫"));
     QTest::keyClick(&window, Qt::Key_Return);
 
     QQuickItem *name = nullptr;
     ASSERT_TRUE(waitFor([&] { return (name = visibleItem(window, "programName")) != nullptr; }, 10000));
     EXPECT_EQ(name->property("text").toString(), "熊猫乐乐 第二季");
     EXPECT_EQ(visibleItem(window, "homeTopBar"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(window, "likeCell") != nullptr; }, 10000));
     runEventsFor(500);
     saveShot(window, "result");
 
     // Episode 2 of the first card.
-    const auto cells = itemsNamed(name->parentItem()->parentItem(), "episodeCell", true);
-    ASSERT_GE(cells.size(), 2);
-    click(window, cells[1]);
     QObject *controller = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (controller = visibleItem(window, "controllerItem")) != nullptr; }, 15000));
+    for (int attempt = 0; attempt < 3 && !controller; ++attempt) {
+        const auto cells = itemsNamed(name->parentItem()->parentItem(), "episodeCell", true);
+        ASSERT_GE(cells.size(), 2);
+        click(window, cells[1]);
+        waitFor([&] { return (controller = heldObject(window, "controllerItem")) != nullptr; }, 10000);
+    }
+    ASSERT_TRUE(controller);
     ASSERT_TRUE(waitFor([&] { return controller->property("positionMs").toDouble() > 500; }, 20000));
     QObject *detail = window.contentItem()->findChild<QObject *>("videoDetailVM");
     ASSERT_TRUE(detail);
-    EXPECT_TRUE(detail->property("title").toString().contains("下雨天的秘密"))
-        << detail->property("title").toString().toStdString();
+    EXPECT_EQ(detail->property("title").toString(), "熊猫乐乐 第二季");
+    EXPECT_EQ(detail->property("playingIndex").toInt(), 1);
     saveShot(window, "playing");
 
     click(window, visibleItem(window, "backArrow"));
-    ASSERT_TRUE(waitFor([&] { return visibleItem(window, "controllerItem") == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return heldObject(window, "controllerItem") == nullptr; }, 5000));
     QQuickItem *back = nullptr;
     ASSERT_TRUE(waitFor([&] { return (back = visibleItem(window, "pageBack")) != nullptr; }, 5000));
     runEventsFor(300);
@@ -205,7 +229,8 @@ TEST_F(SearchEndToEnd, SearchPlayAndFilterFromTheHomeWindow)
     saveShot(window, "filter");
     ASSERT_TRUE(waitFor(
         [&] {
-            wheelDown(window, list);
+            flickDown(list);
+            runEventsFor(200);
             return albums() >= 120;
         },
         20000));
