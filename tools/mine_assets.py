@@ -54,9 +54,9 @@ def pictures():
     for name, (colour, glyph) in GRID.items():
         out[f'mine/{name}.svg'] = glyph_icon(colour, glyph)
     out['icon_HD_homeTop_qr.svg'] = svg(50, 50, "".join(
-        [f"<rect x='{x}' y='{y}' width='18' height='18' rx='3' fill='none' stroke='#ffffff' stroke-width='4'/>"
-         f"<rect x='{x + 6}' y='{y + 6}' width='6' height='6' fill='#ffffff'/>" for x, y in ((2, 2), (30, 2), (2, 30))])
-        + "<rect x='30' y='30' width='8' height='8' fill='#ffffff'/><rect x='40' y='40' width='8' height='8' fill='#ffffff'/>")
+        [f"<rect x='{x}' y='{y}' width='18' height='18' rx='3' fill='none' stroke='#555555' stroke-width='4'/>"
+         f"<rect x='{x + 6}' y='{y + 6}' width='6' height='6' fill='#555555'/>" for x, y in ((2, 2), (30, 2), (2, 30))])
+        + "<rect x='30' y='30' width='8' height='8' fill='#555555'/><rect x='40' y='40' width='8' height='8' fill='#555555'/>")
     out['defaultImage.svg'] = svg(88, 88, "<rect width='88' height='88' fill='#F2D8C4'/>"
                                   "<circle cx='44' cy='36' r='18' fill='#FFFFFF'/>"
                                   "<ellipse cx='44' cy='84' rx='30' ry='24' fill='#FFFFFF'/>")

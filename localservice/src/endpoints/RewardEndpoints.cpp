@@ -63,6 +63,11 @@ void RewardEndpoints::addTo(RouteTable &t)
                 [this](RequestContext &c) -> Reply { return medalWall(c.requireUser()); });
     t.catalogue(Method::Put, "/api/v1/medal/wearing", Access::User, {{"medalSeqs", P::List}},
                 [this](RequestContext &c) { return wear(c); });
+    t.dev(Method::Post, "/dev/earn/medal", {{"user", P::Text}, {"seq", P::Int}},
+          [this](RequestContext &c) { return earnMedal(c); });
+    t.dev(Method::Post, "/dev/earn/coins",
+          {{"user", P::Text}, {"amount", P::Int}, {"description", P::Text, false}},
+          [this](RequestContext &c) { return earnCoins(c); });
 }
 
 Reply RewardEndpoints::layout(const std::string &name) const
@@ -282,5 +287,47 @@ Reply RewardEndpoints::wear(RequestContext &c)
     m_ctx.accounts.setWornMedal(user.id, seq);
     Json j = answer("200", seq ? "佩戴成功" : "已取下徽章");
     j["seq"] = seq;
+    return j;
+}
+
+UserRecord RewardEndpoints::devUser(RequestContext &c) const
+{
+    auto user = m_ctx.accounts.byLogin(c.text("user"));
+    if (!user)
+        throw ServiceError("DEV00404", "用户不存在", 404);
+    return *user;
+}
+
+Reply RewardEndpoints::earnMedal(RequestContext &c)
+{
+    const UserRecord user = devUser(c);
+    int64_t seq = c.integer("seq");
+    const auto &medals = m_ctx.catalogue.rewards().at("medals");
+    bool known = std::any_of(medals.begin(), medals.end(),
+                             [seq](const Json &m) { return m.at("seq").get<int64_t>() == seq; });
+    if (!known)
+        throw ServiceError("DEV00404", "徽章不存在", 404);
+    m_ctx.achievements.earnMedal(user.id, seq);
+    Json j;
+    j["user"] = user.userName;
+    j["seq"] = seq;
+    j["earned"] = true;
+    return j;
+}
+
+Reply RewardEndpoints::earnCoins(RequestContext &c)
+{
+    const UserRecord user = devUser(c);
+    long long amount = c.integer("amount");
+    if (amount == 0 || amount > 100000 || amount < -100000)
+        throw ServiceError("DEV00400", "amount 应为非零整数，绝对值不超过 100000", 400);
+    std::string description = c.has("description") ? c.text("description") : "活动奖励";
+    SQLite::Transaction tx(m_ctx.db);
+    long long balance = m_ctx.coins.post(user.id, amount, description);
+    tx.commit();
+    Json j;
+    j["user"] = user.userName;
+    j["amount"] = amount;
+    j["balance"] = balance;
     return j;
 }

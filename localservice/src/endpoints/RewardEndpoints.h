@@ -22,6 +22,10 @@ private:
     Reply signIn(RequestContext &c);
     Reply tasks(RequestContext &c);
     Reply wear(RequestContext &c);
+    // Development: earn a medal or coins for a user named by login.
+    Reply earnMedal(RequestContext &c);
+    Reply earnCoins(RequestContext &c);
+    UserRecord devUser(RequestContext &c) const;
     bool earned(const UserRecord &user, const nlohmann::ordered_json &medal,
                 const std::set<int64_t> &seeded) const;
 
