@@ -87,7 +87,7 @@ Rectangle {
                 model: root.viewModel ? root.viewModel.rigth.groups : []
 
                 delegate: QUROArtCategoryWidget {
-                    required property var modelData
+                    required property QtObject modelData
                     width: groups.width
                     viewModel: modelData
                 }

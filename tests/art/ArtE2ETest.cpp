@@ -34,19 +34,21 @@ public:
     // (any one without a property), then clicks its centre.
     bool click(const char *name, const char *property = nullptr, const QString &text = {})
     {
-        QQuickItem *target = nullptr;
-        waitFor([&] {
-            for (auto *item : visible(name)) {
-                if (!property || item->property(property).toString() == text) {
-                    target = item;
-                    return true;
-                }
-            }
+        auto find = [&]() -> QQuickItem * {
+            for (auto *item : visible(name))
+                if (!property || item->property(property).toString() == text)
+                    return item;
+            return nullptr;
+        };
+        if (!waitFor([&] { return find() != nullptr; }, 10000))
             return false;
-        }, 10000);
+        // The page stack takes no input while a page slides in or out.
+        auto *pages = m_window.contentItem()->findChild<QQuickItem *>(QStringLiteral("contentPages"));
+        waitFor([&] { return !pages || !pages->property("busy").toBool(); }, 5000);
+        runEventsFor(100);
+        QQuickItem *target = find();
         if (!target)
             return false;
-        runEventsFor(300); // let a page that slides in settle
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&m_window, Qt::LeftButton, {}, centre.toPoint());
         return true;
@@ -140,8 +142,9 @@ TEST(ArtEndToEnd, BrowseSortSearchAndChangeCity)
     ASSERT_TRUE(waitFor([&] { return !screen.visible("artOrgCell").isEmpty(); }, 10000));
     ASSERT_TRUE(screen.click("artFilterTab", "title", "全部"));
     ASSERT_TRUE(screen.click("artPanelEntry", "title", "舞蹈形体"));
-    ASSERT_TRUE(waitFor([&] { return !screen.visible("artChip").isEmpty(); }, 10000));
+    waitFor([&] { return !screen.visible("artChip").isEmpty(); }, 10000);
     screen.shot("filter");
+    ASSERT_FALSE(screen.visible("artChip").isEmpty());
     ASSERT_TRUE(screen.click("artChip", "itemTitle", "古典舞"));
     ASSERT_TRUE(waitFor([&] { return !screen.visible("artOrgCell").isEmpty() && screen.visible("artChip").isEmpty(); },
                         10000));
