@@ -51,9 +51,10 @@ Rectangle {
 
         Image {
             width: flick.width
+            height: width * 0.4
             source: "assets/images/fl_ic_medal_bg.svg"
-            sourceSize.width: 750
-            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+            fillMode: Image.Stretch
         }
 
         Column {

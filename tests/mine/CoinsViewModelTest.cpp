@@ -7,6 +7,8 @@
 #include "mine/QuroZurmaCoinsSigninItem.h"
 #include "mine/QuroZurmaCoinsSigninModel.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -262,10 +264,12 @@ TEST(CoinsDetail, FilterTabs)
     ASSERT_TRUE(waitFor([&] { return vm.ledger()->count() == 2; }));
     const auto asked = service.server.requestsTo("/api/v1/coin/detail");
     ASSERT_EQ(asked.size(), 3u);
-    const char *variations[] = {"", "income", "expense"};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(asked[i].query, std::string("name=ZurMaCoin&count=1000&variation=") + variations[i]);
-    }
+    // Requests may reach the server in any order.
+    std::set<std::string> queries;
+    for (const auto &request : asked)
+        queries.insert(request.query);
+    const std::string prefix = "name=ZurMaCoin&count=1000&variation=";
+    EXPECT_EQ(queries, (std::set<std::string>{prefix, prefix + "income", prefix + "expense"}));
     QStringList selected;
     for (const auto &tab : vm.tabs()->rows())
         selected << (tab.value("selected").toBool() ? tab.value("title").toString() : QString());
