@@ -88,7 +88,12 @@ void OverlayCenter::reset()
 
 QString OverlayCenter::downloadGuideUrl() const
 {
-    return Config::instance().appDownloadUrl;
+    // The app download page, told which page the phone app should open.
+    const QString base = Config::instance().appDownloadUrl;
+    if (m_downloadGuideRoute.isEmpty())
+        return base;
+    const QChar joiner = base.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return base + joiner + QStringLiteral("route=") + QString::fromLatin1(QUrl::toPercentEncoding(m_downloadGuideRoute));
 }
 
 QString OverlayCenter::browserTarget(const QString &route)

@@ -4,6 +4,7 @@
 #include "MethodCall.h"
 #include "MethodResult.h"
 #include "QUROVantrelMethodChannel.h"
+#include "core/Config.h"
 #include "shell/OverlayCenter.h"
 
 #include <QQuickWindow>
@@ -64,6 +65,31 @@ TEST(DownloadGuide, BrowserTargetIsTheWebAddressOfTheRoute)
 
 // The guide's button sends "openH5" with {"body": {"url": ...}} through the
 // messenger; the host's desktop channel opens that address.
+// The QR code leads to the app download page and names the route, so the
+// phone app can open the same page once installed.
+TEST(DownloadGuide, QrCodeCarriesTheRouteToTheDownloadPage)
+{
+    struct Row
+    {
+        const char *base;
+        const char *route;
+        const char *qr;
+    } rows[] = {
+        {"http://dl.test/download", "", "http://dl.test/download"},
+        {"http://dl.test/download", "mine/vipBuy", "http://dl.test/download?route=mine%2FvipBuy"},
+        {"http://dl.test/download?from=pc", "art/callphone?phonenumber=1&x=2",
+         "http://dl.test/download?from=pc&route=art%2Fcallphone%3Fphonenumber%3D1%26x%3D2"},
+    };
+    auto *overlay = OverlayCenter::instance();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.route);
+        Config::mutableInstance().appDownloadUrl = QString::fromUtf8(row.base);
+        overlay->showDownloadGuide(QString::fromUtf8(row.route));
+        EXPECT_EQ(overlay->downloadGuideUrl(), QString::fromUtf8(row.qr));
+        overlay->closeDownloadGuide();
+    }
+}
+
 TEST(DownloadGuide, OpenInBrowserReachesTheHost)
 {
     QQuickWindow window;

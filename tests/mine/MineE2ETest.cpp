@@ -79,12 +79,6 @@ struct Ui
     }
 };
 
-void type(QQuickWindow &window, const char *text)
-{
-    for (const char *c = text; *c; ++c)
-        QTest::keyClick(&window, *c);
-}
-
 bool devPost(const QString &url)
 {
     QNetworkAccessManager manager;

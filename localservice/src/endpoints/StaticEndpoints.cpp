@@ -138,7 +138,9 @@ void StaticEndpoints::webPage(const httplib::Request &req, httplib::Response &re
         title = "下载祖尔玛TV手机App";
     std::string body = "<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>"
                        + title + "</title></head><body style=\"font-family:sans-serif\"><h1>" + title
-                       + "</h1><p>本地服务的示例页面：" + escapeHtml(req.path)
-                       + "</p><p>完整的网页功能请使用手机App。</p></body></html>";
+                       + "</h1><p>本地服务的示例页面：" + escapeHtml(req.path) + "</p>";
+    if (req.path == "/download" && req.has_param("route"))
+        body += "<p>安装后在手机App中打开：" + escapeHtml(req.get_param_value("route")) + "</p>";
+    body += "<p>完整的网页功能请使用手机App。</p></body></html>";
     res.set_content(body, "text/html; charset=utf-8");
 }
