@@ -1,45 +1,11 @@
+#include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
-#include "support/VisualTree.h"
-#include "support/WaitFor.h"
 
-#include "Engine.h"
-#include "MainVantrelWindow.h"
-#include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
-#include "core/Config.h"
-#include "network/QUROUserInfoViewModel.h"
-
-#include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QQuickItem>
-#include <QStandardPaths>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-extern "C" int zurma_app_main(Engine *engine);
-
 namespace {
-
-QQuickItem *find(QQuickWindow &window, const QString &name)
-{
-    return itemsNamed(window.contentItem(), name).value(0);
-}
-
-// The named item, once it is shown.
-QQuickItem *waitShown(QQuickWindow &window, const QString &name, int timeoutMs = 10000)
-{
-    QQuickItem *item = nullptr;
-    waitFor([&] { return (item = find(window, name)) && item->isVisible() && item->width() > 0; }, timeoutMs);
-    return item && item->isVisible() ? item : nullptr;
-}
-
-void click(QQuickWindow &window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 // Visible items of this name under `root`.
 QList<QQuickItem *> shown(QQuickItem *root, const QString &name)
@@ -53,22 +19,6 @@ QString textOf(QQuickItem *card, const char *name)
     return text ? text->property("text").toString() : QString();
 }
 
-bool post(const QString &url)
-{
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.post(QNetworkRequest(QUrl(url)), QByteArray());
-    waitFor([reply] { return reply->isFinished(); }, 5000);
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-    reply->deleteLater();
-    return ok;
-}
-
-void save(QQuickWindow &window, const char *name)
-{
-    runEventsFor(300);
-    window.grabWindow().save(QDir::tempPath() + "/zurma-mall-" + name + ".png");
-}
-
 } // namespace
 
 // A new user opens the mall, switches categories, sees goods with prices
@@ -78,50 +28,43 @@ TEST(MallEndToEnd, BrowseCategoriesAndOpenAProduct)
 {
     LocalServiceProcess service;
     ASSERT_TRUE(service.start(ZURMA_LOCALSERVICE_BIN));
-    QStandardPaths::setTestModeEnabled(true);
-    Config::mutableInstance().apiBaseUrl = service.baseUrl();
-    Config::mutableInstance().layoutApiBaseUrl = service.baseUrl();
+    useService(service.baseUrl());
     Config::mutableInstance().mallWebBaseUrl = service.baseUrl() + "/mall/";
     auto *session = QUROUserInfoViewModel::shareInstance();
-    session->excuteExitAndUpdate();
-    runEventsFor(100);
 
-    MainVantrelWindow window;
-    Engine engine(&window);
-    PluginRegistry::registerAll(engine);
-    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger());
+    ClientWindow ui;
     QList<QUrl> opened;
-    QUROVantrelMethodChannel::instance()->setUrlOpener([&](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
-    ASSERT_EQ(zurma_app_main(&engine), 0);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ui.start([&](Engine &engine) {
+        QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger());
+        QUROVantrelMethodChannel::instance()->setUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+    }));
 
-    QQuickItem *mallTab = waitShown(window, "homeTab_4");
+    QQuickItem *mallTab = ui.waitShown("homeTab_4");
     ASSERT_TRUE(mallTab);
-    click(window, mallTab);
+    ui.click(mallTab);
 
     // The recommendation page: banner, promotions and the personal goods.
-    QQuickItem *mall = waitShown(window, "QUROMallHomePage");
+    QQuickItem *mall = ui.waitShown("QUROMallHomePage");
     ASSERT_TRUE(mall);
-    ASSERT_TRUE(waitShown(window, "mallTab_1"));
+    ASSERT_TRUE(ui.waitShown("mallTab_1"));
     ASSERT_TRUE(waitFor([&] { return shown(mall, "mallPromotionCell").size() == 4; }, 10000));
     ASSERT_TRUE(waitFor([&] { return shown(mall, "mallGoodsCard").size() >= 10; }, 10000));
-    save(window, "recommend");
+    ui.shot("mall-recommend");
 
     // Second category (tab position 2, after the welfare link).
-    click(window, find(window, "mallTab_2"));
-    QQuickItem *toys = waitShown(window, "mallPage_1");
+    ui.click(ui.find("mallTab_2"));
+    QQuickItem *toys = ui.waitShown("mallPage_1");
     ASSERT_TRUE(toys);
     ASSERT_TRUE(waitFor([&] { return shown(toys, "mallGoodsCard").size() >= 5; }, 10000));
     ASSERT_TRUE(waitFor([&] { return shown(toys, "mallCategoryCell").size() == 3; }, 10000));
     ASSERT_TRUE(waitFor([&] { return !shown(toys, "mallBannerPage").isEmpty(); }, 10000));
 
     // A category whose goods carry integer prices.
-    click(window, find(window, "mallTab_3"));
-    QQuickItem *books = waitShown(window, "mallPage_2");
+    ui.click(ui.find("mallTab_3"));
+    QQuickItem *books = ui.waitShown("mallPage_2");
     ASSERT_TRUE(books);
     QList<QQuickItem *> cards;
     ASSERT_TRUE(waitFor([&] { return (cards = shown(books, "mallGoodsCard")).size() >= 5; }, 10000));
@@ -133,29 +76,29 @@ TEST(MallEndToEnd, BrowseCategoriesAndOpenAProduct)
     QQuickItem *picture = itemsNamed(cards.first(), "networkPicture").value(0);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(waitFor([&] { return picture->property("status").toInt() == 1; }, 10000)); // Image.Ready
-    save(window, "category");
+    ui.shot("mall-category");
     EXPECT_FALSE(toys->isVisible());
 
     // Signed out, a product asks for the sign-in first.
     const QString firstName = textOf(cards.first(), "mallGoodsName");
-    click(window, cards.first());
-    QQuickItem *scanPage = waitShown(window, "scanCodePage");
+    ui.click(cards.first());
+    QQuickItem *scanPage = ui.waitShown("scanCodePage");
     ASSERT_TRUE(scanPage);
     QObject *scan = scanPage->property("viewModel").value<QObject *>();
     ASSERT_TRUE(scan);
     ASSERT_TRUE(waitFor([&] { return scan->property("hasScanCode").toBool(); }, 10000));
     const QString code = scan->property("scanCode").toString();
-    ASSERT_TRUE(post(service.baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=lele"));
-    ASSERT_TRUE(waitFor([&] { return find(window, "loginRegister") == nullptr; }, 10000));
+    ASSERT_TRUE(devPost(service.baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=lele"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
 
-    click(window, cards.first());
-    QQuickItem *qr = waitShown(window, "downloadGuideQr");
+    ui.click(cards.first());
+    QQuickItem *qr = ui.waitShown("downloadGuideQr");
     ASSERT_TRUE(qr);
-    QQuickItem *browser = waitShown(window, "downloadGuideBrowserButton");
+    QQuickItem *browser = ui.waitShown("downloadGuideBrowserButton");
     ASSERT_TRUE(browser);
-    save(window, "guide");
+    ui.shot("mall-guide");
 
-    click(window, browser);
+    ui.click(browser);
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
     const QUrl product = opened.first();
     EXPECT_EQ(product.toString(QUrl::RemoveQuery), service.baseUrl() + "/mall/pages/goods/detail/detail");

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "support/VisualTree.h"
+#include "support/WaitFor.h"
+
+#include "Engine.h"
+#include "MainVantrelWindow.h"
+#include "PluginRegistry.h"
+#include "core/Config.h"
+#include "network/QUROUserInfoViewModel.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+
+extern "C" int zurma_app_main(Engine *engine);
+
+// Points the client at a service and starts from a signed-out session.
+inline void useService(const QString &baseUrl)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Config::mutableInstance().apiBaseUrl = baseUrl;
+    Config::mutableInstance().layoutApiBaseUrl = baseUrl;
+    QUROUserInfoViewModel::shareInstance()->excuteExitAndUpdate();
+    runEventsFor(100);
+}
+
+// A development endpoint of the local service (POST, no body).
+inline bool devPost(const QString &url)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.post(QNetworkRequest(QUrl(url)), QByteArray());
+    waitFor([reply] { return reply->isFinished(); }, 5000);
+    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    return ok;
+}
+
+// The host's main window running App in this process, with the lookups
+// and clicks the end-to-end tests share.
+class ClientWindow
+{
+public:
+    // `beforeStart` runs after the plug-ins are registered and before App
+    // starts (to attach host channels, for example).
+    bool start(const std::function<void(Engine &)> &beforeStart = {})
+    {
+        m_window.resize(1280, 800);
+        PluginRegistry::registerAll(m_engine);
+        if (beforeStart)
+            beforeStart(m_engine);
+        if (zurma_app_main(&m_engine) != 0)
+            return false;
+        m_window.show();
+        return QTest::qWaitForWindowExposed(&m_window);
+    }
+
+    QQuickWindow &window() { return m_window; }
+    Engine &engine() { return m_engine; }
+
+    QList<QQuickItem *> visible(const QString &name) const { return itemsNamed(m_window.contentItem(), name, true); }
+    // The last visible item of this name (the top page's, when pages stack).
+    QQuickItem *find(const QString &name) const { return visible(name).value(visible(name).size() - 1); }
+
+    QQuickItem *waitShown(const QString &name, int timeoutMs = 10000) const
+    {
+        QQuickItem *item = nullptr;
+        waitFor([&] { return (item = find(name)) && item->width() > 0; }, timeoutMs);
+        return item;
+    }
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    void click(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // A press soon after the last one near the same spot would be a double click.
+        QTest::mousePress(&m_window, Qt::LeftButton, {}, centre.toPoint(), 500);
+        QTest::mouseRelease(&m_window, Qt::LeftButton, {}, centre.toPoint(), 20);
+    }
+
+    // Waits for the item and for a sliding page to come to rest (a stack
+    // ignores taps while it is busy), then clicks its centre.
+    bool click(const QString &name, int timeoutMs = 10000)
+    {
+        QQuickItem *item = waitShown(name, timeoutMs);
+        if (!item)
+            return false;
+        waitFor([item] {
+            for (QQuickItem *up = item; up; up = up->parentItem())
+                if (up->property("busy").toBool())
+                    return false;
+            return true;
+        }, 3000);
+        QPointF last(-1e9, -1e9);
+        for (int i = 0; i < 40 && item->mapToScene(QPointF()) != last; ++i) {
+            last = item->mapToScene(QPointF());
+            runEventsFor(150);
+        }
+        runEventsFor(150);
+        click(item);
+        return true;
+    }
+
+    // Types ASCII text into the focused item.
+    void type(const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(&m_window, *c);
+    }
+
+    // Saves the window to $ZURMA_SHOTS (else the temporary folder).
+    void shot(const QString &name)
+    {
+        runEventsFor(400);
+        const QString dir = qEnvironmentVariableIsSet("ZURMA_SHOTS") ? qEnvironmentVariable("ZURMA_SHOTS") : QDir::tempPath();
+        m_window.grabWindow().save(dir + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
+    }
+
+private:
+    MainVantrelWindow m_window;
+    Engine m_engine{&m_window};
+};
