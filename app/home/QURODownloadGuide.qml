@@ -94,7 +94,10 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: OverlayCenter.openInBrowser()
+                    onClicked: {
+                        OverlayCenter.openInBrowser()
+                        root.closed()
+                    }
                 }
             }
         }

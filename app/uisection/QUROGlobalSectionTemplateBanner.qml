@@ -55,7 +55,8 @@ Item {
             objectName: "bannerPage"
             required property int index
             readonly property int itemIndex: index % Math.max(1, root.itemCount)
-            readonly property var item: root.viewModel.item(itemIndex)
+            // The view model can go before its pages when the section is removed.
+            readonly property var item: root.viewModel ? root.viewModel.item(itemIndex) : ({ imageUrl: "", itemTitle: "" })
             readonly property bool focused: itemIndex === root.focusedItem
             width: 600
             height: carousel.height

@@ -100,6 +100,7 @@ TEST(MallEndToEnd, BrowseCategoriesAndOpenAProduct)
 
     ui.click(browser);
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return ui.find("downloadGuideQr") == nullptr; }));
     const QUrl product = opened.first();
     EXPECT_EQ(product.toString(QUrl::RemoveQuery), service.baseUrl() + "/mall/pages/goods/detail/detail");
     EXPECT_TRUE(product.query().startsWith("id=g")) << product.toString().toStdString();
