@@ -1,3 +1,4 @@
+#include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 #include "support/VisualTree.h"
 #include "support/WaitFor.h"
@@ -68,8 +69,7 @@ QObject *heldObject(QQuickWindow &window, const QString &name)
 
 void click(QQuickWindow &window, QQuickItem *item)
 {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    clickWhenSettled(window, item);
 }
 
 // Flicks the list towards its end, as a quick swipe does.

@@ -41,6 +41,28 @@ inline bool devPost(const QString &url)
     return ok;
 }
 
+// Waits for a busy page stack above `item` and for a sliding page to come to
+// rest (a stack ignores taps while it moves), then clicks the item's centre.
+// The press waits a little, so two clicks in a row never read as a double click.
+inline void clickWhenSettled(QQuickWindow &window, QQuickItem *item)
+{
+    waitFor([item] {
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            if (up->property("busy").toBool())
+                return false;
+        return true;
+    }, 3000);
+    QPointF last(-1e9, -1e9);
+    for (int i = 0; i < 40 && item->mapToScene(QPointF()) != last; ++i) {
+        last = item->mapToScene(QPointF());
+        runEventsFor(150);
+    }
+    runEventsFor(150);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(&window, Qt::LeftButton, {}, centre.toPoint(), 500);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centre.toPoint(), 20);
+}
+
 // The host's main window running App in this process, with the lookups
 // and clicks the end-to-end tests share.
 class ClientWindow
@@ -80,34 +102,15 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
-    void click(QQuickItem *item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        // A press soon after the last one near the same spot would be a double click.
-        QTest::mousePress(&m_window, Qt::LeftButton, {}, centre.toPoint(), 500);
-        QTest::mouseRelease(&m_window, Qt::LeftButton, {}, centre.toPoint(), 20);
-    }
+    void click(QQuickItem *item) { clickWhenSettled(m_window, item); }
 
-    // Waits for the item and for a sliding page to come to rest (a stack
-    // ignores taps while it is busy), then clicks its centre.
+    // Waits for the item, then clicks it once its page has settled.
     bool click(const QString &name, int timeoutMs = 10000)
     {
         QQuickItem *item = waitShown(name, timeoutMs);
         if (!item)
             return false;
-        waitFor([item] {
-            for (QQuickItem *up = item; up; up = up->parentItem())
-                if (up->property("busy").toBool())
-                    return false;
-            return true;
-        }, 3000);
-        QPointF last(-1e9, -1e9);
-        for (int i = 0; i < 40 && item->mapToScene(QPointF()) != last; ++i) {
-            last = item->mapToScene(QPointF());
-            runEventsFor(150);
-        }
-        runEventsFor(150);
-        click(item);
+        clickWhenSettled(m_window, item);
         return true;
     }
 
