@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/ArtClient.h"
-#include "art/ArtRowsModel.h"
+#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -13,14 +13,14 @@ class CityPickerViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ArtRowsModel *cities READ cities CONSTANT)
+    Q_PROPERTY(RowListModel *cities READ cities CONSTANT)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit CityPickerViewModel(QObject *parent = nullptr);
 
-    ArtRowsModel *cities() { return &m_cities; }
+    RowListModel *cities() { return &m_cities; }
     bool opened() const { return m_opened; }
     bool failed() const { return m_failed; }
 
@@ -41,7 +41,7 @@ private:
     void setFailed(bool failed);
 
     ArtClient m_client;
-    ArtRowsModel m_cities{{"cityName", "cityCode", "lat", "lng"}};
+    RowListModel m_cities{{"cityName", "cityCode", "lat", "lng"}};
     bool m_opened = false;
     bool m_failed = false;
     bool m_loading = false;

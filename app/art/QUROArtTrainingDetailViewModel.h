@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/ArtClient.h"
-#include "art/ArtRowsModel.h"
+#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -24,9 +24,9 @@ class QUROArtTrainingDetailViewModel : public QObject
     Q_PROPERTY(QString address READ address NOTIFY recordChanged)
     Q_PROPERTY(QString logo READ logo NOTIFY recordChanged)
     Q_PROPERTY(QString intro READ intro NOTIFY recordChanged)
-    Q_PROPERTY(ArtRowsModel *courses READ courses CONSTANT)
-    Q_PROPERTY(ArtRowsModel *otherOrgs READ otherOrgs CONSTANT)
-    Q_PROPERTY(ArtRowsModel *serviceEntries READ serviceEntries CONSTANT)
+    Q_PROPERTY(RowListModel *courses READ courses CONSTANT)
+    Q_PROPERTY(RowListModel *otherOrgs READ otherOrgs CONSTANT)
+    Q_PROPERTY(RowListModel *serviceEntries READ serviceEntries CONSTANT)
 
 public:
     // Used when the location record has no coordinates.
@@ -46,9 +46,9 @@ public:
     QString address() const;
     QString logo() const;
     QString intro() const;
-    ArtRowsModel *courses() { return &m_courses; }
-    ArtRowsModel *otherOrgs() { return &m_otherOrgs; }
-    ArtRowsModel *serviceEntries() { return &m_serviceEntries; }
+    RowListModel *courses() { return &m_courses; }
+    RowListModel *otherOrgs() { return &m_otherOrgs; }
+    RowListModel *serviceEntries() { return &m_serviceEntries; }
 
     Q_INVOKABLE void callPhone() const;
     Q_INVOKABLE void openCourse(int index) const;
@@ -66,7 +66,7 @@ private:
     ArtClient m_client;
     QVariantMap m_arguments;
     std::shared_ptr<const QuroArtTrainingDetailModel> m_record;
-    ArtRowsModel m_courses{{"courseId", "cover", "recommend", "title", "label", "price", "originPrice"}};
-    ArtRowsModel m_otherOrgs{{"orgId", "logo", "name", "score", "distance"}};
-    ArtRowsModel m_serviceEntries{{"label", "icon", "route"}};
+    RowListModel m_courses{{"courseId", "cover", "recommend", "title", "label", "price", "originPrice"}};
+    RowListModel m_otherOrgs{{"orgId", "logo", "name", "score", "distance"}};
+    RowListModel m_serviceEntries{{"label", "icon", "route"}};
 };

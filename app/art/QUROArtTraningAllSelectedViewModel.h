@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/ArtClient.h"
-#include "art/ArtRowsModel.h"
+#include "core/RowListModel.h"
 #include "art/QUROArtCategoryWidgetViewModelItem.h"
 #include "art/QUROArtSubCategoryRigthViewModel.h"
 
@@ -19,7 +19,7 @@ class QUROArtTraningAllSelectedViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the organisation search")
-    Q_PROPERTY(ArtRowsModel *entries READ entries CONSTANT)
+    Q_PROPERTY(RowListModel *entries READ entries CONSTANT)
     Q_PROPERTY(int kind READ kind NOTIFY kindChanged)
     Q_PROPERTY(QUROArtSubCategoryRigthViewModel *rigth READ rigth CONSTANT)
 
@@ -28,7 +28,7 @@ public:
 
     explicit QUROArtTraningAllSelectedViewModel(QObject *parent = nullptr);
 
-    ArtRowsModel *entries() { return &m_entries; }
+    RowListModel *entries() { return &m_entries; }
     int kind() const { return m_kind; }
     QUROArtSubCategoryRigthViewModel *rigth() { return &m_rigth; }
     // The entries on display.
@@ -56,7 +56,7 @@ private:
     void load(Kind kind, Request request, MakeEntries make);
 
     ArtClient m_client;
-    ArtRowsModel m_entries{{"title", "image", "selected", "value"}};
+    RowListModel m_entries{{"title", "image", "selected", "value"}};
     QList<ArtChip> m_shown;
     std::array<std::optional<QList<ArtChip>>, 3> m_cache;
     std::array<bool, 3> m_pending{};

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zurma.UISection
+import Zurma.Core
 import Zurma.Mine
 
 // Medal cells of one list: 6 per row in a landscape window, else 3.
@@ -8,7 +9,7 @@ Item {
     id: root
 
     property QUROMedalViewModel viewModel
-    property RowModel medals
+    property RowListModel medals
     property int list: QUROMedalViewModel.All
 
     readonly property bool landscape: Window.width > Window.height

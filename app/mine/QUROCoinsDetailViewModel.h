@@ -2,7 +2,7 @@
 
 #include "mine/CoinsClient.h"
 #include "mine/QUROZurmaCoinsLayoutButtonItem.h"
-#include "mine/RowModel.h"
+#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,8 +19,8 @@ class QUROCoinsDetailViewModel : public QObject
     Q_PROPERTY(QString vipImage READ vipImage NOTIFY layoutChanged)
     Q_PROPERTY(QString lotteryImage READ lotteryImage NOTIFY layoutChanged)
     Q_PROPERTY(qint64 balance READ balance NOTIFY balanceChanged)
-    Q_PROPERTY(RowModel *tabs READ tabs CONSTANT)
-    Q_PROPERTY(RowModel *ledger READ ledger CONSTANT)
+    Q_PROPERTY(RowListModel *tabs READ tabs CONSTANT)
+    Q_PROPERTY(RowListModel *ledger READ ledger CONSTANT)
 
 public:
     static constexpr const char *kPageName = "QUROCoinsDetailPage";
@@ -34,8 +34,8 @@ public:
     QString vipImage() const { return m_vip.image; }
     QString lotteryImage() const { return m_lottery.image; }
     qint64 balance() const { return m_balance ? m_balance->amount : 0; }
-    RowModel *tabs() { return &m_tabs; }
-    RowModel *ledger() { return &m_ledger; }
+    RowListModel *tabs() { return &m_tabs; }
+    RowListModel *ledger() { return &m_ledger; }
 
     // "5" -> "+5"; a text holding "-" stays as it is.
     static QString signedVariate(const QString &variate);
@@ -59,8 +59,8 @@ private:
     std::shared_ptr<const QuroZurmaCoinsbgModel> m_layout;
     std::shared_ptr<const QuroZurmaCoinsCountModel> m_balance;
     QUROZurmaCoinsLayoutButtonItem m_rule, m_vip, m_lottery;
-    RowModel m_tabs;
-    RowModel m_ledger;
+    RowListModel m_tabs;
+    RowListModel m_ledger;
     // Only the answer of the newest ledger request is shown.
     quint64 m_ledgerRequest = 0;
 };

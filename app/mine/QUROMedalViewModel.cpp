@@ -28,7 +28,7 @@ Json fromVariant(const QVariantMap &map)
                        nullptr, false);
 }
 
-void fill(RowModel &model, const std::vector<std::shared_ptr<MedalItem>> &items)
+void fill(RowListModel &model, const std::vector<std::shared_ptr<MedalItem>> &items)
 {
     QList<QVariantMap> rows;
     for (const auto &item : items)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mine/QUROSubmoduleFunctionItem.h"
-#include "mine/RowModel.h"
+#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +15,7 @@ class QUROSubmoduleFunctionViewModel : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString moreLabel READ moreLabel CONSTANT)
     Q_PROPERTY(int columns READ columns CONSTANT)
-    Q_PROPERTY(RowModel *items READ itemModel CONSTANT)
+    Q_PROPERTY(RowListModel *items READ itemModel CONSTANT)
 
 public:
     QUROSubmoduleFunctionViewModel(int columns, QString title = {}, QString moreLabel = {}, QString moreRoute = {},
@@ -25,7 +25,7 @@ public:
     QString moreLabel() const { return m_moreLabel; }
     QString moreRoute() const { return m_moreRoute; }
     int columns() const { return m_columns; }
-    RowModel *itemModel() { return &m_model; }
+    RowListModel *itemModel() { return &m_model; }
 
     const QList<QUROSubmoduleFunctionItem> &items() const { return m_items; }
     void setItems(QList<QUROSubmoduleFunctionItem> items);
@@ -36,5 +36,5 @@ private:
     QString m_moreRoute;
     int m_columns;
     QList<QUROSubmoduleFunctionItem> m_items;
-    RowModel m_model;
+    RowListModel m_model;
 };

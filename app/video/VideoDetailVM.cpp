@@ -53,21 +53,21 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
         emit clarityItemsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, [this] {
-        m_surroundingVideos->assign(surroundingRows());
+        m_surroundingVideos->setRows(surroundingRows());
         emit listsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, [this] {
-        m_historyShows->assign(historyRows());
+        m_historyShows->setRows(historyRows());
         emit listsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, [this] {
-        m_rightItems->assign(rightRows());
+        m_rightItems->setRows(rightRows());
         emit rightItemsChanged();
     });
     // The playing marks follow the detail; unchanged rows stay as they are.
     connect(this, &VideoDetailVM::detailChanged, this, [this] {
-        m_episodes->assign(episodeRows());
-        m_rightItems->assign(rightRows());
+        m_episodes->setRows(episodeRows());
+        m_rightItems->setRows(rightRows());
     });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
         userStateChange();

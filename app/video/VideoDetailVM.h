@@ -2,7 +2,7 @@
 
 #include "video/ClarityListModel.h"
 #include "video/PaidVideoPaymentInfo.h"
-#include "video/RowListModel.h"
+#include "core/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
 #include "video/ZurmaVideoDesktopInfo.h"

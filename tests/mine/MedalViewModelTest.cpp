@@ -8,7 +8,7 @@
 
 namespace {
 
-QStringList names(RowModel *model)
+QStringList names(RowListModel *model)
 {
     QStringList out;
     for (const auto &row : model->rows())
@@ -16,7 +16,7 @@ QStringList names(RowModel *model)
     return out;
 }
 
-QStringList flagged(RowModel *model, const char *flag)
+QStringList flagged(RowListModel *model, const char *flag)
 {
     QStringList out;
     for (const auto &row : model->rows())

@@ -3,7 +3,7 @@
 #include "video/EducationViewProxy.h"
 #include "video/NormalViewProxy.h"
 #include "video/QuroVideoClarity.h"
-#include "video/RowListModel.h"
+#include "core/RowListModel.h"
 #include "video/VideoInfoUtils.h"
 
 #include "TestClip.h"
@@ -448,13 +448,13 @@ TEST(RowListModel, AssignChangesRowsInPlace)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         RowListModel model({"title"});
-        model.assign(rowsOf(start));
+        model.setRows(rowsOf(start));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy count(&model, &RowListModel::countChanged);
-        model.assign(rowsOf(row.titles));
+        model.setRows(rowsOf(row.titles));
         EXPECT_EQ(changed.count(), row.changed);
         // rowsInserted and rowsRemoved carry (parent, first, last).
         auto span = [](const QSignalSpy &spy) { return spy.isEmpty() ? 0 : spy.first().at(2).toInt() - spy.first().at(1).toInt() + 1; };

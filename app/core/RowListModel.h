@@ -4,7 +4,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// A list for the detail page: one row per entry, one role per key given at
+// A list for QML: one row per entry (a map), one role per key given at
 // construction. Rows change in place, so a view keeps the delegates of rows
 // that stay the same.
 class RowListModel : public QAbstractListModel
@@ -22,11 +22,17 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return int(m_rows.size()); }
-    const QVariantMap &row(int row) const { return m_rows.at(row); }
+    const QList<QVariantMap> &rows() const { return m_rows; }
+    // The row's map, empty past the end.
+    Q_INVOKABLE QVariantMap get(int row) const { return m_rows.value(row); }
+    QVariantMap row(int row) const { return m_rows.value(row); }
 
     // Replaces the rows: changed rows are updated, missing ones inserted or
     // removed at the end.
-    void assign(QList<QVariantMap> rows);
+    void setRows(QList<QVariantMap> rows);
+    void clear() { setRows({}); }
+    // Changes one value of one row.
+    void setValue(int row, const QByteArray &role, const QVariant &value);
 
 signals:
     void countChanged();

@@ -1,4 +1,4 @@
-#include "video/RowListModel.h"
+#include "core/RowListModel.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ QHash<int, QByteArray> RowListModel::roleNames() const
     return m_roles;
 }
 
-void RowListModel::assign(QList<QVariantMap> rows)
+void RowListModel::setRows(QList<QVariantMap> rows)
 {
     const int kept = int(std::min(m_rows.size(), rows.size()));
     for (int row = 0; row < kept; ++row) {
@@ -47,4 +47,12 @@ void RowListModel::assign(QList<QVariantMap> rows)
     }
     if (count() != before)
         emit countChanged();
+}
+
+void RowListModel::setValue(int row, const QByteArray &role, const QVariant &value)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row].insert(QString::fromLatin1(role), value);
+    emit dataChanged(index(row), index(row));
 }
