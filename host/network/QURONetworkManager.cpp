@@ -1,0 +1,633 @@
+#include "QURONetworkManager.h"
+
+#include "HostApiBase.h"
+#include "HostLogging.h"
+#include "MultipartBody.h"
+#include "QURONetworkUtilsObject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <variant>
+
+namespace {
+
+// Cookies are shared by every network object of the manager; a cookie jar
+// with a public delete-all.
+class SharedCookieJar : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    void clear() { setAllCookies({}); }
+};
+
+QString valueText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantList)
+        return QURONetworkUtilsObject::toJsonString(value);
+    return value.toString();
+}
+
+QByteArray formEncoded(const QVariantMap &params)
+{
+    QByteArray out;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(valueText(it.value()));
+    }
+    return out;
+}
+
+QUrl withQuery(QUrl url, const QVariantMap &params)
+{
+    if (params.isEmpty())
+        return url;
+    QString query = url.query(QUrl::FullyEncoded);
+    if (!query.isEmpty())
+        query += QLatin1Char('&');
+    query += QString::fromLatin1(formEncoded(params));
+    url.setQuery(query, QUrl::StrictMode);
+    return url;
+}
+
+QVariant decodedBody(const QByteArray &bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return bytes;
+    const QVariant json = QURONetworkUtilsObject::jsonObject(bytes);
+    return json.isValid() ? json : QVariant(bytes);
+}
+
+bool isUntrustedCertificate(const QList<QSslError> &errors)
+{
+    for (const QSslError &error : errors) {
+        switch (error.error()) {
+        case QSslError::CertificateUntrusted:
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool contentTypeAccepted(const QNetworkReply *reply)
+{
+    const QString header = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    const QString type = header.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    if (type.isEmpty())
+        return true;
+    for (const QString &accepted : QURONetworkManager::acceptableContentTypes()) {
+        if (accepted == type)
+            return true;
+        if (accepted.endsWith(QLatin1String("/*")) && type.startsWith(accepted.chopped(1)))
+            return true;
+    }
+    return false;
+}
+
+// The file name the server suggests, reduced to a plain name.
+QString suggestedFileName(const QNetworkReply *reply)
+{
+    QString name;
+    const QString disposition = QString::fromUtf8(reply->rawHeader("Content-Disposition"));
+    for (QString part : disposition.split(QLatin1Char(';'))) {
+        part = part.trimmed();
+        if (part.startsWith(QLatin1String("filename*="), Qt::CaseInsensitive)) {
+            const QString value = part.mid(10).section(QLatin1String("''"), 1);
+            name = QUrl::fromPercentEncoding(value.toUtf8());
+            break;
+        }
+        if (part.startsWith(QLatin1String("filename="), Qt::CaseInsensitive)) {
+            name = part.mid(9).trimmed();
+            if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+                name = name.mid(1, name.size() - 2);
+        }
+    }
+    if (name.isEmpty())
+        name = reply->url().fileName();
+    name = QFileInfo(name.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download");
+    return name;
+}
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+// One request as it was asked for, so that it can be sent again.
+struct QURONetworkManager::Call
+{
+    QByteArray verb;
+    QNetworkRequest request;
+    // Sends the request on a network object (a fresh body every time).
+    std::function<QNetworkReply *(QNetworkAccessManager *, const QNetworkRequest &)> issue;
+    bool pinned = false;
+    bool retried = false;
+    QString abortReason; // set when the client itself stops the reply
+    QList<QSslError> sslErrors;
+
+    bool hasContext = false;
+    QPointer<QObject> context;
+    Success success;
+    Failure failure;
+    Progress progress;
+
+    // Downloads only.
+    DownloadSuccess downloadSuccess;
+    QString folder;
+    QString fileName;
+    std::unique_ptr<QSaveFile> file;
+
+    bool alive() const { return !hasContext || context; }
+};
+
+QURONetworkManager::QURONetworkManager()
+    : m_certificateFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/certs"))
+    , m_cookies(new SharedCookieJar(this))
+{
+    m_network = makeNetwork();
+    m_pinnedNetwork = makeNetwork();
+}
+
+QURONetworkManager::~QURONetworkManager() = default;
+
+QURONetworkManager *QURONetworkManager::instance()
+{
+    static auto *manager = new QURONetworkManager;
+    return manager;
+}
+
+QString QURONetworkManager::version()
+{
+    return QStringLiteral("1.0.5");
+}
+
+const QStringList &QURONetworkManager::acceptableContentTypes()
+{
+    static const QStringList types{
+        QStringLiteral("text/html"),         QStringLiteral("application/json"),
+        QStringLiteral("application/vnd.api+json"), QStringLiteral("text/json"),
+        QStringLiteral("text/plain"),        QStringLiteral("text/javascript"),
+        QStringLiteral("text/xml"),          QStringLiteral("image/*"),
+        QStringLiteral("video/*"),           QStringLiteral("multipart/form-data"),
+        QStringLiteral("application/octet-stream"), QStringLiteral("application/zip"),
+        QStringLiteral("application/gzip"),  QStringLiteral("application/rar"),
+    };
+    return types;
+}
+
+QNetworkAccessManager *QURONetworkManager::makeNetwork()
+{
+    auto *network = new QNetworkAccessManager(this);
+    network->setCookieJar(m_cookies);
+    m_cookies->setParent(this); // shared: the network object must not own it
+    return network;
+}
+
+void QURONetworkManager::setRequestBaseUrl(BaseUrlBlock block)
+{
+    m_baseUrlBlock = std::move(block);
+}
+
+void QURONetworkManager::setCommonRequestHeader(const QVariantMap &headers)
+{
+    m_commonHeaders = headers;
+}
+
+void QURONetworkManager::setCommonRequestTimeout(double seconds)
+{
+    if (seconds > 0)
+        m_commonTimeout = seconds;
+}
+
+void QURONetworkManager::setDebugEnabled(bool enabled)
+{
+    m_debug = enabled;
+}
+
+void QURONetworkManager::setCertificateFolder(const QString &folder)
+{
+    m_certificateFolder = folder;
+    // Connections made under the old certificates must not be reused.
+    m_pinnedNetwork->clearConnectionCache();
+}
+
+void QURONetworkManager::clearCookies()
+{
+    static_cast<SharedCookieJar *>(m_cookies)->clear();
+}
+
+QString QURONetworkManager::baseUrl() const
+{
+    if (m_baseUrlBlock) {
+        const QString base = m_baseUrlBlock();
+        if (!base.isEmpty())
+            return base;
+    }
+    return kApiBaseUrl();
+}
+
+QUrl QURONetworkManager::completeUrl(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    if (QURONetworkUtilsObject::isValidUrl(path))
+        return QUrl(path);
+    QString base = baseUrl();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QString tail = path;
+    while (tail.startsWith(QLatin1Char('/')))
+        tail.remove(0, 1);
+    const QString joined = base + QLatin1Char('/') + tail;
+    return QURONetworkUtilsObject::isValidUrl(joined) ? QUrl(joined) : QUrl();
+}
+
+QMap<QByteArray, QByteArray> QURONetworkManager::mergedHeaders(const QVariantMap &own) const
+{
+    QMap<QByteArray, QByteArray> headers;
+    for (const QVariantMap *source : {&m_commonHeaders, &own}) {
+        for (auto it = source->cbegin(); it != source->cend(); ++it)
+            headers.insert(it.key().toUtf8(), valueText(it.value()).toUtf8());
+    }
+    return headers;
+}
+
+std::chrono::milliseconds QURONetworkManager::effectiveTimeout(double requestSeconds) const
+{
+    using namespace std::chrono;
+    const double seconds = requestSeconds > 0 ? requestSeconds : m_commonTimeout;
+    if (seconds > 0)
+        return duration_cast<milliseconds>(duration<double>(seconds));
+    return kDefaultTimeout;
+}
+
+QList<QSslCertificate> QURONetworkManager::pinnedCertificates() const
+{
+    QList<QSslCertificate> certificates;
+    const QDir folder(m_certificateFolder);
+    for (const QFileInfo &info : folder.entryInfoList(QDir::Files | QDir::Readable)) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        QList<QSslCertificate> found = QSslCertificate::fromData(bytes, QSsl::Pem);
+        if (found.isEmpty())
+            found = QSslCertificate::fromData(bytes, QSsl::Der);
+        certificates += found;
+    }
+    return certificates;
+}
+
+bool QURONetworkManager::shouldPin(const QUrl &url) const
+{
+    return url.toString().startsWith(baseUrl());
+}
+
+void QURONetworkManager::debugLog(const QString &line) const
+{
+    if (m_debug)
+        qCInfo(lcHostNet).noquote() << line;
+}
+
+void QURONetworkManager::failLater(QObject *context, Failure failure, const QString &message)
+{
+    debugLog(QStringLiteral("request not sent: ") + message);
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QTimer::singleShot(0, this, [guard, hasContext, failure = std::move(failure), message] {
+        if ((!hasContext || guard) && failure)
+            failure(QURONetworkError{QNetworkReply::UnknownNetworkError, 0, message});
+    });
+}
+
+QPointer<QNetworkReply> QURONetworkManager::request(RequestType type, const QString &url, double timeoutSeconds,
+                                                    const QVariantMap &params, const QVariantMap &headers,
+                                                    QObject *context, Success success, Failure failure, bool pinned)
+{
+    if (url.isEmpty())
+        return nullptr;
+    QUrl target = completeUrl(url);
+    if (!target.isValid()) {
+        failLater(context, std::move(failure), QStringLiteral("invalid request URL"));
+        return nullptr;
+    }
+
+    auto call = std::make_shared<Call>();
+    call->verb = type == RequestType::Get ? "GET" : "POST";
+    call->pinned = pinned;
+    call->hasContext = context != nullptr;
+    call->context = context;
+    call->success = std::move(success);
+    call->failure = std::move(failure);
+
+    QByteArray body;
+    QByteArray contentType;
+    switch (type) {
+    case RequestType::JsonPost:
+        body = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
+        contentType = "application/json";
+        break;
+    case RequestType::Get:
+        target = withQuery(target, params);
+        break;
+    case RequestType::FormPost:
+        body = formEncoded(params);
+        contentType = "application/x-www-form-urlencoded";
+        break;
+    case RequestType::MultipartPost:
+        break;
+    }
+
+    call->request = QNetworkRequest(target);
+    call->request.setTransferTimeout(int(effectiveTimeout(timeoutSeconds).count()));
+    const auto merged = mergedHeaders(headers);
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        call->request.setRawHeader(it.key(), it.value());
+    if (!contentType.isEmpty())
+        call->request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+
+    if (type == RequestType::MultipartPost) {
+        call->issue = [params](QNetworkAccessManager *network, const QNetworkRequest &request) -> QNetworkReply * {
+            auto multipart = MultipartBody::build(params, {});
+            if (!multipart.body)
+                return nullptr;
+            QNetworkReply *reply = network->post(request, multipart.body.get());
+            multipart.body.release()->setParent(reply);
+            return reply;
+        };
+    } else {
+        const QByteArray verb = call->verb;
+        call->issue = [verb, body](QNetworkAccessManager *network, const QNetworkRequest &request) {
+            return verb == "GET" ? network->get(request) : network->post(request, body);
+        };
+    }
+    return start(std::move(call));
+}
+
+QPointer<QNetworkReply> QURONetworkManager::downloadFile(const QString &url, const QVariantMap &params,
+                                                         const QVariantMap &headers, const QString &filePath,
+                                                         const QString &fileName, QObject *context,
+                                                         DownloadSuccess success, Failure failure, Progress progress)
+{
+    if (url.isEmpty())
+        return nullptr;
+    const QUrl target = completeUrl(url);
+    if (!target.isValid()) {
+        failLater(context, std::move(failure), QStringLiteral("invalid download URL"));
+        return nullptr;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString sub = QDir::cleanPath(filePath);
+    if (!filePath.isEmpty() && (QDir::isAbsolutePath(sub) || sub == QLatin1String("..")
+                                || sub.startsWith(QLatin1String("../")))) {
+        failLater(context, std::move(failure), QStringLiteral("download folder must lie inside the cache folder"));
+        return nullptr;
+    }
+    if (!fileName.isEmpty() && !isPlainFileName(fileName)) {
+        failLater(context, std::move(failure), QStringLiteral("download file name is not a plain name"));
+        return nullptr;
+    }
+    const QString folder = filePath.isEmpty() ? cache : cache + QLatin1Char('/') + sub;
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        failLater(context, std::move(failure), QStringLiteral("cannot create the download folder ") + folder);
+        return nullptr;
+    }
+
+    auto call = std::make_shared<Call>();
+    call->verb = "GET";
+    call->hasContext = context != nullptr;
+    call->context = context;
+    call->failure = std::move(failure);
+    call->progress = std::move(progress);
+    call->downloadSuccess = std::move(success);
+    call->folder = folder;
+    call->fileName = fileName;
+    call->request = QNetworkRequest(withQuery(target, params));
+    call->request.setTransferTimeout(int(effectiveTimeout(0).count()));
+    const auto merged = mergedHeaders(headers);
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        call->request.setRawHeader(it.key(), it.value());
+    call->issue = [](QNetworkAccessManager *network, const QNetworkRequest &request) { return network->get(request); };
+    return start(std::move(call));
+}
+
+QPointer<QNetworkReply> QURONetworkManager::uploadFileData(const QString &url,
+                                                           const QList<QURONetworkPostDataModel> &files,
+                                                           const QVariantMap &params, const QVariantMap &headers,
+                                                           QObject *context, Success success, Failure failure,
+                                                           Progress progress)
+{
+    if (url.isEmpty())
+        return nullptr;
+    const QUrl target = completeUrl(url);
+    if (!target.isValid()) {
+        failLater(context, std::move(failure), QStringLiteral("invalid upload URL"));
+        return nullptr;
+    }
+    // Fail before sending when a file part cannot be read.
+    if (const QString error = MultipartBody::build(params, files).error; !error.isEmpty()) {
+        failLater(context, std::move(failure), error);
+        return nullptr;
+    }
+
+    auto call = std::make_shared<Call>();
+    call->verb = "POST";
+    call->hasContext = context != nullptr;
+    call->context = context;
+    call->success = std::move(success);
+    call->failure = std::move(failure);
+    call->progress = std::move(progress);
+    call->request = QNetworkRequest(target);
+    call->request.setTransferTimeout(int(effectiveTimeout(0).count()));
+    const auto merged = mergedHeaders(headers);
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        call->request.setRawHeader(it.key(), it.value());
+    call->issue = [params, files](QNetworkAccessManager *network, const QNetworkRequest &request) -> QNetworkReply * {
+        auto multipart = MultipartBody::build(params, files);
+        if (!multipart.body)
+            return nullptr;
+        QNetworkReply *reply = network->post(request, multipart.body.get());
+        multipart.body.release()->setParent(reply);
+        return reply;
+    };
+    return start(std::move(call));
+}
+
+QPointer<QNetworkReply> QURONetworkManager::postFileData(const QString &url,
+                                                         const QList<QURONetworkPostDataModel> &files,
+                                                         const QVariantMap &params, const QVariantMap &headers,
+                                                         QObject *context, Success success, Failure failure)
+{
+    return uploadFileData(url, files, params, headers, context, std::move(success), std::move(failure));
+}
+
+QPointer<QNetworkReply> QURONetworkManager::start(std::shared_ptr<Call> call)
+{
+    QNetworkAccessManager *network = m_network;
+    if (call->pinned && shouldPin(call->request.url())) {
+        const QList<QSslCertificate> pinned = pinnedCertificates();
+        if (pinned.isEmpty()) {
+            failLater(call->context, std::move(call->failure), QStringLiteral("no pinned certificates are installed"));
+            return nullptr;
+        }
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(pinned);
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        call->request.setSslConfiguration(tls);
+        network = m_pinnedNetwork;
+    } else {
+        call->pinned = false;
+    }
+    return send(call, network);
+}
+
+QNetworkReply *QURONetworkManager::send(const std::shared_ptr<Call> &call, QNetworkAccessManager *network)
+{
+    debugLog(QStringLiteral("%1 %2").arg(QString::fromLatin1(call->verb),
+                                         call->request.url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
+    call->sslErrors.clear();
+    call->abortReason.clear();
+    QNetworkReply *reply = call->issue(network, call->request);
+    if (!reply) {
+        failLater(call->context, std::move(call->failure), QStringLiteral("upload file cannot be read"));
+        return nullptr;
+    }
+
+    connect(reply, &QNetworkReply::sslErrors, this, [call](const QList<QSslError> &errors) {
+        call->sslErrors += errors; // recorded, never ignored
+    });
+    if (call->pinned) {
+        // Only a chain holding a shipped certificate is taken.
+        connect(reply, &QNetworkReply::encrypted, this, [this, call, reply] {
+            const QList<QSslCertificate> pinned = pinnedCertificates();
+            for (const QSslCertificate &certificate : reply->sslConfiguration().peerCertificateChain()) {
+                if (pinned.contains(certificate))
+                    return;
+            }
+            call->abortReason = QStringLiteral("server certificate is not one of the pinned certificates");
+            reply->abort();
+        });
+    }
+    if (call->progress) {
+        auto report = [call](qint64 done, qint64 total) {
+            if (call->alive() && call->progress)
+                call->progress(done, std::max<qint64>(total, 0));
+        };
+        connect(reply, &QNetworkReply::downloadProgress, this, report);
+        if (call->verb == "POST")
+            connect(reply, &QNetworkReply::uploadProgress, this, report);
+    }
+    if (call->downloadSuccess) {
+        connect(reply, &QNetworkReply::readyRead, this, [call, reply] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status < 200 || status >= 300)
+                return; // an error page is not the file
+            if (!call->file) {
+                const QString name = call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName;
+                call->file = std::make_unique<QSaveFile>(call->folder + QLatin1Char('/') + name);
+                if (!call->file->open(QIODevice::WriteOnly)) {
+                    call->abortReason = QStringLiteral("cannot write the downloaded file ") + call->file->fileName();
+                    reply->abort();
+                    return;
+                }
+            }
+            call->file->write(reply->readAll());
+        });
+    }
+    connect(reply, &QNetworkReply::finished, this, [this, call, reply] { finish(call, reply); });
+    return reply;
+}
+
+void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError code = reply->error();
+
+    if (code == QNetworkReply::SslHandshakeFailedError && isUntrustedCertificate(call->sslErrors) && !call->retried
+        && !call->downloadSuccess && !QURONetworkUtilsObject::hasSystemProxy()) {
+        debugLog(QStringLiteral("untrusted server certificate, sending once more"));
+        call->retried = true;
+        auto *fresh = new QNetworkAccessManager(this);
+        fresh->setCookieJar(m_cookies);
+        m_cookies->setParent(this);
+        if (QNetworkReply *again = send(call, fresh))
+            connect(again, &QNetworkReply::finished, fresh, &QObject::deleteLater);
+        else
+            fresh->deleteLater();
+        return;
+    }
+
+    QURONetworkError error{code, status, {}};
+    if (!call->abortReason.isEmpty())
+        error.message = call->abortReason;
+    else if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::TimeoutError)
+        error.message = QStringLiteral("request timed out or was cancelled");
+    else if (status != 0 && (status < 200 || status >= 300))
+        error.message = QStringLiteral("HTTP %1").arg(status);
+    else if (code != QNetworkReply::NoError)
+        error.message = reply->errorString();
+    else if (!contentTypeAccepted(reply))
+        error.message = QStringLiteral("unacceptable content type ")
+                        + reply->header(QNetworkRequest::ContentTypeHeader).toString();
+
+    if (call->downloadSuccess) {
+        if (error.message.isEmpty()) {
+            if (!call->file) {
+                const QString name = call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName;
+                call->file = std::make_unique<QSaveFile>(call->folder + QLatin1Char('/') + name);
+                call->file->open(QIODevice::WriteOnly);
+            }
+            call->file->write(reply->readAll());
+            if (!call->file->commit())
+                error.message = QStringLiteral("cannot write the downloaded file ") + call->file->fileName();
+        } else if (call->file) {
+            call->file->cancelWriting();
+            call->file->commit(); // drops the temporary file
+        }
+        call->file.reset();
+    }
+
+    if (!error.message.isEmpty()) {
+        error.code = code == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : code;
+        debugLog(QStringLiteral("failed: ") + error.message);
+        if (call->alive() && call->failure)
+            call->failure(error);
+        return;
+    }
+    debugLog(QStringLiteral("completed with HTTP %1").arg(status));
+    if (!call->alive())
+        return;
+    if (call->downloadSuccess)
+        call->downloadSuccess(call->folder + QLatin1Char('/')
+                              + (call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName));
+    else if (call->success)
+        call->success(decodedBody(reply->readAll()));
+}
