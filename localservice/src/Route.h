@@ -32,4 +32,6 @@ struct Route {
     Handler handler;
     RawHandler raw;
     bool signedRequest = true;
+    // Also takes the literal "sign" header the desktop host's player window sends.
+    bool literalSign = false;
 };

@@ -55,3 +55,10 @@ void RouteTable::dev(Method method, const std::string &pattern, std::vector<Para
     r.signedRequest = false;
     add(std::move(r));
 }
+
+void RouteTable::acceptLiteralSign(const std::string &pattern)
+{
+    for (Route &route : m_routes)
+        if (route.pattern == pattern)
+            route.literalSign = true;
+}

@@ -18,6 +18,9 @@ public:
     void dev(Method method, const std::string &pattern, std::vector<ParamRule> params,
              Handler handler);
 
+    // Lets the routes of this exact pattern take the literal "sign" header.
+    void acceptLiteralSign(const std::string &pattern);
+
     const std::vector<Route> &routes() const { return m_routes; }
 
 private:

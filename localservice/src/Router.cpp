@@ -203,6 +203,8 @@ bool Router::signAccepted(const Route &route, const httplib::Request &req,
     if (!route.signedRequest || !m_checkSign)
         return true;
     const std::string sign = req.get_header_value("sign");
+    if (route.literalSign && sign == "sign")
+        return true;
     if (fromQuery) {
         // A GET carries its parameters in the query; a full URL with its own
         // query and no parameter map is signed over "{}".

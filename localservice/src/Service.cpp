@@ -19,6 +19,7 @@
 #include "endpoints/DevEndpoints.h"
 #include "endpoints/HomeEndpoints.h"
 #include "endpoints/MallEndpoints.h"
+#include "endpoints/NativeWindowEndpoints.h"
 #include "endpoints/RewardEndpoints.h"
 #include "endpoints/SearchEndpoints.h"
 #include "endpoints/SessionEndpoints.h"
@@ -115,6 +116,7 @@ int Service::run()
     mall.addTo(table);
     dev.addTo(table);
     statics.addTo(table);
+    NativeWindowEndpoints::addTo(table);
 
     SignVerifier signs(s.salt);
     std::mutex stateMutex;

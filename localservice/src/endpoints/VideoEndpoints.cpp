@@ -379,13 +379,19 @@ Reply VideoEndpoints::barrage(RequestContext &c)
         return out;
     const Json &pool = m_ctx.catalogue.comments();
     size_t seed = std::hash<std::string>{}(id);
+    // Spread over the clip the item plays, so each one shows while it runs.
+    long long seconds = 30;
+    if (auto ep = m_ctx.catalogue.episodeOrProgramme(id))
+        if (const MediaLibrary::Clip *clip = m_ctx.media.clip(ep->programme->at("clip").get<std::string>()))
+            seconds = std::max(1, clip->seconds);
+    constexpr size_t kCount = 8;
     const char *colors[] = {"#FFFFFF", "#FFC847", "#8FD3F4", "#FF9A9E"};
-    for (size_t i = 0; i < 8 && !pool.empty(); ++i) {
+    for (size_t i = 0; i < kCount && !pool.empty(); ++i) {
         Json b;
         b["id"] = static_cast<long long>(i + 1);
         b["mode"] = 1;
         b["content"] = pool[(seed + i * 5) % pool.size()];
-        b["stime"] = static_cast<long long>(i * 4 + seed % 3);
+        b["stime"] = static_cast<long long>(i) * seconds / static_cast<long long>(kCount);
         b["size"] = 25;
         b["color"] = colors[(seed + i) % 4];
         b["userId"] = std::to_string(10001 + (seed + i) % 7);
