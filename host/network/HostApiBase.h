@@ -4,7 +4,4 @@
 
 // The compiled-in main API host of the native client (the same build
 // setting as the application's).
-inline QString kApiBaseUrl()
-{
-    return QStringLiteral(ZURMA_HOST_API_BASE_URL);
-}
+QString kApiBaseUrl();

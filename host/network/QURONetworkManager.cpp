@@ -281,8 +281,13 @@ QMap<QByteArray, QByteArray> QURONetworkManager::mergedHeaders(const QVariantMap
 
 std::chrono::milliseconds QURONetworkManager::effectiveTimeout(double requestSeconds) const
 {
+    return timeoutFor(requestSeconds, m_commonTimeout);
+}
+
+std::chrono::milliseconds QURONetworkManager::timeoutFor(double requestSeconds, double commonSeconds)
+{
     using namespace std::chrono;
-    const double seconds = requestSeconds > 0 ? requestSeconds : m_commonTimeout;
+    const double seconds = requestSeconds > 0 ? requestSeconds : commonSeconds;
     if (seconds > 0)
         return duration_cast<milliseconds>(duration<double>(seconds));
     return kDefaultTimeout;

@@ -60,8 +60,11 @@ public:
     QUrl completeUrl(const QString &path) const;
     // Common headers with the request's own over them.
     QMap<QByteArray, QByteArray> mergedHeaders(const QVariantMap &own) const;
-    // The request's time-out when > 0, else the common one, else 15 s.
+    // The request's time-out when > 0, else the common one when > 0, else
+    // 15 s (all in seconds).
+    static std::chrono::milliseconds timeoutFor(double requestSeconds, double commonSeconds);
     std::chrono::milliseconds effectiveTimeout(double requestSeconds) const;
+    double commonRequestTimeout() const { return m_commonTimeout; }
     QString baseUrl() const;
 
     // Starts a request; nullptr when `url` is empty (no callback runs then).

@@ -39,6 +39,8 @@ void ScriptedHttpServer::State::record(const httplib::Request &req)
     const auto mark = req.target.find('?');
     r.query = mark == std::string::npos ? std::string() : req.target.substr(mark + 1);
     r.body = req.body;
+    for (const auto &[name, file] : req.files)
+        r.parts.push_back({file.name, file.filename, file.content_type, file.content});
     for (const auto &[name, value] : req.headers) {
         std::string key = name;
         std::transform(key.begin(), key.end(), key.begin(), ::tolower);

@@ -21,6 +21,14 @@ public:
         std::string query; // raw, as sent
         std::string body; // not read for GET (see the Content-Length header)
         std::map<std::string, std::string> headers; // lower-case names
+        struct Part
+        {
+            std::string name;
+            std::string fileName;
+            std::string contentType;
+            std::string content;
+        };
+        std::vector<Part> parts; // multipart/form-data fields (their bytes are not in `body`), by name
 
         std::string header(const std::string &name) const;
     };
