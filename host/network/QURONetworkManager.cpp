@@ -1,6 +1,7 @@
 #include "QURONetworkManager.h"
 
 #include "HostApiBase.h"
+#include "DownloadFileName.h"
 #include "HostLogging.h"
 #include "MultipartBody.h"
 #include "QURONetworkUtilsObject.h"
@@ -106,36 +107,9 @@ bool contentTypeAccepted(const QNetworkReply *reply)
     return false;
 }
 
-// The file name the server suggests, reduced to a plain name.
-QString suggestedFileName(const QNetworkReply *reply)
+QString defaultCertificateFolder()
 {
-    QString name;
-    const QString disposition = QString::fromUtf8(reply->rawHeader("Content-Disposition"));
-    for (QString part : disposition.split(QLatin1Char(';'))) {
-        part = part.trimmed();
-        if (part.startsWith(QLatin1String("filename*="), Qt::CaseInsensitive)) {
-            const QString value = part.mid(10).section(QLatin1String("''"), 1);
-            name = QUrl::fromPercentEncoding(value.toUtf8());
-            break;
-        }
-        if (part.startsWith(QLatin1String("filename="), Qt::CaseInsensitive)) {
-            name = part.mid(9).trimmed();
-            if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-                name = name.mid(1, name.size() - 2);
-        }
-    }
-    if (name.isEmpty())
-        name = reply->url().fileName();
-    name = QFileInfo(name.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("download");
-    return name;
-}
-
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/certs");
 }
 
 } // namespace
@@ -165,10 +139,23 @@ struct QURONetworkManager::Call
     std::unique_ptr<QSaveFile> file;
 
     bool alive() const { return !hasContext || context; }
+
+    // Opens the temporary file the download is written to.
+    bool openFile(const QNetworkReply *reply)
+    {
+        const QString name = fileName.isEmpty()
+                                 ? DownloadFileName::suggested(reply->rawHeader("Content-Disposition"), reply->url())
+                                 : fileName;
+        file = std::make_unique<QSaveFile>(folder + QLatin1Char('/') + name);
+        if (file->open(QIODevice::WriteOnly))
+            return true;
+        abortReason = QStringLiteral("cannot write the downloaded file ") + file->fileName();
+        return false;
+    }
 };
 
 QURONetworkManager::QURONetworkManager()
-    : m_certificateFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/certs"))
+    : m_certificateFolder(defaultCertificateFolder())
     , m_cookies(new SharedCookieJar(this))
 {
     m_network = makeNetwork();
@@ -233,7 +220,7 @@ void QURONetworkManager::setDebugEnabled(bool enabled)
 
 void QURONetworkManager::setCertificateFolder(const QString &folder)
 {
-    m_certificateFolder = folder;
+    m_certificateFolder = folder.isEmpty() ? defaultCertificateFolder() : folder;
     // Connections made under the old certificates must not be reused.
     m_pinnedNetwork->clearConnectionCache();
 }
@@ -415,7 +402,7 @@ QPointer<QNetworkReply> QURONetworkManager::downloadFile(const QString &url, con
         failLater(context, std::move(failure), QStringLiteral("download folder must lie inside the cache folder"));
         return nullptr;
     }
-    if (!fileName.isEmpty() && !isPlainFileName(fileName)) {
+    if (!fileName.isEmpty() && !DownloadFileName::isPlain(fileName)) {
         failLater(context, std::move(failure), QStringLiteral("download file name is not a plain name"));
         return nullptr;
     }
@@ -554,14 +541,9 @@ QNetworkReply *QURONetworkManager::send(const std::shared_ptr<Call> &call, QNetw
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status < 200 || status >= 300)
                 return; // an error page is not the file
-            if (!call->file) {
-                const QString name = call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName;
-                call->file = std::make_unique<QSaveFile>(call->folder + QLatin1Char('/') + name);
-                if (!call->file->open(QIODevice::WriteOnly)) {
-                    call->abortReason = QStringLiteral("cannot write the downloaded file ") + call->file->fileName();
-                    reply->abort();
-                    return;
-                }
+            if (!call->file && !call->openFile(reply)) {
+                reply->abort();
+                return;
             }
             call->file->write(reply->readAll());
         });
@@ -570,69 +552,82 @@ QNetworkReply *QURONetworkManager::send(const std::shared_ptr<Call> &call, QNetw
     return reply;
 }
 
+bool QURONetworkManager::retryUntrusted(const std::shared_ptr<Call> &call, const QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::SslHandshakeFailedError || !isUntrustedCertificate(call->sslErrors)
+        || call->retried || call->downloadSuccess || !call->alive() || QURONetworkUtilsObject::hasSystemProxy())
+        return false;
+    debugLog(QStringLiteral("untrusted server certificate, sending once more"));
+    call->retried = true;
+    auto *fresh = new QNetworkAccessManager(this);
+    fresh->setCookieJar(m_cookies);
+    m_cookies->setParent(this);
+    if (QNetworkReply *again = send(call, fresh))
+        connect(again, &QNetworkReply::finished, fresh, &QObject::deleteLater);
+    else
+        fresh->deleteLater();
+    return true;
+}
+
+QString QURONetworkManager::failureText(const Call &call, const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError code = reply->error();
+    if (!call.abortReason.isEmpty())
+        return call.abortReason;
+    if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::TimeoutError)
+        return QStringLiteral("request timed out or was cancelled");
+    if (status != 0 && (status < 200 || status >= 300))
+        return QStringLiteral("HTTP %1").arg(status);
+    if (code != QNetworkReply::NoError)
+        return reply->errorString();
+    if (!contentTypeAccepted(reply))
+        return QStringLiteral("unacceptable content type ")
+               + reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    return {};
+}
+
+QString QURONetworkManager::saveDownload(Call &call, QNetworkReply *reply, QString *error)
+{
+    QString saved;
+    if (error->isEmpty()) {
+        if (!call.file && !call.openFile(reply)) {
+            *error = call.abortReason;
+        } else {
+            call.file->write(reply->readAll());
+            saved = call.file->fileName();
+            if (!call.file->commit())
+                *error = QStringLiteral("cannot write the downloaded file ") + saved;
+        }
+    } else if (call.file) {
+        call.file->cancelWriting();
+        call.file->commit(); // drops the temporary file
+    }
+    call.file.reset();
+    return saved;
+}
+
 void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply *reply)
 {
     reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError code = reply->error();
-
-    if (code == QNetworkReply::SslHandshakeFailedError && isUntrustedCertificate(call->sslErrors) && !call->retried
-        && !call->downloadSuccess && !QURONetworkUtilsObject::hasSystemProxy()) {
-        debugLog(QStringLiteral("untrusted server certificate, sending once more"));
-        call->retried = true;
-        auto *fresh = new QNetworkAccessManager(this);
-        fresh->setCookieJar(m_cookies);
-        m_cookies->setParent(this);
-        if (QNetworkReply *again = send(call, fresh))
-            connect(again, &QNetworkReply::finished, fresh, &QObject::deleteLater);
-        else
-            fresh->deleteLater();
+    if (retryUntrusted(call, reply))
         return;
-    }
 
-    QURONetworkError error{code, status, {}};
-    if (!call->abortReason.isEmpty())
-        error.message = call->abortReason;
-    else if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::TimeoutError)
-        error.message = QStringLiteral("request timed out or was cancelled");
-    else if (status != 0 && (status < 200 || status >= 300))
-        error.message = QStringLiteral("HTTP %1").arg(status);
-    else if (code != QNetworkReply::NoError)
-        error.message = reply->errorString();
-    else if (!contentTypeAccepted(reply))
-        error.message = QStringLiteral("unacceptable content type ")
-                        + reply->header(QNetworkRequest::ContentTypeHeader).toString();
-
-    if (call->downloadSuccess) {
-        if (error.message.isEmpty()) {
-            if (!call->file) {
-                const QString name = call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName;
-                call->file = std::make_unique<QSaveFile>(call->folder + QLatin1Char('/') + name);
-                call->file->open(QIODevice::WriteOnly);
-            }
-            call->file->write(reply->readAll());
-            if (!call->file->commit())
-                error.message = QStringLiteral("cannot write the downloaded file ") + call->file->fileName();
-        } else if (call->file) {
-            call->file->cancelWriting();
-            call->file->commit(); // drops the temporary file
-        }
-        call->file.reset();
-    }
-
-    if (!error.message.isEmpty()) {
-        error.code = code == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : code;
-        debugLog(QStringLiteral("failed: ") + error.message);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString message = failureText(*call, reply);
+    const QString savedPath = call->downloadSuccess ? saveDownload(*call, reply, &message) : QString();
+    if (!message.isEmpty()) {
+        debugLog(QStringLiteral("failed: ") + message);
+        const auto code = reply->error() == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : reply->error();
         if (call->alive() && call->failure)
-            call->failure(error);
+            call->failure(QURONetworkError{code, status, message});
         return;
     }
     debugLog(QStringLiteral("completed with HTTP %1").arg(status));
     if (!call->alive())
         return;
     if (call->downloadSuccess)
-        call->downloadSuccess(call->folder + QLatin1Char('/')
-                              + (call->fileName.isEmpty() ? suggestedFileName(reply) : call->fileName));
+        call->downloadSuccess(savedPath);
     else if (call->success)
         call->success(decodedBody(reply->readAll()));
 }

@@ -48,8 +48,8 @@ public:
     void setCommonRequestTimeout(double seconds);
     void setDebugEnabled(bool enabled);
     bool debugEnabled() const { return m_debug; }
-    // Folder of the certificates a pinned request accepts (default: "certs"
-    // beside the executable). PEM or DER files.
+    // Folder of the certificates a pinned request accepts: PEM or DER
+    // files. Empty restores the default, "certs" beside the executable.
     void setCertificateFolder(const QString &folder);
     QString certificateFolder() const { return m_certificateFolder; }
     void clearCookies();
@@ -68,7 +68,11 @@ public:
     QString baseUrl() const;
 
     // Starts a request; nullptr when `url` is empty (no callback runs then).
-    // `pinned` asks for the pinned-certificate policy on the API host.
+    // `pinned` asks for the pinned-certificate policy when the address lies
+    // on the base URL: the server must present one of the installed
+    // certificates and name the host; anything else is refused. A request
+    // refused for an untrusted certificate is sent once more on a fresh
+    // connection when no system proxy is set.
     QPointer<QNetworkReply> request(RequestType type, const QString &url, double timeoutSeconds,
                                     const QVariantMap &params, const QVariantMap &headers, QObject *context,
                                     Success success, Failure failure, bool pinned = false);
@@ -104,6 +108,9 @@ private:
     QPointer<QNetworkReply> start(std::shared_ptr<Call> call);
     QNetworkReply *send(const std::shared_ptr<Call> &call, QNetworkAccessManager *network);
     void finish(const std::shared_ptr<Call> &call, QNetworkReply *reply);
+    bool retryUntrusted(const std::shared_ptr<Call> &call, const QNetworkReply *reply);
+    static QString failureText(const Call &call, const QNetworkReply *reply);
+    static QString saveDownload(Call &call, QNetworkReply *reply, QString *error);
     bool shouldPin(const QUrl &url) const;
     QNetworkAccessManager *makeNetwork();
     void failLater(QObject *context, Failure failure, const QString &message);

@@ -67,6 +67,26 @@ bool QURONetworkUtilsObject::isValidUrl(const QString &url)
            && url.startsWith(parsed.scheme() + QLatin1String("://"));
 }
 
+namespace {
+
+QString proxyTypeName(QNetworkProxy::ProxyType type)
+{
+    switch (type) {
+    case QNetworkProxy::HttpProxy:
+        return QStringLiteral("http");
+    case QNetworkProxy::HttpCachingProxy:
+        return QStringLiteral("http-caching");
+    case QNetworkProxy::Socks5Proxy:
+        return QStringLiteral("socks5");
+    case QNetworkProxy::FtpCachingProxy:
+        return QStringLiteral("ftp-caching");
+    default:
+        return QString::number(int(type));
+    }
+}
+
+} // namespace
+
 bool QURONetworkUtilsObject::hasSystemProxy(const QString &url)
 {
     const QUrl target(url.isEmpty() ? kApiBaseUrl() : url);
@@ -76,7 +96,7 @@ bool QURONetworkUtilsObject::hasSystemProxy(const QString &url)
             continue;
         qCInfo(lcHostNet).noquote() << QStringLiteral("host=%1").arg(proxy.hostName());
         qCInfo(lcHostNet).noquote() << QStringLiteral("port=%1").arg(proxy.port());
-        qCInfo(lcHostNet).noquote() << QStringLiteral("type=%1").arg(int(proxy.type()));
+        qCInfo(lcHostNet).noquote() << QStringLiteral("type=%1").arg(proxyTypeName(proxy.type()));
         return true;
     }
     return false;

@@ -1,3 +1,4 @@
+#include "DownloadFileName.h"
 #include "HostApiBase.h"
 #include "QURONetworkManager.h"
 #include "QURONetworkUtilsObject.h"
@@ -131,6 +132,36 @@ TEST(NetworkUtilsTest, UrlRuleAndJson)
     EXPECT_EQ(QURONetworkUtilsObject::jsonObject(QByteArray("[1,2]")).toList(), (QVariantList{1, 2}));
     EXPECT_FALSE(QURONetworkUtilsObject::jsonObject(QByteArray("not json")).isValid());
     EXPECT_TRUE(QURONetworkUtilsObject::toJsonString(QVariant(5)).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The server names the file; only a plain name inside the folder is taken.
+TEST(DownloadFileNameTest, ServerSuggestedNames)
+{
+    struct Row
+    {
+        const char *disposition;
+        const char *url;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"attachment; filename=\"clip.mp4\"", "http://h/x/y", "clip.mp4"},
+        {"attachment; filename=plain.txt", "http://h/x/y", "plain.txt"},
+        {"attachment; filename=\"a.txt\"; filename*=UTF-8''%E5%84%BF%E6%AD%8C.mp3", "http://h/x", "儿歌.mp3"},
+        {"attachment; filename=\"../../.bashrc\"", "http://h/x", ".bashrc"},
+        {"attachment; filename=\"..\\\\..\\\\evil.exe\"", "http://h/x", "evil.exe"},
+        {"attachment; filename=\"..\"", "http://h/files/movie.bin", "download"},
+        {"", "http://h/files/movie.bin?token=1", "movie.bin"},
+        {"", "http://h/files/", "download"},
+        {"inline", "http://h", "download"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.disposition);
+        EXPECT_EQ(DownloadFileName::suggested(row.disposition, QUrl(row.url)), QString::fromUtf8(row.expected));
+    }
 }
 
 } // namespace
