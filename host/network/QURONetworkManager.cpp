@@ -1,7 +1,7 @@
 #include "QURONetworkManager.h"
 
-#include "HostApiBase.h"
 #include "DownloadFileName.h"
+#include "HostApiBase.h"
 #include "HostLogging.h"
 #include "MultipartBody.h"
 #include "QURONetworkUtilsObject.h"
@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -21,9 +20,6 @@
 #include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrlQuery>
-
-#include <variant>
 
 namespace {
 
@@ -258,10 +254,23 @@ QUrl QURONetworkManager::completeUrl(const QString &path) const
 
 QMap<QByteArray, QByteArray> QURONetworkManager::mergedHeaders(const QVariantMap &own) const
 {
+    // A line break would end the header and start another: such a header
+    // is left out.
+    const auto safe = [](const QByteArray &text) {
+        return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
+    };
     QMap<QByteArray, QByteArray> headers;
     for (const QVariantMap *source : {&m_commonHeaders, &own}) {
-        for (auto it = source->cbegin(); it != source->cend(); ++it)
-            headers.insert(it.key().toUtf8(), valueText(it.value()).toUtf8());
+        for (auto it = source->cbegin(); it != source->cend(); ++it) {
+            const QByteArray name = it.key().toUtf8();
+            const QByteArray value = valueText(it.value()).toUtf8();
+            if (name.isEmpty() || !safe(name))
+                continue;
+            if (safe(value))
+                headers.insert(name, value);
+            else
+                headers.remove(name); // nor the common value it was meant to replace
+        }
     }
     return headers;
 }
@@ -618,7 +627,8 @@ void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply
     const QString savedPath = call->downloadSuccess ? saveDownload(*call, reply, &message) : QString();
     if (!message.isEmpty()) {
         debugLog(QStringLiteral("failed: ") + message);
-        const auto code = reply->error() == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : reply->error();
+        const auto code =
+            reply->error() == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : reply->error();
         if (call->alive() && call->failure)
             call->failure(QURONetworkError{code, status, message});
         return;

@@ -75,6 +75,8 @@ TEST_F(ManagerRulesTest, MergedHeaders)
         {"own wins", {{"token", "old"}, {"appOs", "linux"}}, {{"token", "new"}},
          {{"token", "new"}, {"appOs", "linux"}}},
         {"numbers as text", {}, {{"version", 3}}, {{"version", "3"}}},
+        {"line breaks left out", {{"appOs", "linux"}, {"token", "common"}},
+         {{"token", "t\r\nX-Injected: 1"}, {"bad\nname", "v"}}, {{"appOs", "linux"}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -303,7 +303,8 @@ TEST_F(ManagerTransferTest, MultipartUploadFromFileAndBytes)
 TEST_F(ManagerTransferTest, UploadOfAMissingFileFailsBeforeSending)
 {
     Outcome out;
-    const QList<QURONetworkPostDataModel> files{{QUrl::fromLocalFile("/nonexistent/zurma/photo.png"), {}, "avatar", {}, {}}};
+    const QList<QURONetworkPostDataModel> files{
+        {QUrl::fromLocalFile("/nonexistent/zurma/photo.png"), {}, "avatar", {}, {}}};
     EXPECT_FALSE(manager()->postFileData("/upload", files, {}, {}, nullptr, store(out), storeError(out)));
     ASSERT_TRUE(waitFor([&] { return out.done(); }));
     ASSERT_TRUE(out.error);

@@ -96,7 +96,8 @@ TEST(NetworkTimersTest, RepeatingAndCountDown)
     repeating->stop();
 
     std::vector<int> left;
-    QPointer<QTimer> countDown = QURONetworkUtilsObject::countDownTimer(3, &owner, [&](int n) { left.push_back(n); }, 5ms);
+    QPointer<QTimer> countDown =
+        QURONetworkUtilsObject::countDownTimer(3, &owner, [&](int n) { left.push_back(n); }, 5ms);
     ASSERT_TRUE(waitFor([&] { return countDown.isNull(); }));
     EXPECT_EQ(left, (std::vector<int>{2, 1, 0}));
 }

@@ -60,7 +60,8 @@ TEST_F(PinningTest, OnlyShippedCertificatesForTheirHostAreAccepted)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        TlsTestServer server(tls(QString(row.serverCertificate) + ".crt"), tls(QString(row.serverCertificate) + ".key"));
+        const QString certificate = QString::fromUtf8(row.serverCertificate);
+        TlsTestServer server(tls(certificate + ".crt"), tls(certificate + ".key"));
         const QString base = server.baseUrl();
         manager()->setRequestBaseUrl([base] { return base; });
         manager()->setCertificateFolder(installed(row.shipped));
