@@ -2,6 +2,7 @@
 
 #include "core/Async.h"
 #include "core/Json.h"
+#include "core/JsonText.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ std::optional<FileCredentialStore::Entries> FileCredentialStore::load() const
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const Json json = jsontext::parse(std::string_view(bytes.constData(), size_t(bytes.size()))).value_or(Json());
     Entries entries;
     if (!json.is_object())
         return entries; // corrupt: nothing stored

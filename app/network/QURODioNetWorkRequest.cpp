@@ -4,7 +4,9 @@
 #include "core/LoadingOverlay.h"
 #include "core/Logging.h"
 #include "core/ResetRegistry.h"
+#include "core/JsonText.h"
 #include "core/OperatingSystem.h"
+#include "network/BoundedNetworkAccessManager.h"
 #include "network/QUROPackageInfo.h"
 #include "network/RequestSigner.h"
 
@@ -13,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -20,9 +23,23 @@ namespace {
 const QString kToastSignIn = QStringLiteral("请先登录");
 const QString kToastBusy = QStringLiteral("服务器繁忙");
 
+// Parameters that stay out of the query: proxies and access logs keep URLs.
+// The body carries them and the sign covers them.
+constexpr const char *kBodyOnlyKeys[] = {"userPwd", "smsCode"};
+
+Json queryParams(const Json &params)
+{
+    if (!params.is_object())
+        return params;
+    Json visible = params;
+    for (const char *key : kBodyOnlyKeys)
+        visible.erase(key);
+    return visible;
+}
+
 QUrl withQuery(const QString &url, const Json &params)
 {
-    const QByteArray query = RequestSigner::query(params);
+    const QByteArray query = RequestSigner::query(queryParams(params));
     if (query.isEmpty())
         return QUrl(url);
     const QChar separator = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
@@ -37,9 +54,11 @@ QString logAddress(const QUrl &url)
 
 Json decodeBody(const QByteArray &bytes)
 {
-    Json data = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    return data.is_discarded() ? Json() : data;
+    auto data = jsontext::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return data ? std::move(*data) : Json();
 }
+
+constexpr const char *kPastDeadline = "zurmaPastDeadline";
 
 // setRawHeader() removes a header whose value is a null array; an empty
 // value (the signed-out "token") must still go out, so it is never null.
@@ -60,7 +79,7 @@ int errorResult(const Json &body)
 } // namespace
 
 QURODioNetWorkRequest::QURODioNetWorkRequest()
-    : m_manager(new QNetworkAccessManager(this))
+    : m_manager(new BoundedNetworkAccessManager(kMaxBodyBytes, this))
 {
 }
 
@@ -70,6 +89,7 @@ QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
         auto *created = new QURODioNetWorkRequest;
         ResetRegistry::add([created] {
             created->m_timeout = kDefaultTimeout;
+            created->m_deadline = kDefaultDeadline;
             created->m_tokenSource = {};
         });
         return created;
@@ -133,8 +153,7 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
 
     QNetworkRequest request(withQuery(call.url, call.params));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-    if (call.handleErrors)
-        request.setTransferTimeout(int(m_timeout.count()));
+    request.setTransferTimeout(int(m_timeout.count()));
     if (call.showLoading)
         LoadingOverlay::instance()->show();
 
@@ -146,6 +165,12 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
 
     const QByteArray body = QByteArray::fromStdString(call.params.dump());
     QNetworkReply *reply = m_manager->sendCustomRequest(request, call.method, body);
+    // The transfer time-out only fires when no bytes arrive; a slow endless
+    // answer ends here.
+    QTimer::singleShot(m_deadline, reply, [reply] {
+        reply->setProperty(kPastDeadline, true);
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, call, promise] {
         reply->deleteLater();
         finish(reply, call, *promise);
@@ -157,29 +182,39 @@ void QURODioNetWorkRequest::finish(QNetworkReply *reply, const Call &call, QProm
 {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    HttpResponse response{status, reply->isOpen() ? decodeBody(reply->readAll()) : Json()};
+    // A compressed body is counted after decompression: read one byte past
+    // the limit to tell.
+    const QByteArray bytes = reply->isOpen() ? reply->read(kMaxBodyBytes + 1) : QByteArray();
+    const bool oversized = bytes.size() > kMaxBodyBytes || BoundedNetworkAccessManager::exceededLimit(reply);
+    HttpResponse response{status, oversized ? Json() : decodeBody(bytes)};
     if (call.showLoading)
         LoadingOverlay::instance()->dismiss();
 
-    const bool success = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+    const bool success = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299
+                         && !oversized;
     if (success) {
         if (call.handleErrors)
             qCInfo(lcNet).noquote() << "响应：" << status << logAddress(reply->url());
         promise.addResult(HttpReply(std::move(response)));
     } else {
         if (call.handleErrors)
-            reportFailure(call, reply, response.data);
+            reportFailure(call, reply, response.data, oversized);
         promise.addResult(HttpReply());
     }
     promise.finish();
 }
 
-void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply, const Json &body) const
+void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply, const Json &body,
+                                          bool oversized) const
 {
     LoadingOverlay::instance()->showToast(errorResult(body) == 401 ? kToastSignIn : kToastBusy);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QString reason = status.isValid() ? QStringLiteral("HTTP %1").arg(status.toInt())
-                                            : QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
-                                                                      .valueToKey(reply->error()));
+    QString reason = status.isValid() ? QStringLiteral("HTTP %1").arg(status.toInt())
+                                      : QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
+                                                                .valueToKey(reply->error()));
+    if (oversized)
+        reason = QStringLiteral("body over %1 bytes").arg(kMaxBodyBytes);
+    else if (reply->property(kPastDeadline).toBool())
+        reason = QStringLiteral("no complete answer within %1 ms").arg(m_deadline.count());
     qCWarning(lcNet).noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
 }

@@ -17,12 +17,19 @@ class QPromise;
 // set ("sign", "token", "appOs", "appName", "appversion"), stamped just
 // before it leaves, and its parameters twice: as the URL query and as the
 // JSON body ("null" when absent), GET included. Parameters are a JSON object
-// or null; its member order is the query and sign order.
+// or null; its member order is the query and sign order. The password digest
+// and verification codes go in the body only.
 //
 // Requests complete on the GUI thread with the response (status 2xx), or with
 // nothing after a transport or HTTP error, which this layer has already shown
 // as a toast ("请先登录" for a 401 body with "result" 401, else "服务器繁忙").
 // Continue with async::then(future, owner, ...).
+//
+// Limits: a body over kMaxBodyBytes or nested deeper than 64 levels is not
+// read (a reply past the size limit fails, a too deep one reads as null
+// data); every request, the beacon included, ends after the transfer time-out
+// without bytes or after the deadline, whichever comes first. Redirects are
+// followed within the same origin only.
 class QURODioNetWorkRequest : public QObject
 {
     Q_OBJECT
@@ -30,6 +37,8 @@ class QURODioNetWorkRequest : public QObject
 public:
     static constexpr const char *kAppName = "com.zurmatv.app.vantrel";
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+    static constexpr std::chrono::milliseconds kDefaultDeadline{30000};
+    static constexpr qint64 kMaxBodyBytes = 4 * 1024 * 1024;
 
     static QURODioNetWorkRequest *instance();
 
@@ -41,11 +50,12 @@ public:
                                                       const HttpHeaders &headers = {});
     static QFuture<HttpReply> POST_RequestWithFullPath(const QString &url, const Json &params = Json());
     static QFuture<HttpReply> put(const QString &url, const Json &params = Json());
-    // The beacon: GET without overlay, time-out or error handling.
+    // The beacon: GET without overlay or error handling.
     static QFuture<HttpReply> report(const QString &url);
 
-    // Send and receive time-out of the request functions (not of report()).
+    // Longest wait for the next bytes, and for the whole answer.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    void setDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
     // Where the "token" header comes from. The session installs itself as
     // the default source when it is created; setTokenSource() overrides it
     // (an empty function returns to the default). Without either, empty.
@@ -68,10 +78,11 @@ private:
     QFuture<HttpReply> send(Call call);
     void stampHeaders(HttpHeaders &headers, const Json &params) const;
     void finish(QNetworkReply *reply, const Call &call, QPromise<HttpReply> &promise);
-    void reportFailure(const Call &call, QNetworkReply *reply, const Json &body) const;
+    void reportFailure(const Call &call, QNetworkReply *reply, const Json &body, bool oversized) const;
 
     QNetworkAccessManager *m_manager;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;
+    std::chrono::milliseconds m_deadline = kDefaultDeadline;
     std::function<QString()> m_tokenSource;
     std::function<QString()> m_defaultTokenSource;
 };

@@ -1,5 +1,6 @@
 #include "search/SearchClient.h"
 
+#include "core/JsonText.h"
 #include "search/QuroSearchRecommendModel.h"
 #include "search/SearchModel.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 Json parsed(const QByteArray &text)
 {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    return json.is_discarded() ? Json() : json;
+    auto json = jsontext::parse(std::string_view(text.constData(), size_t(text.size())));
+    return json ? std::move(*json) : Json();
 }
 
 const Json *member(const Json &object, const char *key)

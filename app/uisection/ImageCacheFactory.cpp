@@ -1,6 +1,7 @@
 #include "uisection/ImageCacheFactory.h"
 
-#include <QNetworkAccessManager>
+#include "network/BoundedNetworkAccessManager.h"
+
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
@@ -14,7 +15,7 @@ ImageCacheFactory::ImageCacheFactory(QString directory)
 // Called by the engine, possibly from its loader threads: builds objects only.
 QNetworkAccessManager *ImageCacheFactory::create(QObject *parent)
 {
-    auto *manager = new QNetworkAccessManager(parent);
+    auto *manager = new BoundedNetworkAccessManager(kMaximumPictureBytes, parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_directory);
     cache->setMaximumCacheSize(kMaximumCacheSize);

@@ -9,6 +9,8 @@ class ImageCacheFactory : public QQmlNetworkAccessManagerFactory
 {
 public:
     static constexpr qint64 kMaximumCacheSize = 200 * 1024 * 1024;
+    // A picture larger than this is not loaded.
+    static constexpr qint64 kMaximumPictureBytes = 16 * 1024 * 1024;
 
     // `directory` empty: the user's cache location + "/images".
     explicit ImageCacheFactory(QString directory = {});

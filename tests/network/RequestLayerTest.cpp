@@ -5,6 +5,7 @@
 #include "core/Async.h"
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
+#include "network/BoundedNetworkAccessManager.h"
 #include "network/NetEnvManager.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROReportUtil.h"
@@ -12,9 +13,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +266,134 @@ TEST_F(RequestLayerTest, MalformedSuccessBodyIsAResponseWithNullData)
     EXPECT_TRUE((*reply)->data.is_null());
 }
 
+// Bodies that would take the client down: nested far past any real reply,
+// or far larger than one.
+TEST_F(RequestLayerTest, HostileBodiesAreRefusedWithoutCrashing)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepInEnvelope = R"({"msgCd":"00000","body":)" + deep + "}";
+    const std::string nested64 = std::string(64, '[') + std::string(64, ']');
+    // Letters that do not compress, so the limit applies to the bytes on the wire too.
+    std::string letters(5 * 1024 * 1024, 'a');
+    unsigned seed = 1;
+    for (char &c : letters)
+        c = char('a' + (seed = seed * 1103515245u + 12345u) % 26);
+    const std::string oversized = R"({"msgCd":"00000","body":")" + letters + R"("})";
+
+    struct Case
+    {
+        const char *name;
+        std::string body;
+        bool answered; // a response (possibly with null data) rather than nothing
+        bool nullData;
+    };
+    const Case cases[] = {
+        {"100,000 levels deep", deep, true, true},
+        {"deep inside an envelope", deepInEnvelope, true, true},
+        {"64 levels is still read", nested64, true, false},
+        {"5 MB body", oversized, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setReply("/hostile", Reply{200, c.body});
+        LoadingOverlay::instance()->showToast(QString());
+        const auto reply = waitForResult(Request::POST_RequestForResponse("/hostile"));
+        ASSERT_TRUE(reply.has_value()) << "the request never completed";
+        ASSERT_EQ(reply->has_value(), c.answered);
+        if (c.answered)
+            EXPECT_EQ((*reply)->data.is_null(), c.nullData);
+        else
+            EXPECT_EQ(lastToast(), QStringLiteral("服务器繁忙"));
+        EXPECT_FALSE(LoadingOverlay::instance()->loading());
+    }
+}
+
+// "token" and "sign" are made for one host: a redirect elsewhere is not
+// followed, one within the same origin is.
+TEST_F(RequestLayerTest, RedirectsAreFollowedWithinTheSameOriginOnly)
+{
+    ScriptedHttpServer elsewhere;
+    elsewhere.setReply("/steal", Reply{});
+    server.setReply("/target", Reply{200, R"({"ok":1})"});
+    server.setReply("/away", Reply{302, "", {}, false, {{"Location", elsewhere.baseUrl().toStdString() + "/steal"}}});
+    server.setReply("/here", Reply{302, "", {}, false, {{"Location", server.baseUrl().toStdString() + "/target"}}});
+
+    LoadingOverlay::instance()->showToast(QString());
+    const auto away = waitForResult(Request::POST_RequestForResponse("/away", Json{{"a", 1}}));
+    ASSERT_TRUE(away.has_value());
+    EXPECT_FALSE(away->has_value());
+    EXPECT_EQ(lastToast(), QStringLiteral("服务器繁忙"));
+    runEventsFor(100);
+    EXPECT_TRUE(elsewhere.requests().empty()) << "credentials left their host";
+
+    const auto here = waitForResult(Request::GET_RequestWithFullPath(server.baseUrl() + "/here"));
+    ASSERT_TRUE(here && *here);
+    EXPECT_EQ((*here)->data, Json::parse(R"({"ok":1})"));
+    ASSERT_EQ(server.requestsTo("/target").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/target")[0].header("token"), kToken.toStdString());
+}
+
+// Sends the headers of a 200 answer, then one byte every 50 ms for ever.
+class EndlessTrickle
+{
+public:
+    EndlessTrickle()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+            auto *timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("1\r\n \r\n"); });
+            timer->start(50);
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/stream").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(RequestLayerTest, SlowEndlessAnswerEndsAtTheDeadline)
+{
+    EndlessTrickle trickle;
+    Request::instance()->setDeadline(std::chrono::milliseconds(600));
+    LoadingOverlay::instance()->showToast(QString());
+    const auto reply = waitForResult(Request::GET_RequestWithFullPath(trickle.url()), 3000);
+    Request::instance()->setDeadline(Request::kDefaultDeadline);
+    ASSERT_TRUE(reply.has_value()) << "the request never ended";
+    EXPECT_FALSE(reply->has_value());
+    EXPECT_EQ(lastToast(), QStringLiteral("服务器繁忙"));
+    EXPECT_FALSE(LoadingOverlay::instance()->loading());
+}
+
+TEST_F(RequestLayerTest, BeaconEndsAfterTheTimeOutSilently)
+{
+    server.setReply("/log/s.gif", Reply{200, "{}", std::chrono::milliseconds(3000)});
+    LoadingOverlay::instance()->showToast(QString());
+    const auto beacon = waitForResult(Request::report(server.baseUrl() + "/log/s.gif?ev=view&"), 2000);
+    ASSERT_TRUE(beacon.has_value()) << "the beacon never ended";
+    EXPECT_FALSE(beacon->has_value());
+    EXPECT_EQ(lastToast(), QString());
+}
+
+// The password digest and verification codes travel in the body only; the
+// sign still covers every parameter.
+TEST_F(RequestLayerTest, SecretParametersStayOutOfTheQuery)
+{
+    server.setReply("/login", Reply{});
+    Json params = Json::object();
+    params["userName"] = "lele";
+    params["userPwd"] = "5f4dcc3b5aa765d61d8327deb882cf99";
+    params["smsCode"] = "731905";
+    ASSERT_TRUE(waitForResult(Request::POST_RequestForResponse("/login", params)).value_or(HttpReply()));
+
+    const auto r = server.requestsTo("/login").at(0);
+    EXPECT_EQ(r.query, "userName=lele");
+    EXPECT_EQ(r.body, params.dump());
+    EXPECT_EQ(r.header("sign"), salted("{userName: lele, userPwd: 5f4dcc3b5aa765d61d8327deb882cf99, smsCode: 731905}"));
+}
+
 TEST_F(RequestLayerTest, CompletionForADestroyedOwnerIsDropped)
 {
     server.setReply("/slow", Reply{200, "{}", std::chrono::milliseconds(150)});
@@ -298,6 +429,22 @@ TEST_F(RequestLayerTest, ViewBeaconListsKeysInOrderAndFailsSilently)
     EXPECT_FALSE(received[0].header("sign").empty());
     EXPECT_EQ(lastToast(), QString()) << "a failed beacon shows nothing";
     EXPECT_FALSE(LoadingOverlay::instance()->loading());
+}
+
+// The picture loader's manager: same limit mechanism, its own size.
+TEST(BoundedNetworkAccessManager, AbortsRepliesPastItsLimit)
+{
+    ScriptedHttpServer server;
+    server.setReply("/small", Reply{200, std::string(900, 'a')});
+    server.setReply("/large", Reply{200, std::string(5000, 'a')});
+    BoundedNetworkAccessManager manager(1024);
+    for (const auto &[path, exceeded] : {std::pair{"/small", false}, std::pair{"/large", true}}) {
+        SCOPED_TRACE(path);
+        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(server.baseUrl() + path)));
+        ASSERT_TRUE(waitFor([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(BoundedNetworkAccessManager::exceededLimit(reply), exceeded);
+        delete reply;
+    }
 }
 
 TEST(RequestSigner, ParamTextTable)
