@@ -4,8 +4,16 @@
 
 #include <functional>
 
-// Uses `primary` while it answers; after its first failure every operation
-// goes to `fallback` for the rest of the process.
+// The keychain first, a file where it cannot be used. Every operation asks
+// the keychain again (a time-out is no lasting verdict), and the file only
+// ever holds what the keychain could not take:
+// - write: into the keychain, then the key leaves the file; when the
+//   keychain fails, into the file.
+// - read: the file's value when it has one (it is newer than any keychain
+//   entry), else the keychain's.
+// - remove: from both; when the keychain cannot be reached, the file keeps
+//   an empty value for the key, so an older keychain entry cannot bring the
+//   removed value back.
 class FallbackCredentialStore : public CredentialStore
 {
     Q_OBJECT
@@ -19,13 +27,7 @@ public:
     QFuture<CredentialReply> write(const QString &key, const QString &value) override;
     QFuture<CredentialReply> remove(const QString &key) override;
 
-    bool usesFallback() const { return m_useFallback; }
-
 private:
-    using Operation = std::function<QFuture<CredentialReply>(CredentialStore &)>;
-    QFuture<CredentialReply> run(const Operation &operation);
-
     std::unique_ptr<CredentialStore> m_primary;
     std::unique_ptr<CredentialStore> m_fallback;
-    bool m_useFallback = false;
 };

@@ -9,11 +9,41 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Creates the missing folders of `path` readable by the user alone.
+bool makeOwnerOnlyPath(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QString built;
+    for (const QString &part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        built += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(built).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(absolute).isDir();
 }
+
+// Makes a finished rename survive a crash: the folder entry is on disk too.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
 
 FileCredentialStore::FileCredentialStore(QString path, QObject *parent)
     : CredentialStore(parent)
@@ -52,7 +82,8 @@ bool FileCredentialStore::save(const Entries &entries) const
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         json[it.key().toStdString()] = it.value().toStdString();
 
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!makeOwnerOnlyPath(folder))
         return false;
     const QString temporary = m_path + QStringLiteral(".new");
     QFile::remove(temporary);
@@ -60,14 +91,18 @@ bool FileCredentialStore::save(const Entries &entries) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly))
         return false;
     const QByteArray bytes = QByteArray::fromStdString(json.dump());
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    // On disk before the rename, so a crash cannot leave an empty file.
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
     file.close();
     if (!written || !file.setPermissions(kOwnerOnly)) {
         QFile::remove(temporary);
         return false;
     }
     // rename() replaces the old file in one step.
-    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_path).constData()) == 0;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
+        return false;
+    syncFolder(folder);
+    return true;
 }
 
 QFuture<CredentialReply> FileCredentialStore::read(const QString &key)

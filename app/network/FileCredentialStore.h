@@ -4,8 +4,9 @@
 
 #include <QMap>
 
-// Secrets in one JSON object file, created with mode 0600. A corrupt file
-// reads as empty; writing replaces it.
+// Secrets in one JSON object file, created with mode 0600 in folders created
+// with mode 0700. A corrupt file reads as empty; writing replaces it with a
+// file synced to disk before it takes the old one's place.
 class FileCredentialStore : public CredentialStore
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "network/CredentialStore.h"
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 namespace QKeychain {
 class Job;
@@ -11,6 +13,12 @@ class Job;
 // Secrets in the system keychain (secret service, Keychain, Credential
 // Manager). An operation that gets no answer within the time-out counts as
 // "store unavailable".
+//
+// On Linux the keychain library probes for its backend with blocking D-Bus
+// calls on the first job. Before that first job the session bus is asked,
+// asynchronously, whether a secret service runs or can be started; without
+// one every operation answers "unavailable" at once and the library is
+// never called.
 class KeychainCredentialStore : public CredentialStore
 {
     Q_OBJECT
@@ -24,8 +32,16 @@ public:
     QFuture<CredentialReply> remove(const QString &key) override;
 
 private:
-    QFuture<CredentialReply> run(QKeychain::Job *job);
+    enum class Presence { Unknown, Checking, Present, Absent };
+    using JobFactory = std::function<QKeychain::Job *()>;
+
+    QFuture<CredentialReply> run(JobFactory makeJob);
+    QFuture<CredentialReply> start(QKeychain::Job *job);
+    void checkPresence();
+    void settlePresence(bool present);
 
     QString m_service;
     std::chrono::milliseconds m_timeout;
+    Presence m_presence = Presence::Unknown;
+    std::vector<std::function<void()>> m_waiting;
 };

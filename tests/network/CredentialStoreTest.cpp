@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 int fileMode(const QString &path)
@@ -86,18 +88,111 @@ TEST(FileCredentialStore, CorruptOrUnreadableFileMeansNothingStored)
     EXPECT_FALSE(waitForResult(unusable.write(kKey, QStringLiteral("x")))->ok);
 }
 
-TEST(FallbackCredentialStore, SwitchesToTheFileAfterTheFirstFailure)
+// A keychain that can be taken down between operations.
+class FakeKeychain : public CredentialStore
+{
+public:
+    QFuture<CredentialReply> read(const QString &key) override
+    {
+        if (down)
+            return async::ready(CredentialReply{false, {}});
+        const auto it = entries.constFind(key);
+        return async::ready(CredentialReply{true, it == entries.cend() ? std::nullopt : std::optional(*it)});
+    }
+    QFuture<CredentialReply> write(const QString &key, const QString &value) override
+    {
+        if (!down)
+            entries.insert(key, value);
+        return async::ready(CredentialReply{!down, {}});
+    }
+    QFuture<CredentialReply> remove(const QString &key) override
+    {
+        if (!down)
+            entries.remove(key);
+        return async::ready(CredentialReply{!down, {}});
+    }
+
+    bool down = false;
+    QMap<QString, QString> entries;
+};
+
+// Each step runs on a fresh store over the same keychain and file, as
+// successive starts of the program would.
+TEST(FallbackCredentialStore, KeychainFailuresNeitherSignOutNorRestoreASession)
+{
+    struct Step
+    {
+        enum Op { Write, Remove, Read } op;
+        bool keychainDown;
+        const char *value; // written, or expected from a read (nullptr: nothing)
+    };
+    struct Scenario
+    {
+        const char *name;
+        std::vector<Step> steps;
+    };
+    const Scenario scenarios[] = {
+        {"keychain works", {{Step::Write, false, "t1"}, {Step::Read, false, "t1"}, {Step::Remove, false, nullptr},
+                            {Step::Read, false, nullptr}}},
+        {"written to the file while the keychain was down, read back once it is up",
+         {{Step::Write, false, "t1"}, {Step::Write, true, "t2"}, {Step::Read, false, "t2"}, {Step::Read, true, "t2"}}},
+        {"signed out while the keychain was down: its old token stays dead",
+         {{Step::Write, false, "t1"}, {Step::Remove, true, nullptr}, {Step::Read, false, nullptr}}},
+        {"a time-out is not permanent: the next write goes to the keychain",
+         {{Step::Write, true, "t1"}, {Step::Write, false, "t2"}, {Step::Read, false, "t2"}}},
+        {"signed in again after a sign-out the keychain missed",
+         {{Step::Write, false, "t1"}, {Step::Remove, true, nullptr}, {Step::Write, false, "t3"}, {Step::Read, false, "t3"}}},
+    };
+    for (const Scenario &scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("c.json"));
+        FakeKeychain keychain;
+        for (const Step &step : scenario.steps) {
+            auto owned = std::make_unique<FakeKeychain>();
+            FakeKeychain *shared = owned.get();
+            shared->entries = keychain.entries;
+            shared->down = step.keychainDown;
+            FallbackCredentialStore store(std::move(owned), std::make_unique<FileCredentialStore>(path));
+            switch (step.op) {
+            case Step::Write:
+                EXPECT_TRUE(waitForResult(store.write(kKey, QString::fromUtf8(step.value)))->ok);
+                break;
+            case Step::Remove:
+                EXPECT_TRUE(waitForResult(store.remove(kKey))->ok);
+                break;
+            case Step::Read: {
+                const auto reply = waitForResult(store.read(kKey));
+                ASSERT_TRUE(reply);
+                EXPECT_EQ(reply->value, step.value ? std::optional(QString::fromUtf8(step.value)) : std::nullopt);
+                break;
+            }
+            }
+            keychain.entries = shared->entries;
+        }
+    }
+}
+
+TEST(FallbackCredentialStore, AFileLeftByAnEarlierFallbackIsReadWhenTheKeychainHasNothing)
 {
     QTemporaryDir dir;
-    auto broken = std::make_unique<BrokenStore>();
-    BrokenStore *primary = broken.get();
-    FallbackCredentialStore store(std::move(broken),
-                                  std::make_unique<FileCredentialStore>(dir.filePath(QStringLiteral("c.json"))));
+    const QString path = dir.filePath(QStringLiteral("c.json"));
+    ASSERT_TRUE(waitForResult(FileCredentialStore(path).write(kKey, QStringLiteral("t-file")))->ok);
+    FallbackCredentialStore store(std::make_unique<FakeKeychain>(), std::make_unique<FileCredentialStore>(path));
+    EXPECT_EQ(waitForResult(store.read(kKey))->value, QStringLiteral("t-file"));
+}
 
-    ASSERT_TRUE(waitForResult(store.write(kKey, QStringLiteral("t-2")))->ok);
-    EXPECT_TRUE(store.usesFallback());
-    EXPECT_EQ(waitForResult(store.read(kKey))->value, QStringLiteral("t-2"));
-    EXPECT_EQ(primary->calls, 1) << "the failing backend is asked once";
+TEST(FileCredentialStore, FoldersAreOwnerOnlyWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(022);
+    FileCredentialStore store(dir.filePath(QStringLiteral("a/b/credentials.json")));
+    const bool written = waitForResult(store.write(kKey, QStringLiteral("t")))->ok;
+    ::umask(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fileMode(dir.filePath(QStringLiteral("a"))), 0700);
+    EXPECT_EQ(fileMode(dir.filePath(QStringLiteral("a/b"))), 0700);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a/b/credentials.json.new"))));
 }
 
 // Headless machines have no secret service: the keychain must answer (or
@@ -107,7 +202,9 @@ TEST(KeychainCredentialStore, AnswersWithinItsTimeOut)
     KeychainCredentialStore store(QStringLiteral("zurmatv-test"), std::chrono::milliseconds(1500));
     QElapsedTimer clock;
     clock.start();
-    const auto reply = waitForResult(store.read(QStringLiteral("zurmatv-test-key")), 5000);
+    const auto pending = store.read(QStringLiteral("zurmatv-test-key"));
+    EXPECT_LT(clock.elapsed(), 100) << "the first call blocked the calling thread";
+    const auto reply = waitForResult(pending, 5000);
     ASSERT_TRUE(reply.has_value());
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(reply->value, std::nullopt);
