@@ -1,7 +1,7 @@
-#include "video/MpvCore.h"
-#include "video/MpvLibrary.h"
+#include "media/MpvCore.h"
+#include "media/MpvLibrary.h"
 
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 
 #include <mpv/client.h>
 

@@ -1,6 +1,6 @@
-#include "video/MpvLibrary.h"
+#include "media/MpvLibrary.h"
 
-#include "core/Logging.h"
+#include "media/MediaLogging.h"
 
 #include <QLibrary>
 

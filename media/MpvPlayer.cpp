@@ -1,9 +1,9 @@
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 
-#include "core/Logging.h"
-#include "video/MpvCore.h"
-#include "video/MpvLibrary.h"
-#include "video/MpvNames.h"
+#include "media/MediaLogging.h"
+#include "media/MpvCore.h"
+#include "media/MpvLibrary.h"
+#include "media/MpvNames.h"
 
 #include <mpv/client.h>
 

@@ -1,9 +1,9 @@
-#include "video/MpvVideoItem.h"
+#include "media/MpvVideoItem.h"
 
-#include "core/Logging.h"
-#include "video/MpvCore.h"
-#include "video/MpvLibrary.h"
-#include "video/MpvPlayer.h"
+#include "media/MediaLogging.h"
+#include "media/MpvCore.h"
+#include "media/MpvLibrary.h"
+#include "media/MpvPlayer.h"
 
 #include <mpv/render_gl.h>
 

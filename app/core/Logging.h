@@ -12,7 +12,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcSession)  // zurma.session: signed-in user and VIP 
 Q_DECLARE_LOGGING_CATEGORY(lcHome)     // zurma.home: home window and tabs
 Q_DECLARE_LOGGING_CATEGORY(lcSection)  // zurma.section: section templates
 Q_DECLARE_LOGGING_CATEGORY(lcVideo)    // zurma.video: detail page and player controller
-Q_DECLARE_LOGGING_CATEGORY(lcMpv)      // zurma.mpv: the libmpv wrapper
 Q_DECLARE_LOGGING_CATEGORY(lcMine)     // zurma.mine: sign-in and account screens
 Q_DECLARE_LOGGING_CATEGORY(lcSearch)   // zurma.search: search page and label filter
 Q_DECLARE_LOGGING_CATEGORY(lcArt)      // zurma.art: art-training pages

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Zurma.UISection
 import Zurma.Video
+import Zurma.Media
 
 // A featured video in a decorative frame over a wide background. Starts as
 // soon as its play address is known; a click toggles, "kVideoStop" pauses.

@@ -3,7 +3,7 @@
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/WindowControl.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
 #include "video/VideoInfoUtils.h"
 #include "video/ZurmaVideoDesktopInfo.h"

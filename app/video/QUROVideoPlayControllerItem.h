@@ -1,7 +1,7 @@
 #pragma once
 
 #include "video/ClarityListModel.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 #include "video/QUROClarityItem.h"
 #include "video/VideoDetailVM.h"
 

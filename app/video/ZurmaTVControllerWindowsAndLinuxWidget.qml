@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zurma.Network
 import Zurma.Video
+import Zurma.Media
 
 // The desktop player: the engine's picture with the control layer on top.
 Item {

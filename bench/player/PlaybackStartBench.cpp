@@ -1,7 +1,7 @@
 // Playback start: time from open() to the first position event with
 // vo=null/ao=null, on a clip made with ffmpeg at start-up. Also the time to
 // create and initialise a player.
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -10,7 +10,7 @@
 #include "filterpage/VideoLabelViewModel.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 
 #include <QDir>
 #include <QInputMethodEvent>

@@ -2,7 +2,7 @@
 #include "WaitFor.h"
 
 #include "uisection/QUROGlobalTopVideoWidgetViewModel.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 #include "video/TestClip.h"
 
 #include <QQmlComponent>

@@ -2,7 +2,7 @@
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "uisection/ImageCacheFactory.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
 
 #include "support/LocalServiceProcess.h"

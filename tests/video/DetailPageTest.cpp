@@ -1,5 +1,5 @@
 #include "video/CopyrightConfig.h"
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 #include "video/QUROVideoPlayControllerItem.h"
 #include "video/VideoDetailVM.h"
 

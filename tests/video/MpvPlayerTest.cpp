@@ -1,4 +1,4 @@
-#include "video/MpvPlayer.h"
+#include "media/MpvPlayer.h"
 
 #include "TestClip.h"
 

@@ -1,5 +1,5 @@
-#include "video/MpvPlayer.h"
-#include "video/MpvVideoItem.h"
+#include "media/MpvPlayer.h"
+#include "media/MpvVideoItem.h"
 
 #include "TestClip.h"
 
