@@ -1,30 +1,17 @@
 #include "Accounts.h"
 
 #include "Clock.h"
+#include "OsRandom.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <cctype>
-#include <mutex>
-#include <random>
 
 namespace {
 
 const char *const kUserColumns =
     "id, user_id, zur_id, user_name, phone, baby_name, user_icon, vip_expire, create_time";
-
-std::mt19937_64 &engine()
-{
-    static std::mt19937_64 gen{std::random_device{}()};
-    return gen;
-}
-
-std::mutex &engineMutex()
-{
-    static std::mutex m;
-    return m;
-}
 
 UserRecord readUser(SQLite::Statement &q)
 {
@@ -51,24 +38,12 @@ Accounts::Accounts(SQLite::Database &db)
 
 std::string Accounts::randomHex(size_t bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::lock_guard lock(engineMutex());
-    std::string out;
-    for (size_t i = 0; i < bytes; ++i) {
-        auto b = static_cast<unsigned>(engine()() & 0xff);
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
+    return OsRandom::hex(bytes);
 }
 
 std::string Accounts::randomDigits(size_t count)
 {
-    std::lock_guard lock(engineMutex());
-    std::string out;
-    for (size_t i = 0; i < count; ++i)
-        out += static_cast<char>('0' + engine()() % 10);
-    return out;
+    return OsRandom::digits(count);
 }
 
 int64_t Accounts::create(const NewUser &user)

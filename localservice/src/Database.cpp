@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "PrivateFiles.h"
+
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
@@ -53,10 +55,21 @@ const char *const kSchema[] = {
     " PRIMARY KEY(user_id, knowledge_id))",
 };
 
+// The file exists with mode 0600 before SQLite opens it; its journal files
+// take the same mode.
+std::string prepared(const std::filesystem::path &file)
+{
+    std::error_code error;
+    if (file.has_parent_path())
+        PrivateFiles::createFolders(file.parent_path(), error);
+    PrivateFiles::restrictFile(file, error);
+    return file.string();
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path &file)
-    : m_db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX)
+    : m_db(prepared(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX)
 {
     m_db.exec("PRAGMA journal_mode=WAL");
     m_db.exec("PRAGMA foreign_keys=ON");

@@ -86,14 +86,42 @@ bool Router::closesConnection(const httplib::Request &req)
     return req.path.rfind("/media/img/", 0) == 0 || req.path.rfind("/media/avatar/", 0) == 0;
 }
 
+bool Router::devRequestAllowed(const httplib::Request &req) const
+{
+    if (req.get_header_value(kDevHeader) != "1")
+        return false;
+    const std::string port = ":" + std::to_string(m_localPort);
+    const std::string host = req.get_header_value("Host");
+    return host == "127.0.0.1" + port || host == "localhost" + port;
+}
+
+void Router::refuse(httplib::Response &res, int status, const std::string &code, const std::string &info)
+{
+    Answer a = refusal(Host::Catalogue, status, code, info);
+    res.status = a.status;
+    res.set_content(a.content, a.contentType);
+}
+
 void Router::install(httplib::Server &server, const RouteTable &table)
 {
-    server.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+    server.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
+        auto &headers = const_cast<httplib::Request &>(req).headers;
+        // The body limit holds for announced lengths only: chunked bodies
+        // are refused before they are read, and the connection closes.
+        if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+            headers.erase("Connection");
+            headers.emplace("Connection", "close");
+            refuse(res, 411, "SYS00411", "缺少请求长度");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (req.path.rfind("/dev/", 0) == 0 && !devRequestAllowed(req)) {
+            refuse(res, 403, "DEV00403", "开发接口只接受本机请求");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         // Byte ranges are for media; JSON answers are always whole.
         if (req.path.rfind("/media/", 0) != 0)
             const_cast<httplib::Request &>(req).ranges.clear();
         if (closesConnection(req)) {
-            auto &headers = const_cast<httplib::Request &>(req).headers;
             headers.erase("Connection");
             headers.emplace("Connection", "close");
         }

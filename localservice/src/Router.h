@@ -20,6 +20,13 @@ public:
     Router(const SignVerifier &signs, FaultInjector &faults, std::mutex &stateMutex,
            TokenLookup tokens, bool checkSign, bool quiet);
 
+    // Development endpoints ("/dev/...") answer only requests that carry
+    // this header (a cross-site form or page cannot add it without the
+    // service agreeing) and name the loopback address and this port as Host
+    // (which a rebound DNS name does not).
+    static constexpr const char *kDevHeader = "X-Zurma-Dev";
+    void setLocalPort(int port) { m_localPort = port; }
+
     void install(httplib::Server &server, const RouteTable &table);
 
 private:
@@ -34,6 +41,8 @@ private:
     bool signAccepted(const Route &route, const httplib::Request &req,
                       const nlohmann::ordered_json &params, bool fromQuery) const;
     static bool closesConnection(const httplib::Request &req);
+    bool devRequestAllowed(const httplib::Request &req) const;
+    static void refuse(httplib::Response &res, int status, const std::string &code, const std::string &info);
     static Answer refusal(Host host, int status, const std::string &code, const std::string &info);
     static Answer json(int status, const nlohmann::ordered_json &body);
     static void applyBodyFault(Fault::Body body, httplib::Response &res);
@@ -44,4 +53,5 @@ private:
     TokenLookup m_tokens;
     bool m_checkSign;
     bool m_quiet;
+    int m_localPort = 0;
 };

@@ -9,6 +9,7 @@
 #include "FaultInjector.h"
 #include "MediaLibrary.h"
 #include "PageBuilder.h"
+#include "PrivateFiles.h"
 #include "RecordBuilder.h"
 #include "RouteTable.h"
 #include "Router.h"
@@ -56,9 +57,7 @@ int Service::run()
 {
     const Settings &s = m_settings;
     std::error_code ec;
-    std::filesystem::create_directories(s.cacheDir, ec);
-    if (s.dbPath.has_parent_path())
-        std::filesystem::create_directories(s.dbPath.parent_path(), ec);
+    PrivateFiles::createFolders(s.cacheDir, ec);
 
     Database database(s.dbPath);
     httplib::Server server;
@@ -123,6 +122,7 @@ int Service::run()
     Router router(signs, faults, stateMutex,
                   [&accounts](const std::string &token) { return accounts.byToken(token); },
                   s.checkSign, s.quiet);
+    router.setLocalPort(port);
     router.install(server, table);
     // Answers the library makes itself (unknown path, bad request line,
     // missing length, oversized body) get a JSON body too.

@@ -87,6 +87,8 @@ ApiClient::Response ApiClient::send(const std::string &method, const std::string
                                 {"appversion", "4.4.9"}};
     if (sign)
         headers.emplace("sign", *sign);
+    if (pathAndQuery.rfind("/dev/", 0) == 0)
+        headers.emplace("X-Zurma-Dev", "1");
     httplib::Result r = method == "GET"    ? cli.Get(pathAndQuery.c_str(), headers)
                         : method == "PUT"  ? cli.Put(pathAndQuery.c_str(), headers, body, "application/json")
                         : method == "DELETE" ? cli.Delete(pathAndQuery.c_str(), headers)

@@ -30,11 +30,14 @@ inline void useService(const QString &baseUrl)
     runEventsFor(100);
 }
 
-// A development endpoint of the local service (POST, no body).
+// A development endpoint of the local service (POST, no body). They answer
+// only requests that carry the development header.
 inline bool devPost(const QString &url)
 {
     QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.post(QNetworkRequest(QUrl(url)), QByteArray());
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("X-Zurma-Dev", "1");
+    QNetworkReply *reply = manager.post(request, QByteArray());
     waitFor([reply] { return reply->isFinished(); }, 5000);
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
