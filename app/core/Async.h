@@ -31,9 +31,12 @@ auto then(const QFuture<T> &future, QObject *owner, F fn)
                     promise](const QFuture<T> &done) mutable {
         if (!guard || done.resultCount() == 0)
             return; // the promise cancels when the last copy goes
+        // The continuation reads the result where the future keeps it: a
+        // reply's JSON is not copied once more.
         QMetaObject::invokeMethod(
             guard.data(),
-            [fn = std::move(fn), promise, value = done.result()]() mutable {
+            [fn = std::move(fn), promise, done]() mutable {
+                const T &value = *done.constBegin();
                 if constexpr (std::is_void_v<R>) {
                     fn(value);
                 } else {
