@@ -1,10 +1,25 @@
 #include "MainVantrelWindow.h"
 
+#include "QUROVantrelMethodChannel.h"
+#include "VideoPlayController.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Zurma_NativePlayerPlugin)
+
 MainVantrelWindow::MainVantrelWindow(QWindow *parent)
     : QQuickWindow(parent)
+    , m_testWindow(new VideoPlayController(PreviewGate::kDefaultLimitSeconds))
 {
+    m_testWindow->setUrlOpener([](const QUrl &url) { return QUROVantrelMethodChannel::instance()->openUrl(url); });
+    m_testWindow->setTokenUpdater([] { QUROVantrelMethodChannel::instance()->sendUpdateToken(); });
     setTitle(QStringLiteral("祖尔玛TV"));
     resize(kDefaultWidth, kDefaultHeight);
     setMinimumSize(QSize(960, 600));
     setColor(QColor(0xf6, 0xf6, 0xf6));
+}
+
+MainVantrelWindow::~MainVantrelWindow()
+{
+    delete m_testWindow;
 }

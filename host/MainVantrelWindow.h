@@ -2,14 +2,23 @@
 
 #include <QQuickWindow>
 
-// The main window: titled, 1280 x 800 by default, drawn by App.
+class VideoPlayController;
+
+// The main window: titled, 1280 x 800 by default, drawn by App. It keeps
+// the native player window's controller (`testWindow`) for its lifetime.
 class MainVantrelWindow : public QQuickWindow
 {
     Q_OBJECT
 
 public:
     explicit MainVantrelWindow(QWindow *parent = nullptr);
+    ~MainVantrelWindow() override;
+
+    VideoPlayController *testWindow() const { return m_testWindow; }
 
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 800;
+
+private:
+    VideoPlayController *m_testWindow;
 };

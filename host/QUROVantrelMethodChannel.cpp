@@ -1,7 +1,9 @@
 #include "QUROVantrelMethodChannel.h"
 
-#include "MethodChannel.h"
+#include "ChannelArguments.h"
 #include "HostLogging.h"
+#include "MethodChannel.h"
+#include "VideoPlayController.h"
 
 #include <QDesktopServices>
 
@@ -38,8 +40,9 @@ QUROVantrelMethodChannel *QUROVantrelMethodChannel::instance()
     return channel;
 }
 
-void QUROVantrelMethodChannel::attach(BinaryMessenger *messenger)
+void QUROVantrelMethodChannel::attach(BinaryMessenger *messenger, VideoPlayController *playerWindow)
 {
+    m_playerWindow = playerWindow;
     m_channel = std::make_unique<MethodChannel>(messenger, kChannelName);
     m_channel->setMethodCallHandler([this](const MethodCall &call, std::unique_ptr<MethodResult> result) {
         handle(call, std::move(result));
@@ -51,8 +54,24 @@ void QUROVantrelMethodChannel::setUrlOpener(UrlOpener opener)
     m_opener = opener ? std::move(opener) : UrlOpener(openInBrowser);
 }
 
+bool QUROVantrelMethodChannel::openUrl(const QUrl &url) const
+{
+    return url.isValid() && m_opener(url);
+}
+
+void QUROVantrelMethodChannel::sendUpdateToken() const
+{
+    if (m_channel)
+        m_channel->invokeMethod("updateToken", EncodableValue(EncodableMap{}));
+}
+
 void QUROVantrelMethodChannel::handle(const MethodCall &call, std::unique_ptr<MethodResult> result)
 {
+    if (call.method == "openNewWindow") {
+        openNewWindow(call);
+        result->success();
+        return;
+    }
     if (call.method == "openH5") {
         openH5(call);
         result->success();
@@ -83,4 +102,18 @@ void QUROVantrelMethodChannel::openH5(const MethodCall &call)
     const QUrl target = openH5Target(call);
     if (target.isValid() && m_opener(target))
         std::printf("default browser was successfully opened\n");
+}
+
+void QUROVantrelMethodChannel::openNewWindow(const MethodCall &call)
+{
+    qCInfo(lcHostChannel).noquote() << "执行创建 window";
+    if (call.arguments.isNull()) {
+        std::printf("参数为空\n");
+        return;
+    }
+    // The arguments hold the session token: it is masked in the line.
+    std::printf("%s\n", qPrintable(channelarguments::logText(call.arguments)));
+    if (!call.arguments.getIf<EncodableMap>() || !m_playerWindow)
+        return;
+    m_playerWindow->configure(channelarguments::toVariant(call.arguments).toMap());
 }

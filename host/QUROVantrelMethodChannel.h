@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -8,11 +9,13 @@
 class BinaryMessenger;
 class MethodChannel;
 class MethodResult;
+class VideoPlayController;
 struct MethodCall;
 
-// The host's desktop channel "zurmatv.desktop.channel": "openH5" opens a web
-// page in the default browser. Created on first use; serves once attached
-// to the engine's messenger.
+// The host's desktop channel "zurmatv.desktop.channel": "openNewWindow"
+// configures and shows the native player window, "openH5" opens a web page
+// in the default browser. Created on first use; serves once attached to the
+// engine's messenger.
 class QUROVantrelMethodChannel
 {
 public:
@@ -22,12 +25,17 @@ public:
 
     static QUROVantrelMethodChannel *instance();
 
-    // Serves the channel on this messenger end.
-    void attach(BinaryMessenger *messenger);
+    // Serves the channel on this messenger end; "openNewWindow" shows
+    // `playerWindow` (the main window's one player window).
+    void attach(BinaryMessenger *messenger, VideoPlayController *playerWindow = nullptr);
     // The desktop channel, or nullptr before attach().
     MethodChannel *methodChannel() const { return m_channel.get(); }
     // Replaces the browser (tests); an empty opener restores it.
     void setUrlOpener(UrlOpener opener);
+    // Hands a URL to the browser; true when the system took it.
+    bool openUrl(const QUrl &url) const;
+    // Tells the application that the user's state changed ("updateToken").
+    void sendUpdateToken() const;
 
     void handle(const MethodCall &call, std::unique_ptr<MethodResult> result);
 
@@ -39,7 +47,9 @@ private:
     QUROVantrelMethodChannel();
     ~QUROVantrelMethodChannel();
     void openH5(const MethodCall &call);
+    void openNewWindow(const MethodCall &call);
 
     std::unique_ptr<MethodChannel> m_channel;
     UrlOpener m_opener;
+    QPointer<VideoPlayController> m_playerWindow;
 };

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     MainVantrelWindow window;
     Engine engine(&window);
     PluginRegistry::registerAll(engine);
-    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger());
+    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), window.testWindow());
 
     AppLoader loader(AppLoader::defaultLibraryPath());
     if (const int code = loader.run(engine); code != 0) {

@@ -1,0 +1,131 @@
+#include "VideoPlayController.h"
+
+#include "PlayerLogging.h"
+#include "PlayerViewState.h"
+#include "QURODDesktopPlayerViewItem.h"
+#include "QUROUserInfoManager.h"
+#include "VipPurchaseFlow.h"
+#include "media/MpvPlayer.h"
+
+#include <QEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace {
+const QUrl kWindowQml(QStringLiteral("qrc:/qt-project.org/imports/Zurma/NativePlayer/VideoPlayWindow.qml"));
+}
+
+VideoPlayController::VideoPlayController(int previewLimitSeconds, QObject *parent)
+    : QObject(parent)
+    , m_previewLimitSeconds(previewLimitSeconds)
+    , m_playViewItem(new QURODDesktopPlayerViewItem(this))
+    , m_vipFlow(new VipPurchaseFlow(this))
+{
+    connect(m_vipFlow, &VipPurchaseFlow::vipRefreshed, this, [this] {
+        if (m_playerState)
+            m_playerState->vipStateChanged();
+    });
+}
+
+VideoPlayController::~VideoPlayController()
+{
+    // The window goes before the engine that built it.
+    delete m_window.data();
+    m_engine.reset();
+}
+
+void VideoPlayController::setUrlOpener(std::function<bool(const QUrl &)> opener)
+{
+    m_vipFlow->setUrlOpener(std::move(opener));
+}
+
+void VideoPlayController::setTokenUpdater(std::function<void()> updater)
+{
+    m_vipFlow->setTokenUpdater(std::move(updater));
+}
+
+void VideoPlayController::configure(const QVariantMap &arguments)
+{
+    QUROUserInfoManager *user = QUROUserInfoManager::instance();
+    const QVariant token = arguments.value(QStringLiteral("token"));
+    if (token.typeId() == QMetaType::QString)
+        user->setToken(token.toString());
+    const QVariant vip = arguments.value(QStringLiteral("isVip"));
+    if (vip.typeId() == QMetaType::Bool)
+        user->setIsVip(vip.toBool());
+    m_datas = arguments;
+    m_playViewItem->setController(this);
+    if (!ensureWindow())
+        return;
+    m_playerState->reset();
+    m_playViewItem->load(m_datas);
+    m_playerState->startObserving();
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+bool VideoPlayController::ensureWindow()
+{
+    if (m_window)
+        return true;
+    if (!m_player) {
+        m_player = new MpvPlayer(this);
+        m_playerState = new PlayerViewState(m_player, m_previewLimitSeconds, this);
+        m_playerState->setViewItem(m_playViewItem);
+        emit windowCreated();
+    }
+    if (!m_engine)
+        m_engine = std::make_unique<QQmlEngine>();
+    QQmlComponent component(m_engine.get(), kWindowQml);
+    QObject *root = component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)}});
+    m_window = qobject_cast<QQuickWindow *>(root);
+    if (!m_window) {
+        qCWarning(lcHostPlayer).noquote() << "player window cannot be built:" << component.errorString();
+        delete root;
+        return false;
+    }
+    m_window->installEventFilter(this);
+    connect(m_window, &QWindow::visibilityChanged, this, &VideoPlayController::fullScreenChanged);
+    return true;
+}
+
+bool VideoPlayController::isPlaying() const
+{
+    return m_playerState && m_playerState->isPlaying();
+}
+
+bool VideoPlayController::isFullScreen() const
+{
+    return m_window && m_window->visibility() == QWindow::FullScreen;
+}
+
+void VideoPlayController::toggleFullScreen()
+{
+    if (!m_window)
+        return;
+    if (isFullScreen())
+        m_window->showNormal();
+    else
+        m_window->showFullScreen();
+}
+
+void VideoPlayController::updateScrollFinish()
+{
+    qCInfo(lcHostPlayer).noquote() << "----scrollToItems a滚动完成！";
+}
+
+bool VideoPlayController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close)
+        windowWillClose();
+    return QObject::eventFilter(watched, event);
+}
+
+void VideoPlayController::windowWillClose()
+{
+    qCInfo(lcHostPlayer).noquote() << "----windowWillClose";
+    if (m_playerState)
+        m_playerState->stop();
+}

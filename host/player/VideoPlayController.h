@@ -1,0 +1,81 @@
+#pragma once
+
+#include "PlayerViewState.h"
+#include "PreviewGate.h"
+#include "QURODDesktopPlayerViewItem.h"
+#include "VipPurchaseFlow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+
+// The native player window's controller: one per main window, reused for
+// every "openNewWindow". Its window (top bar, player, side list) is built on
+// first use and kept; closing it pauses playback.
+class VideoPlayController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created by the main window")
+    Q_PROPERTY(QURODDesktopPlayerViewItem *playViewItem READ playViewItem CONSTANT)
+    Q_PROPERTY(PlayerViewState *playerState READ playerState NOTIFY windowCreated)
+    Q_PROPERTY(VipPurchaseFlow *vipFlow READ vipFlow CONSTANT)
+    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(int previewLimitSeconds READ previewLimitSeconds CONSTANT)
+
+public:
+    static constexpr int kTopBarHeight = 44;
+    static constexpr int kPlayerWidth = 500;
+
+    explicit VideoPlayController(int previewLimitSeconds = PreviewGate::kDefaultLimitSeconds, QObject *parent = nullptr);
+    ~VideoPlayController() override;
+
+    // Ways out to the desktop: the browser and the "updateToken" call.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener);
+    void setTokenUpdater(std::function<void()> updater);
+
+    // Reads "token" and "isVip", keeps the map as datas, loads what it
+    // names and shows the window.
+    void configure(const QVariantMap &arguments);
+    const QVariantMap &datas() const { return m_datas; }
+
+    QQuickWindow *window() const { return m_window; }
+    QURODDesktopPlayerViewItem *playViewItem() const { return m_playViewItem; }
+    PlayerViewState *playerState() const { return m_playerState; }
+    VipPurchaseFlow *vipFlow() const { return m_vipFlow; }
+    bool isPlaying() const;
+    bool isFullScreen() const;
+    int previewLimitSeconds() const { return m_previewLimitSeconds; }
+
+    Q_INVOKABLE void toggleFullScreen();
+    // The side list finished scrolling to the current episode.
+    Q_INVOKABLE void updateScrollFinish();
+
+signals:
+    void windowCreated();
+    void fullScreenChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool ensureWindow();
+    void windowWillClose();
+
+    int m_previewLimitSeconds;
+    QVariantMap m_datas;
+    QURODDesktopPlayerViewItem *m_playViewItem;
+    VipPurchaseFlow *m_vipFlow;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    MpvPlayer *m_player = nullptr;
+    PlayerViewState *m_playerState = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "VipPurchaseFlow.h"
+
+#include "MapReader.h"
+#include "PlayerLogging.h"
+#include "QURODesktopNetWorking.h"
+#include "QUROUserInfoManager.h"
+
+#include <cstdio>
+
+VipPurchaseFlow::VipPurchaseFlow(QObject *parent)
+    : QObject(parent)
+    , m_h5Base(QStringLiteral(ZURMA_HOST_H5_WEB_BASE_URL))
+{
+    setRequester({});
+}
+
+void VipPurchaseFlow::setRequester(QURODDesktopPlayerViewItem::Requester requester)
+{
+    if (!requester) {
+        requester = [](const QString &path, const QVariantMap &params, QObject *context,
+                       QURODDesktopPlayerViewItem::Success success, QURODDesktopPlayerViewItem::Failure failure) {
+            QURODesktopNetWorking::instance()->request(path, params, context, std::move(success), std::move(failure));
+        };
+    }
+    m_requester = std::move(requester);
+}
+
+QUrl VipPurchaseFlow::purchaseUrl(const QString &token) const
+{
+    QString base = m_h5Base;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(token));
+    return QUrl(base + QStringLiteral("/app/PcBuyVip/#/index?token=") + encoded);
+}
+
+void VipPurchaseFlow::openVip()
+{
+    setSheetVisible(true);
+    // The address carries the token: it is handed over, never logged.
+    const QUrl url = purchaseUrl(QUROUserInfoManager::instance()->token());
+    if (m_opener && m_opener(url))
+        std::printf("default browser was successfully opened\n");
+}
+
+void VipPurchaseFlow::confirmPaid()
+{
+    setSheetVisible(false);
+    m_requester(
+        QStringLiteral("/mes/queryMesUserInfo"), {}, this,
+        [this](const QVariantMap &reply) {
+            qCDebug(lcHostPlayerBody) << reply;
+            const QVariantMap body = mapreader::map(reply, "body");
+            if (!body.contains(QStringLiteral("isVip"))) {
+                qCWarning(lcHostPlayer).noquote()
+                    << QStringLiteral("请求数据失败，Error info: ") + mapreader::text(reply, "msgInfo");
+                return;
+            }
+            QUROUserInfoManager::instance()->setIsVip(mapreader::boolean(body, "isVip"));
+            if (m_updateToken)
+                m_updateToken();
+            qCInfo(lcHostPlayer).noquote() << "isVip:" << QUROUserInfoManager::instance()->isVip();
+            emit vipRefreshed();
+        },
+        [](const QString &error) {
+            qCWarning(lcHostPlayer).noquote() << QStringLiteral("请求数据失败，Error info: ") + error;
+        });
+}
+
+void VipPurchaseFlow::cancel()
+{
+    setSheetVisible(false);
+}
+
+void VipPurchaseFlow::setSheetVisible(bool visible)
+{
+    if (visible == m_sheetVisible)
+        return;
+    m_sheetVisible = visible;
+    emit sheetVisibleChanged();
+}
