@@ -79,6 +79,20 @@ Flickable {
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: panel.introExpanded = !panel.introExpanded }
             }
+            Item { width: 16; height: 1 }
+            // Plays this in the host's own player window.
+            Rectangle {
+                objectName: "openInNewWindowButton"
+                visible: vm.hasVideo
+                anchors.verticalCenter: parent.verticalCenter
+                width: newWindowText.implicitWidth + 16
+                height: 22
+                radius: 11
+                color: "transparent"
+                border.color: "#FF920F"
+                Text { id: newWindowText; anchors.centerIn: parent; text: "在新窗口播放"; color: "#FF920F"; font.pixelSize: 12 }
+                MouseArea { anchors.fill: parent; onClicked: NativeWindowLauncher.open(vm) }
+            }
         }
         Text {
             objectName: "introduction"
