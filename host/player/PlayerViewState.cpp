@@ -119,6 +119,7 @@ void PlayerViewState::clickTogglePlayVideo(int episode)
 
 void PlayerViewState::playEpisode(int episode)
 {
+    qCDebug(lcHostPlayer) << "play episode" << episode;
     m_item->setCurrentEpisode(episode);
     m_playingEpisode = episode;
     m_waitingEpisode = -1;

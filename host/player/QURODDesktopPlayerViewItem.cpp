@@ -295,6 +295,7 @@ void QURODDesktopPlayerViewItem::fetchStreams(int from)
         QMutexLocker lock(&m_counterLock);
         m_outstanding += int(wanted.size());
     }
+    qCDebug(lcHostPlayer) << "streams asked for" << wanted.size() << "episodes from" << from;
     const int generation = m_generation;
     for (int episode : std::as_const(wanted)) {
         m_buffer[episode].fetched = true; // asked once per load
@@ -331,6 +332,7 @@ void QURODDesktopPlayerViewItem::streamAnswered(int generation, int episode, con
         QMutexLocker lock(&m_counterLock);
         left = --m_outstanding;
     }
+    qCDebug(lcHostPlayer) << "streams of episode" << episode << m_buffer[episode].playInfoItem.size() << "left" << left;
     if (left == 0)
         emit streamsReady();
 }

@@ -118,8 +118,14 @@ void VideoPlayController::updateScrollFinish()
 
 bool VideoPlayController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close)
+    if (watched == m_window && event->type() == QEvent::Close) {
+        // Hidden, not destroyed: the picture's render context survives for
+        // the next "openNewWindow".
         windowWillClose();
+        event->ignore();
+        m_window->hide();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

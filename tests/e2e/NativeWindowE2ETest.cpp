@@ -129,8 +129,10 @@ TEST(NativeWindowEndToEnd, OpenPlaySwitchClarityAndPreview)
     window.controller.window()->close();
     ui.window().requestActivate();
     openDetail(ui, QStringLiteral("p-dragon-e01"), QStringLiteral("小龙快跑"));
+    QSignalSpy dragonLoaded(player, &MpvPlayer::fileLoaded);
     ASSERT_TRUE(ui.click("openInNewWindowButton"));
     ASSERT_TRUE(waitFor([&] { return controller.datas().value("resId") == "p-dragon-e01"; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return dragonLoaded.size() > 0; }, 10000));
     ASSERT_TRUE(waitFor([&] { return window.find("vipHint") != nullptr; }, 10000));
     ASSERT_TRUE(waitFor([&] { return player->position() > 1000; }, 15000));
     ASSERT_TRUE(waitFor([&] { return !player->isPlaying() && !controller.isPlaying(); }, 5000));
