@@ -21,6 +21,15 @@ inline constexpr char kSpeed[] = "speed";
 inline constexpr char kPlaylistPos[] = "playlist-pos";
 inline constexpr char kPlaylistCount[] = "playlist-count";
 inline constexpr char kIdleActive[] = "idle-active";
+inline constexpr char kPausedForCache[] = "paused-for-cache";
+inline constexpr char kDemuxerCacheState[] = "demuxer-cache-state";
+inline constexpr char kDisplayWidth[] = "dwidth";
+inline constexpr char kDisplayHeight[] = "dheight";
+
+// Keys inside "demuxer-cache-state".
+inline constexpr char kSeekableRanges[] = "seekable-ranges";
+inline constexpr char kRangeStart[] = "start";
+inline constexpr char kRangeEnd[] = "end";
 
 // Commands.
 inline constexpr char kSet[] = "set";

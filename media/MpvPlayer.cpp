@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,7 +26,35 @@ enum Observed : quint64 {
     kObserveSpeed,
     kObservePlaylistPos,
     kObservePlaylistCount,
+    kObservePausedForCache,
+    kObserveCacheState,
+    kObserveDisplayWidth,
+    kObserveDisplayHeight,
 };
+
+// The value of `key` in an mpv map node, or nullptr.
+const mpv_node *mapValue(const mpv_node *map, const char *key)
+{
+    if (!map || map->format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    const mpv_node_list *list = map->u.list;
+    for (int i = 0; list && i < list->num; ++i) {
+        if (list->keys[i] && std::strcmp(list->keys[i], key) == 0)
+            return &list->values[i];
+    }
+    return nullptr;
+}
+
+std::optional<double> number(const mpv_node *node)
+{
+    if (!node)
+        return std::nullopt;
+    if (node->format == MPV_FORMAT_DOUBLE)
+        return node->u.double_;
+    if (node->format == MPV_FORMAT_INT64)
+        return double(node->u.int64);
+    return std::nullopt;
+}
 
 void setOption(mpv_handle *handle, const char *name, const QString &value)
 {
@@ -116,6 +146,10 @@ void MpvPlayer::initialize(const Options &options)
     MpvLibrary::get().observe_property(handle, kObserveSpeed, mpvname::kSpeed, MPV_FORMAT_DOUBLE);
     MpvLibrary::get().observe_property(handle, kObservePlaylistPos, mpvname::kPlaylistPos, MPV_FORMAT_INT64);
     MpvLibrary::get().observe_property(handle, kObservePlaylistCount, mpvname::kPlaylistCount, MPV_FORMAT_INT64);
+    MpvLibrary::get().observe_property(handle, kObservePausedForCache, mpvname::kPausedForCache, MPV_FORMAT_FLAG);
+    MpvLibrary::get().observe_property(handle, kObserveCacheState, mpvname::kDemuxerCacheState, MPV_FORMAT_NODE);
+    MpvLibrary::get().observe_property(handle, kObserveDisplayWidth, mpvname::kDisplayWidth, MPV_FORMAT_INT64);
+    MpvLibrary::get().observe_property(handle, kObserveDisplayHeight, mpvname::kDisplayHeight, MPV_FORMAT_INT64);
     MpvLibrary::get().set_wakeup_callback(
         handle, [](void *self) { static_cast<MpvPlayer *>(self)->wakeup(); }, this);
 }
@@ -147,21 +181,26 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         handlePropertyChange(event);
         break;
     case MPV_EVENT_START_FILE:
+        setErrorText({});
+        setOpening(true);
         setCompleted(false);
         completePlaylist();
         break;
     case MPV_EVENT_FILE_LOADED:
+        setOpening(false);
         setHasFile(true);
         emit fileLoaded();
         break;
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         setHasFile(false);
+        setOpening(false);
         if (end->reason == MPV_END_FILE_REASON_EOF) {
             setCompleted(true);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             const QString message = QString::fromUtf8(MpvLibrary::get().error_string(end->error));
             qCWarning(lcMpv).noquote() << "mpv: cannot play:" << message;
+            setErrorText(message);
             emit errorOccurred(message);
         }
         break;
@@ -217,6 +256,18 @@ void MpvPlayer::handlePropertyChange(const mpv_event &event)
             emit rateChanged();
         }
         break;
+    case kObservePausedForCache:
+        setPausedForCache(flag);
+        break;
+    case kObserveCacheState:
+        setBufferedRanges(has && prop->format == MPV_FORMAT_NODE ? static_cast<const mpv_node *>(prop->data) : nullptr);
+        break;
+    case kObserveDisplayWidth:
+        setNaturalSize(QSize(has ? int(integer) : 0, m_naturalSize.height()));
+        break;
+    case kObserveDisplayHeight:
+        setNaturalSize(QSize(m_naturalSize.width(), has ? int(integer) : 0));
+        break;
     case kObservePlaylistPos:
     case kObservePlaylistCount: {
         int &target = event.reply_userdata == kObservePlaylistPos ? m_playlistIndex : m_playlistCount;
@@ -240,6 +291,69 @@ void MpvPlayer::setHasFile(bool hasFile)
     m_hasFile = hasFile;
     if (wasPlaying != isPlaying())
         emit playingChanged();
+    emit initializedChanged();
+}
+
+void MpvPlayer::setOpening(bool opening)
+{
+    const bool was = isBuffering();
+    m_opening = opening;
+    if (was != isBuffering())
+        emit bufferingChanged();
+}
+
+void MpvPlayer::setPausedForCache(bool paused)
+{
+    const bool was = isBuffering();
+    m_pausedForCache = paused;
+    if (was != isBuffering())
+        emit bufferingChanged();
+}
+
+void MpvPlayer::setErrorText(const QString &text)
+{
+    if (text == m_errorText)
+        return;
+    const bool was = isBuffering();
+    m_errorText = text;
+    emit errorTextChanged();
+    if (was != isBuffering())
+        emit bufferingChanged();
+}
+
+void MpvPlayer::setBufferedRanges(const mpv_node *cacheState)
+{
+    QList<Range> ranges;
+    const mpv_node *seekable = mapValue(cacheState, mpvname::kSeekableRanges);
+    if (seekable && seekable->format == MPV_FORMAT_NODE_ARRAY && seekable->u.list) {
+        for (int i = 0; i < seekable->u.list->num; ++i) {
+            const mpv_node *range = &seekable->u.list->values[i];
+            const auto start = number(mapValue(range, mpvname::kRangeStart));
+            const auto end = number(mapValue(range, mpvname::kRangeEnd));
+            if (start && end && *end >= *start)
+                ranges.append({*start * 1000.0, *end * 1000.0});
+        }
+    }
+    if (ranges == m_bufferedRanges)
+        return;
+    m_bufferedRanges = ranges;
+    emit bufferedRangesChanged();
+}
+
+QVariantList MpvPlayer::bufferedRangesVariant() const
+{
+    QVariantList list;
+    for (const Range &range : m_bufferedRanges)
+        list.append(QVariantMap{{QStringLiteral("start"), range.startMs}, {QStringLiteral("end"), range.endMs}});
+    return list;
+}
+
+void MpvPlayer::setNaturalSize(QSize size)
+{
+    if (size == m_naturalSize)
+        return;
+    m_naturalSize = size;
+    emit naturalSizeChanged();
 }
 
 void MpvPlayer::setCompleted(bool completed)
@@ -290,6 +404,12 @@ void MpvPlayer::onRenderReady(bool ready)
 
 void MpvPlayer::open(const QString &url, double startMs, bool paused)
 {
+    if (!m_core) {
+        setErrorText(QStringLiteral("no media engine"));
+        return;
+    }
+    setErrorText({});
+    setOpening(true);
     m_playlistRest = {};
     QStringList load{QString::fromLatin1(mpvname::kLoadFile), url, QString::fromLatin1(mpvname::kReplace)};
     if (startMs > 0)
@@ -303,6 +423,8 @@ void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
         qCWarning(lcMpv) << "mpv: no playlist entry" << index << "of" << urls.size();
         return;
     }
+    setErrorText({});
+    setOpening(true);
     // Start the chosen entry at once; the others are put around it when it
     // has started (mpv resets the current entry while leaving idle).
     m_playlistRest = {urls, index};

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <QVariantList>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,6 +14,7 @@
 
 class MpvCore;
 struct mpv_event;
+struct mpv_node;
 
 // The media engine: one libmpv player. Opens a URL or a playlist, plays,
 // pauses, seeks, sets rate and volume and reports duration, position and
@@ -30,12 +34,29 @@ class MpvPlayer : public QObject
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
     Q_PROPERTY(int playlistIndex READ playlistIndex NOTIFY playlistChanged)
     Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistChanged)
+    // Opening, or waiting for the network; false once a file failed.
+    Q_PROPERTY(bool buffering READ isBuffering NOTIFY bufferingChanged)
+    // What the demuxer holds, as {start, end} in milliseconds.
+    Q_PROPERTY(QVariantList bufferedRanges READ bufferedRangesVariant NOTIFY bufferedRangesChanged)
+    // The picture's display size; empty without video.
+    Q_PROPERTY(QSize naturalSize READ naturalSize NOTIFY naturalSizeChanged)
+    // A file is loaded (until it ends, fails or another one is opened).
+    Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
+    // Why the last file could not be played; empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
     struct Options
     {
         QString videoOutput = QStringLiteral("libmpv"); // "null" draws nothing
         QString audioOutput;                            // empty: mpv's choice; "null" for tests
+    };
+
+    struct Range
+    {
+        double startMs = 0;
+        double endMs = 0;
+        bool operator==(const Range &) const = default;
     };
 
     explicit MpvPlayer(QObject *parent = nullptr);
@@ -54,6 +75,12 @@ public:
     double rate() const { return m_rate; }
     int playlistIndex() const { return m_playlistIndex; }
     int playlistCount() const { return m_playlistCount; }
+    bool isBuffering() const { return (m_opening || m_pausedForCache) && m_errorText.isEmpty(); }
+    const QList<Range> &bufferedRanges() const { return m_bufferedRanges; }
+    QVariantList bufferedRangesVariant() const;
+    QSize naturalSize() const { return m_naturalSize; }
+    bool isInitialized() const { return m_hasFile; }
+    QString errorText() const { return m_errorText; }
     // True while opens wait for the video item's render context.
     bool isWaitingForRenderer() const { return m_needsRenderer && !m_renderReady; }
 
@@ -85,6 +112,11 @@ signals:
     void playlistChanged();
     void fileLoaded();
     void errorOccurred(const QString &message);
+    void bufferingChanged();
+    void bufferedRangesChanged();
+    void naturalSizeChanged();
+    void initializedChanged();
+    void errorTextChanged();
 
 private:
     friend class MpvCore;
@@ -98,6 +130,11 @@ private:
     void handlePropertyChange(const mpv_event &event);
     void setHasFile(bool hasFile);
     void setCompleted(bool completed);
+    void setOpening(bool opening);
+    void setPausedForCache(bool paused);
+    void setErrorText(const QString &text);
+    void setBufferedRanges(const mpv_node *cacheState);
+    void setNaturalSize(QSize size);
     void onRenderReady(bool ready);
     void completePlaylist();
 
@@ -121,4 +158,9 @@ private:
     double m_rate = 1;
     int m_playlistIndex = -1;
     int m_playlistCount = 0;
+    bool m_opening = false;
+    bool m_pausedForCache = false;
+    QString m_errorText;
+    QList<Range> m_bufferedRanges;
+    QSize m_naturalSize;
 };

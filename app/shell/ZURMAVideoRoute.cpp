@@ -6,9 +6,11 @@
 const RouteMap &ZURMAVideoRoute::rows()
 {
     static const QmlType detailPage{QStringLiteral("Zurma.Video"), QStringLiteral("VideoDetailPage")};
+    static const QmlType fullScreenPlayer{QStringLiteral("Zurma.Player"), QStringLiteral("TarvoFullScreenPage")};
     static const RouteMap table = {
         {QStringLiteral("tv/tvPlayer"), detailPage},
         {QStringLiteral("fanschool/detail"), detailPage},
+        {QStringLiteral("tarvo/fullScreen"), fullScreenPlayer},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Player
 import Zurma.Shell
 import Zurma.Video
 
@@ -19,17 +20,36 @@ Rectangle {
 
     Component.onCompleted: Qt.callLater(() => vm.open(page.pageArguments || {}))
 
+    function goBack() {
+        if (page.navigator && page.navigator.depth > 1)
+            page.navigator.pop()
+    }
+
     Component {
         id: playerArea
         Rectangle {
             color: "black"
+            // The desktop player, or the touch shell in the touch form factor.
             Loader {
                 anchors.fill: parent
                 active: vm.canPlay
-                sourceComponent: ZurmaTVControllerWindowsAndLinuxWidget {
-                    url: vm.playUrl
-                    viewModel: vm
-                    Component.onCompleted: console.log("-----info.url! = " + vm.playUrl)
+                sourceComponent: FormFactor.isDesktopApp ? desktopPlayer : touchPlayer
+                Component {
+                    id: desktopPlayer
+                    ZurmaTVControllerWindowsAndLinuxWidget {
+                        url: vm.playUrl
+                        viewModel: vm
+                        Component.onCompleted: console.log("-----info.url! = " + vm.playUrl)
+                    }
+                }
+                Component {
+                    id: touchPlayer
+                    QUROAPPVideoPlayerWidget {
+                        url: vm.playUrl
+                        viewModel: vm
+                        navigator: page.navigator
+                        onBackRequested: page.goBack()
+                    }
                 }
             }
             Item {
@@ -126,10 +146,9 @@ Rectangle {
         x: Qt.platform.os === "osx" ? 10 : 0
         y: Qt.platform.os === "osx" ? 30 : 0
         color: vm.hasVideo || page.fullScreen ? "white" : QUROThemeManager.fontColor
-        onClicked: {
-            if (page.navigator && page.navigator.depth > 1)
-                page.navigator.pop()
-        }
+        // The touch shell draws its own back arrow over the picture.
+        visible: FormFactor.isDesktopApp || !(vm.hasVideo && vm.canPlay)
+        onClicked: page.goBack()
     }
 
     PaymentDialog {

@@ -1,0 +1,77 @@
+import QtQuick
+import Zurma.Media
+import Zurma.Player
+import Zurma.Shell
+import Zurma.Video
+
+// The touch form factor's player area: each URL gets a new player and a new
+// shell controller (the previous ones record their progress and go).
+Item {
+    id: widget
+    property string url
+    property VideoDetailVM viewModel
+    property Navigator navigator: QUROMethodChannel.rootNavigator
+    signal backRequested()
+
+    Repeater {
+        model: widget.url.length > 0 ? [widget.url] : []
+
+        Item {
+            id: session
+            required property string modelData
+            width: widget.width
+            height: widget.height
+
+            MpvPlayer { id: player }
+
+            TarvoController {
+                id: controller
+                objectName: "tarvoController"
+                videoController: player
+                source: session.modelData
+                aspectRatio: 16 / 9
+                speedOptions: [0.75, 1.0, 1.5, 2.0]
+                videoType: widget.viewModel ? widget.viewModel.videoType : ""
+                freePreviewTime: widget.viewModel && widget.viewModel.vipVideoFreeTime > 0
+                                 ? widget.viewModel.vipVideoFreeTime : undefined
+                payRequired: widget.viewModel ? widget.viewModel.needToPay : false
+                audioCoverUrl: widget.viewModel ? widget.viewModel.audioCover : ""
+                placeholder: Component {
+                    Rectangle {
+                        color: "#1E1E24"
+                        Text { anchors.centerIn: parent; text: "ZURMA"; color: "#8C8C99"; font.pixelSize: 32; font.bold: true }
+                    }
+                }
+                onPlayComplete: recorder.playComplete()
+                onBuyVideo: if (widget.viewModel) widget.viewModel.startPayment()
+            }
+
+            WatchProgressRecorder {
+                id: recorder
+                viewModel: widget.viewModel
+                player: player
+            }
+
+            Connections {
+                target: widget.viewModel
+                function onPaymentSucceeded() {
+                    controller.payRequired = false
+                    controller.play()
+                }
+            }
+
+            Tarvo {
+                anchors.fill: parent
+                controller: controller
+                navigator: widget.navigator
+                onBackRequested: widget.backRequested()
+            }
+
+            Component.onCompleted: {
+                recorder.alyId = widget.viewModel ? widget.viewModel.alyId : ""
+                console.log("-----info.url! = " + session.modelData)
+            }
+            Component.onDestruction: recorder.dispose()
+        }
+    }
+}
