@@ -124,9 +124,13 @@ TEST_F(PlayerScreen, ControlsHideAfterTheDelayAndTheFirstTapOnlyBringsThemBack)
     waitControlsShown();
     ASSERT_TRUE(waitFor([&] { return notifier->hideStuff(); }, 2000));
 
-    // Hidden: a tap on the mute button only shows the controls.
+    // Hidden: a tap (a finger, so no hover first) on the mute button only shows the controls.
     ASSERT_TRUE(waitFor([&] { return player->volume() == 100; }));
-    click("muteButton");
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    QQuickItem *mute = named("muteButton");
+    const QPoint at = mute->mapToScene(QPointF(mute->width() / 2, mute->height() / 2)).toPoint();
+    QTest::touchEvent(&window, finger).press(0, at, &window);
+    QTest::touchEvent(&window, finger).release(0, at, &window);
     EXPECT_FALSE(notifier->hideStuff());
     runEventsFor(100);
     EXPECT_EQ(player->volume(), 100);
@@ -156,8 +160,11 @@ TEST_F(PlayerScreen, SpeedSheetEntriesSetTheRateAndTheLabel)
         SCOPED_TRACE(row.label);
         waitControlsShown();
         click("speedButton");
-        QList<QQuickItem *> entries;
-        ASSERT_TRUE(waitFor([&] { return (entries = itemsNamed(window.contentItem(), "speedRow", true)).size() == 4; }));
+        QObject *sheet = item->findChild<QObject *>(QStringLiteral("speedSheet"));
+        ASSERT_TRUE(waitFor([&] { return sheet->property("opened").toBool(); }));
+        runEventsFor(50);
+        QList<QQuickItem *> entries = itemsNamed(window.contentItem(), "speedRow", true);
+        ASSERT_EQ(entries.size(), 4);
         QStringList texts;
         for (QQuickItem *entry : entries)
             texts << itemsNamed(entry, "speedText").value(0)->property("text").toString();
@@ -345,8 +352,9 @@ TEST_F(PlayerScreen, FullScreenRouteFollowsTheControllerFlag)
         EXPECT_EQ(screen.orientations, QStringList({"landscapeLeft", "landscapeRight"}));
         EXPECT_EQ(named("fullScreenIcon")->property("kind").toString(), "fullscreenExit");
 
+        ASSERT_TRUE(waitFor([&] { return !stack->property("busy").toBool(); }));
         if (QByteArray(way) == "back arrow") {
-            ASSERT_TRUE(waitFor([&] { return !state->notifier()->hideStuff(); }, 2000));
+            ASSERT_TRUE(waitFor([&] { return shown("tarvoBackArrow") && named("tarvoBackArrow")->opacity() == 1; }, 2000));
             click("tarvoBackArrow");
         } else {
             ASSERT_TRUE(waitFor([&] { return named("tarvoFullScreenPage")->hasActiveFocus(); }));
