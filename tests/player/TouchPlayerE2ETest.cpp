@@ -47,9 +47,10 @@ TEST(TouchPlayerEndToEnd, FreePreviewRunsIntoTheBannerAndTheOpenVipHint)
     ui.click(card);
 
     // The touch shell, not the desktop player.
-    ASSERT_TRUE(ui.waitShown("playerWithControls", 15000));
+    QQuickItem *shell = ui.waitShown("playerWithControls", 15000);
+    ASSERT_TRUE(shell);
     EXPECT_EQ(ui.window().contentItem()->findChild<QObject *>(QStringLiteral("controllerItem")), nullptr);
-    auto *controller = ui.window().contentItem()->findChild<TarvoController *>(QStringLiteral("tarvoController"));
+    auto *controller = shell->property("controller").value<TarvoController *>();
     ASSERT_TRUE(controller);
     MpvPlayer *player = controller->videoController();
     ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }, 15000));
