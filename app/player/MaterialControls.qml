@@ -30,8 +30,8 @@ Item {
     Image {
         objectName: "audioCover"
         anchors.fill: parent
-        visible: controls.controller.audioCoverUrl.length > 0
-        source: controls.controller.audioCoverUrl
+        visible: source.toString().length > 0
+        source: controls.controller ? controls.controller.audioCoverUrl : ""
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }
@@ -114,9 +114,9 @@ Item {
                 anchors.right: parent.right
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
-                y: 14
+                y: controls.fullScreen ? 4 : 14
                 logic: logic
-                colors: controls.controller.progressColors
+                colors: controls.controller ? controls.controller.progressColors : null
             }
             Item {
                 anchors.left: parent.left
@@ -354,7 +354,7 @@ Item {
         id: speedSheet
         objectName: "speedSheet"
         parent: controls
-        speeds: controls.controller.speedOptions
+        speeds: controls.controller ? controls.controller.speedOptions : []
         onChosen: (speed) => logic.speedSheetClosed(speed)
     }
 }

@@ -6,6 +6,7 @@ Item {
     id: bar
     required property MaterialControlsState logic
     required property TarvoProgressColors colors
+    readonly property bool painted: colors !== null
 
     implicitHeight: 24
 
@@ -15,7 +16,7 @@ Item {
         objectName: "progressTrack"
         x: 0; y: bar.trackY
         width: bar.width; height: 2; radius: 4
-        color: bar.colors.backgroundColor
+        color: bar.painted ? bar.colors.backgroundColor : "transparent"
     }
     Repeater {
         model: bar.logic.bufferedRatios
@@ -24,21 +25,21 @@ Item {
             objectName: "bufferedRange"
             x: modelData.start * bar.width; y: bar.trackY
             width: Math.max(0, (modelData.end - modelData.start) * bar.width); height: 2
-            color: bar.colors.bufferedColor
+            color: bar.painted ? bar.colors.bufferedColor : "transparent"
         }
     }
     Rectangle {
         objectName: "progressPlayed"
         x: 0; y: bar.trackY
         width: bar.logic.playedRatio * bar.width; height: 2; radius: 4
-        color: bar.colors.playedColor
+        color: bar.painted ? bar.colors.playedColor : "transparent"
     }
     Rectangle {
         objectName: "progressHandle"
         width: 8; height: 8; radius: 4
         x: bar.logic.playedRatio * bar.width - 4
         y: bar.height / 2 - 4
-        color: bar.colors.handleColor
+        color: bar.painted ? bar.colors.handleColor : "transparent"
         border.color: "#33000000"
         border.width: 1
     }
