@@ -89,8 +89,8 @@ Flickable {
                 height: 22
                 radius: 11
                 color: "transparent"
-                border.color: "#FF920F"
-                Text { id: newWindowText; anchors.centerIn: parent; text: "在新窗口播放"; color: "#FF920F"; font.pixelSize: 12 }
+                border.color: "#A35200"
+                Text { id: newWindowText; anchors.centerIn: parent; text: "在新窗口播放"; color: "#A35200"; font.pixelSize: 12 }
                 MouseArea { anchors.fill: parent; onClicked: NativeWindowLauncher.open(vm) }
             }
         }

@@ -124,7 +124,7 @@ TEST(DesktopChannel, OpenH5OpensOnlyAWebAddressUnderBody)
         {"url not text", {"openH5", map({{"body", map({{"url", EncodableValue(int32_t(3))}})}})}, ""},
         {"no arguments", {"openH5", EncodableValue()}, ""},
         {"not a web address", {"openH5", map({{"body", map({{"url", text("file:///etc/passwd")}})}})}, ""},
-        {"unknown method", {"openNewWindow", map({{"body", map({{"url", text("https://mall.test/x")}})}})}, ""},
+        {"unknown method", {"openSettings", map({{"body", map({{"url", text("https://mall.test/x")}})}})}, ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
