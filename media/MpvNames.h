@@ -6,6 +6,7 @@ namespace mpvname {
 // Options set before initialisation.
 inline constexpr char kVo[] = "vo";
 inline constexpr char kAo[] = "ao";
+inline constexpr char kAudioDevice[] = "audio-device";
 inline constexpr char kIdle[] = "idle";
 inline constexpr char kKeepOpen[] = "keep-open";
 inline constexpr char kTerminal[] = "terminal";

@@ -125,6 +125,8 @@ void MpvPlayer::initialize(const Options &options)
     setOption(handle, mpvname::kVo, options.videoOutput);
     if (!options.audioOutput.isEmpty())
         setOption(handle, mpvname::kAo, options.audioOutput);
+    if (!options.audioDevice.isEmpty())
+        setOption(handle, mpvname::kAudioDevice, options.audioDevice);
     setOption(handle, mpvname::kIdle, QStringLiteral("yes"));
     setOption(handle, mpvname::kKeepOpen, QStringLiteral("no"));
     setOption(handle, mpvname::kTerminal, QStringLiteral("no"));
@@ -195,7 +197,11 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         setHasFile(false);
         setOpening(false);
-        if (end->reason == MPV_END_FILE_REASON_EOF) {
+        // Without a sound device the picture plays on, and mpv reports the
+        // end of such a file as an audio error: it still reached its end.
+        const bool playedWithoutSound = end->reason == MPV_END_FILE_REASON_ERROR
+                                        && end->error == MPV_ERROR_AO_INIT_FAILED;
+        if (end->reason == MPV_END_FILE_REASON_EOF || playedWithoutSound) {
             setCompleted(true);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             const QString message = QString::fromUtf8(MpvLibrary::get().error_string(end->error));

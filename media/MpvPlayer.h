@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MpvCore;
@@ -48,8 +49,13 @@ class MpvPlayer : public QObject
 public:
     struct Options
     {
-        QString videoOutput = QStringLiteral("libmpv"); // "null" draws nothing
-        QString audioOutput;                            // empty: mpv's choice; "null" for tests
+        Options(QString video = QStringLiteral("libmpv"), QString audio = {}, QString device = {})
+            : videoOutput(std::move(video)), audioOutput(std::move(audio)), audioDevice(std::move(device))
+        {
+        }
+        QString videoOutput; // "null" draws nothing
+        QString audioOutput; // empty: mpv's choice; "null" for tests
+        QString audioDevice; // empty: the output's default
     };
 
     struct Range

@@ -47,6 +47,18 @@ TEST_F(MpvPlayerTest, ReportsDurationPositionAndCompletion)
     ASSERT_TRUE(waitFor([&] { return !player->isCompleted() && player->isPlaying(); }));
 }
 
+TEST_F(MpvPlayerTest, PlaysToTheEndWithoutASoundDevice)
+{
+    MpvPlayer player(MpvPlayer::Options{QStringLiteral("null"), QStringLiteral("alsa"),
+                                        QStringLiteral("alsa/zurma-no-such-device")});
+    ASSERT_TRUE(player.isValid());
+    player.open(clip("low"));
+    ASSERT_TRUE(waitFor([&] { return player.position() > 100; }));
+    player.seek(5600);
+    ASSERT_TRUE(waitFor([&] { return player.isCompleted(); }));
+    EXPECT_TRUE(player.errorText().isEmpty()) << player.errorText().toStdString();
+}
+
 TEST_F(MpvPlayerTest, StreamSwitchStartsAtThePosition)
 {
     auto player = headlessPlayer();
