@@ -1,3 +1,4 @@
+#include "support/EncodableBuilders.h"
 #include "support/WaitFor.h"
 
 #include "ChannelArguments.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-EncodableValue map(std::initializer_list<std::pair<const char *, EncodableValue>> entries)
-{
-    EncodableMap out;
-    for (const auto &[key, value] : entries)
-        out.emplace(EncodableValue(std::string(key)), value);
-    return EncodableValue(out);
-}
+using encodable::map;
 
 QVariantMap ok(const QVariant &body)
 {

@@ -1,3 +1,4 @@
+#include "support/EncodableBuilders.h"
 #include "support/WaitFor.h"
 
 #include "Engine.h"
@@ -13,18 +14,8 @@
 
 namespace {
 
-EncodableValue map(std::initializer_list<std::pair<const char *, EncodableValue>> entries)
-{
-    EncodableMap out;
-    for (const auto &[key, value] : entries)
-        out.emplace(EncodableValue(std::string(key)), value);
-    return EncodableValue(out);
-}
-
-EncodableValue text(const char *value)
-{
-    return EncodableValue(std::string(value));
-}
+using encodable::map;
+using encodable::text;
 
 // Collects what the host would open, instead of a browser.
 struct Opened
