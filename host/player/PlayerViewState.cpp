@@ -3,6 +3,7 @@
 #include "PlayerLogging.h"
 #include "QURODDesktopPlayerViewItem.h"
 #include "QUROUserInfoManager.h"
+#include "media/MediaClock.h"
 #include "media/MpvPlayer.h"
 
 #include <algorithm>
@@ -74,9 +75,7 @@ qint64 PlayerViewState::seekSeconds(double x, double width, double durationSecon
 
 QString PlayerViewState::formatTime(double seconds)
 {
-    const qint64 total = qint64(std::max(0.0, std::floor(seconds)));
-    const QString ms = QStringLiteral("%1:%2").arg(total / 60 % 60, 2, 10, QLatin1Char('0')).arg(total % 60, 2, 10, QLatin1Char('0'));
-    return total >= 3600 ? QStringLiteral("%1:").arg(total / 3600, 2, 10, QLatin1Char('0')) + ms : ms;
+    return formatMediaClock(qint64(std::max(0.0, std::floor(seconds))));
 }
 
 void PlayerViewState::togglePlay()
