@@ -1,5 +1,6 @@
 // Entry point of the application library, called once by the host.
 #include "Engine.h"
+#include "StartupProbe.h"
 
 #include "core/Logging.h"
 #include "core/QmlType.h"
@@ -49,6 +50,7 @@ bool runMyApp(Engine &engine)
     QObject::connect(content, &QQuickItem::widthChanged, root, fit);
     QObject::connect(content, &QQuickItem::heightChanged, root, fit);
     fit();
+    StartupProbe::install(engine.mainWindow());
     return true;
 }
 } // namespace

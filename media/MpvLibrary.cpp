@@ -35,6 +35,7 @@ bool loadOnce()
         && resolve(library, m.render_context_create, "mpv_render_context_create")
         && resolve(library, m.render_context_free, "mpv_render_context_free")
         && resolve(library, m.render_context_render, "mpv_render_context_render")
+        && resolve(library, m.render_context_update, "mpv_render_context_update")
         && resolve(library, m.render_context_set_update_callback, "mpv_render_context_set_update_callback");
 }
 } // namespace

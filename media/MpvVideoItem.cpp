@@ -1,5 +1,6 @@
 #include "media/MpvVideoItem.h"
 
+#include "media/BenchMarks.h"
 #include "media/MediaLogging.h"
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
@@ -50,6 +51,7 @@ public:
             m_core = std::move(core);
         }
         m_sink = video->updateSink();
+        m_window = video->window();
     }
 
     void render() override
@@ -62,8 +64,12 @@ public:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
+        const bool newFrame =
+            MpvLibrary::get().render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
         MpvLibrary::get().render_context_render(m_context, params);
         QQuickOpenGLUtils::resetOpenGLState();
+        if (newFrame && !m_framesShown++)
+            benchmarks::markAtNextSwap(m_window, "video-frame");
     }
 
 private:
@@ -95,6 +101,7 @@ private:
             MpvLibrary::get().render_context_free(m_context);
             m_context = nullptr;
             m_core->renderContextFreed();
+            m_framesShown = 0;
         }
         m_callbackSink.reset();
         m_core.reset();
@@ -104,6 +111,8 @@ private:
     std::shared_ptr<MpvUpdateSink> m_sink;
     std::shared_ptr<MpvUpdateSink> m_callbackSink; // kept while mpv may call it
     mpv_render_context *m_context = nullptr;
+    QQuickWindow *m_window = nullptr;
+    quint64 m_framesShown = 0;
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "SignVerifier.h"
 #include "UserLibrary.h"
 #include "endpoints/ArtEndpoints.h"
+#include "endpoints/BenchEndpoints.h"
 #include "endpoints/DevEndpoints.h"
 #include "endpoints/HomeEndpoints.h"
 #include "endpoints/MallEndpoints.h"
@@ -106,6 +107,7 @@ int Service::run()
     MallEndpoints mall(ctx);
     DevEndpoints dev(ctx);
     StaticEndpoints statics(ctx, s.dataDir);
+    BenchEndpoints bench(ctx);
     session.addTo(table);
     home.addTo(table);
     video.addTo(table);
@@ -115,6 +117,7 @@ int Service::run()
     mall.addTo(table);
     dev.addTo(table);
     statics.addTo(table);
+    bench.addTo(table);
     NativeWindowEndpoints::addTo(table);
 
     SignVerifier signs(s.salt);
