@@ -1,13 +1,32 @@
 #include "Fault.h"
 
+#include <utility>
+
+namespace {
+
+constexpr std::pair<Fault::Body, const char *> kBodyNames[] = {
+    {Fault::Body::Intact, ""},
+    {Fault::Body::Malformed, "malformed"},
+    {Fault::Body::Truncated, "truncated"},
+    {Fault::Body::Nested, "nested"},
+    {Fault::Body::Oversized, "oversized"},
+};
+
+constexpr const char *kSuccessHead = "{\"msgCd\":\"00000\",\"msgInfo\":\"成功\",\"body\":";
+
+} // namespace
+
 nlohmann::ordered_json Fault::toJson() const
 {
     nlohmann::ordered_json j;
     j["path"] = path;
     j["delayMs"] = delayMs;
     j["status"] = status;
-    j["body"] = body == Body::Malformed ? "malformed" : body == Body::Truncated ? "truncated" : "";
+    for (const auto &[kind, name] : kBodyNames)
+        if (kind == body)
+            j["body"] = name;
     j["drop"] = drop;
+    j["withResult"] = withResult;
     j["times"] = times;
     return j;
 }
@@ -46,22 +65,55 @@ std::optional<Fault> Fault::fromJson(const nlohmann::ordered_json &json, std::st
         return std::nullopt;
     }
     if (auto it = json.find("body"); it != json.end() && !it->is_null()) {
-        if (*it == "malformed")
-            f.body = Fault::Body::Malformed;
-        else if (*it == "truncated")
-            f.body = Fault::Body::Truncated;
-        else if (!(it->is_string() && it->get<std::string>().empty())) {
-            error = "body 只能是 malformed 或 truncated";
+        bool known = false;
+        for (const auto &[kind, name] : kBodyNames) {
+            if (it->is_string() && it->get<std::string>() == name) {
+                f.body = kind;
+                known = true;
+            }
+        }
+        if (!known) {
+            error = "body 只能是 malformed、truncated、nested 或 oversized";
             return std::nullopt;
         }
     }
-    if (auto it = json.find("drop"); it != json.end() && !it->is_null()) {
+    auto boolField = [&](const char *key, bool &out) {
+        auto it = json.find(key);
+        if (it == json.end() || it->is_null())
+            return true;
         if (!it->is_boolean()) {
-            error = "drop 应为布尔值";
-            return std::nullopt;
+            error = std::string(key) + " 应为布尔值";
+            return false;
         }
-        f.drop = it->get<bool>();
-    }
+        out = it->get<bool>();
+        return true;
+    };
+    if (!boolField("drop", f.drop) || !boolField("withResult", f.withResult))
+        return std::nullopt;
     return f;
+}
+
+std::string Fault::bodyText(Body body)
+{
+    std::string text = kSuccessHead;
+    if (body == Body::Nested) {
+        text.append(kNestedDepth, '[');
+        text.append(kNestedDepth, ']');
+    } else {
+        const std::string head = text + "{\"pad\":\"";
+        text = head;
+        text.append(kOversizedBytes - head.size(), 'x');
+        text += "\"}";
+    }
+    return text + "}";
+}
+
+std::string Fault::withoutResult(const std::string &envelope)
+{
+    auto json = nlohmann::ordered_json::parse(envelope, nullptr, false);
+    if (!json.is_object())
+        return envelope;
+    json.erase("result");
+    return json.dump();
 }
 

@@ -159,7 +159,7 @@ void Router::serve(const Route &route, const httplib::Request &req, httplib::Res
         Answer a = refusal(route.host, fault->status, "SYS" + std::to_string(fault->status),
                            fault->status >= 500 ? "服务器繁忙" : "请求失败");
         res.status = a.status;
-        res.set_content(a.content, a.contentType);
+        res.set_content(fault->withResult ? a.content : Fault::withoutResult(a.content), a.contentType);
     } else if (route.raw) {
         route.raw(req, res);
     } else {
@@ -185,6 +185,10 @@ void Router::applyBodyFault(Fault::Body body, httplib::Response &res)
     if (body == Fault::Body::Malformed) {
         res.set_content("{\"msgCd\":\"00000\",\"msgInfo\":\"成功\",\"body\":{,]<html>",
                         "application/json; charset=utf-8");
+        return;
+    }
+    if (body == Fault::Body::Nested || body == Fault::Body::Oversized) {
+        res.set_content(Fault::bodyText(body), "application/json; charset=utf-8");
         return;
     }
     // Truncated: the full length is announced, half of the bytes are sent.
