@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Home
+import Zurma.Shell
 import Zurma.UISection
 
-// The top bar over the tab content: back, search field and avatar.
+// The top bar over the tab content: back, search field, parental entry and avatar.
 Item {
     id: root
 
@@ -91,6 +92,36 @@ Item {
                     rotation: -45
                     color: "white"
                 }
+            }
+        }
+
+        Rectangle {
+            objectName: "topBarParental"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parentalText.implicitWidth + 24
+            height: 30
+            radius: 15
+            color: parentalArea.containsMouse ? Qt.rgba(1, 1, 1, 0.5) : Qt.rgba(1, 1, 1, 0.38)
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "家长模式"
+            Accessible.onPressAction: OverlayCenter.showParentalSettings()
+            Keys.onSpacePressed: OverlayCenter.showParentalSettings()
+
+            Text {
+                id: parentalText
+                anchors.centerIn: parent
+                text: "家长模式"
+                color: "white"
+                font.pixelSize: 14
+            }
+
+            MouseArea {
+                id: parentalArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: OverlayCenter.showParentalSettings()
             }
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Zurma.Media
 import Zurma.Player
+import Zurma.WatchTime
 
 // The placeholder, the video (centred at the controller's aspect ratio in a
 // zoomable viewer), the dim layer and the controls.
@@ -12,6 +13,8 @@ Item {
     signal backRequested()
 
     clip: true
+
+    PlaybackWatch { player: shell.controller.videoController }
 
     Loader {
         objectName: "placeholder"

@@ -2,9 +2,10 @@ import QtQuick
 import Zurma.Shell
 import Zurma.Home
 import Zurma.Mine
+import Zurma.Parental
 
-// The window-wide layer: the sign-in dialog and the download guide, then
-// the loading spinner and toasts on top.
+// The window-wide layer: the sign-in dialog, the download guide and the
+// parental dialog, the rest screen, then the loading spinner and toasts on top.
 Item {
     id: overlay
 
@@ -31,6 +32,31 @@ Item {
             downloadUrl: OverlayCenter.downloadGuideUrl
             onClosed: OverlayCenter.closeDownloadGuide()
         }
+    }
+
+    Loader {
+        objectName: "parentalDialogLoader"
+        anchors.fill: parent
+        active: OverlayCenter.parentalSettingsOpen
+        sourceComponent: ParentalSettingsDialog {
+            backdropSource: overlay.backdropSource
+            onClosed: OverlayCenter.closeParentalSettings()
+        }
+    }
+
+    Loader {
+        objectName: "breakPromptLoader"
+        anchors.fill: parent
+        active: RestScreenState.breakShown && !RestScreenState.restShown
+        sourceComponent: BreakPrompt {}
+    }
+
+    // Above every dialog: only the PIN closes it.
+    Loader {
+        objectName: "restScreenLoader"
+        anchors.fill: parent
+        active: RestScreenState.restShown
+        sourceComponent: RestScreen {}
     }
 
     LoadingLayer {

@@ -73,8 +73,25 @@ void OverlayCenter::closeDownloadGuide()
     emit downloadGuideChanged();
 }
 
+void OverlayCenter::showParentalSettings()
+{
+    if (m_parentalSettingsOpen)
+        return;
+    m_parentalSettingsOpen = true;
+    emit parentalSettingsOpenChanged();
+}
+
+void OverlayCenter::closeParentalSettings()
+{
+    if (!m_parentalSettingsOpen)
+        return;
+    m_parentalSettingsOpen = false;
+    emit parentalSettingsOpenChanged();
+}
+
 void OverlayCenter::reset()
 {
+    closeParentalSettings();
     if (m_signInOpen) {
         m_signInOpen = false;
         emit signInOpenChanged();

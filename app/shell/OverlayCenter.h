@@ -19,6 +19,7 @@ class OverlayCenter : public QObject
     Q_PROPERTY(QString downloadGuideRoute READ downloadGuideRoute NOTIFY downloadGuideChanged)
     Q_PROPERTY(QString downloadGuideUrl READ downloadGuideUrl NOTIFY downloadGuideChanged)
     Q_PROPERTY(QString browserUrl READ browserUrl NOTIFY downloadGuideChanged)
+    Q_PROPERTY(bool parentalSettingsOpen READ parentalSettingsOpen NOTIFY parentalSettingsOpenChanged)
 
 public:
     static OverlayCenter *instance();
@@ -26,6 +27,7 @@ public:
 
     bool signInOpen() const { return m_signInOpen; }
     bool downloadGuideOpen() const { return m_downloadGuideOpen; }
+    bool parentalSettingsOpen() const { return m_parentalSettingsOpen; }
     // The route the guide stands in for ("url" of the message).
     QString downloadGuideRoute() const { return m_downloadGuideRoute; }
     // The address the guide's code carries: the app download page.
@@ -39,6 +41,9 @@ public:
     Q_INVOKABLE void closeSignIn();
     Q_INVOKABLE void showDownloadGuide(const QString &route);
     Q_INVOKABLE void closeDownloadGuide();
+    // The "家长模式" dialog.
+    Q_INVOKABLE void showParentalSettings();
+    Q_INVOKABLE void closeParentalSettings();
     // Asks the host to open browserUrl in the default browser ("openH5" on
     // the desktop channel).
     Q_INVOKABLE void openInBrowser() const;
@@ -50,6 +55,7 @@ signals:
     // The user closed the sign-in dialog.
     void signInClosed();
     void downloadGuideChanged();
+    void parentalSettingsOpenChanged();
 
 private:
     // Every dialog closed, without signInClosed (between tests).
@@ -58,5 +64,6 @@ private:
 
     bool m_signInOpen = false;
     bool m_downloadGuideOpen = false;
+    bool m_parentalSettingsOpen = false;
     QString m_downloadGuideRoute;
 };

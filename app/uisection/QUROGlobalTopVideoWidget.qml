@@ -3,6 +3,7 @@ import QtQuick.Window
 import Zurma.UISection
 import Zurma.Video
 import Zurma.Media
+import Zurma.WatchTime
 
 // A featured video in a decorative frame over a wide background. Starts as
 // soon as its play address is known; a click toggles, "kVideoStop" pauses.
@@ -21,6 +22,8 @@ Item {
     MpvPlayer {
         id: mediaPlayer
     }
+
+    PlaybackWatch { player: mediaPlayer }
 
     Connections {
         target: root.viewModel

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zurma.Network
 import Zurma.Video
 import Zurma.Media
+import Zurma.WatchTime
 
 // The desktop player: the engine's picture with the control layer on top.
 Item {
@@ -18,6 +19,11 @@ Item {
         player: player
         viewModel: widget.viewModel
         url: widget.url
+    }
+
+    PlaybackWatch {
+        player: player
+        blocked: controller.isPreviewOver
     }
 
     Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import Zurma.Media
 import Zurma.NativePlayer
+import Zurma.WatchTime
 
 // The player: picture, sliding comments, the VIP hint and the controls.
 Rectangle {
@@ -14,6 +15,8 @@ Rectangle {
     clip: true
     onWidthChanged: if (playerState) playerState.playerWidth = width
     Component.onCompleted: if (playerState) playerState.playerWidth = width
+
+    PlaybackWatch { player: view.playerState ? view.playerState.player : null }
 
     MpvVideoItem {
         objectName: "videoItem"

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+
+// A label and a drop-down of choices.
+Row {
+    id: row
+    property alias label: caption.text
+    property alias model: box.model
+    property alias currentIndex: box.currentIndex
+    property alias boxName: box.objectName
+    property int boxWidth: 160
+
+    spacing: 16
+    height: 36
+
+    Text {
+        id: caption
+        width: 110
+        anchors.verticalCenter: parent.verticalCenter
+        color: "white"
+        font.pixelSize: 15
+    }
+
+    ComboBox {
+        id: box
+        width: row.boxWidth
+        height: 34
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: 14
+    }
+}

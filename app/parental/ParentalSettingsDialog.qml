@@ -1,0 +1,243 @@
+import QtQuick
+import QtQuick.Controls
+import Zurma.Shell
+import Zurma.Parental
+
+// "家长模式": the PIN first (set it, or enter it), then the daily limit,
+// bedtime and rest reminder.
+Item {
+    id: root
+    objectName: "parentalDialog"
+
+    property Item backdropSource
+    signal closed()
+
+    anchors.fill: parent
+
+    ParentalSettingsViewModel {
+        id: vm
+        onSettingsLoaded: root.loadChoices()
+    }
+
+    function loadChoices() {
+        limitRow.currentIndex = vm.limitIndex
+        restRow.currentIndex = vm.restIndex
+        bedtimeSwitch.checked = vm.bedtimeEnabled
+        startBox.currentIndex = vm.bedtimeStartIndex
+        endBox.currentIndex = vm.bedtimeEndIndex
+    }
+
+    QUROBackdropFilterBlur {
+        source: root.backdropSource
+        onTapped: root.closed()
+    }
+
+    Rectangle {
+        objectName: "parentalPanel"
+        anchors.centerIn: parent
+        width: 460
+        height: content.implicitHeight + 60
+        radius: 12
+        color: "#20242C"
+
+        MouseArea { anchors.fill: parent }
+
+        Text {
+            objectName: "parentalClose"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 14
+            text: "✕"
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 18
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.closed()
+            }
+        }
+
+        Column {
+            id: content
+            anchors.top: parent.top
+            anchors.topMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 60
+            spacing: 16
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "家长模式"
+                color: "white"
+                font.pixelSize: 20
+                font.bold: true
+            }
+
+            // The first PIN.
+            Column {
+                visible: vm.stage === "create"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "设置家长密码（4–6 位数字）"
+                    color: Qt.rgba(1, 1, 1, 0.8)
+                    font.pixelSize: 14
+                }
+                PinField { id: newPin; objectName: "parentalNewPin"; placeholderText: "输入密码" }
+                PinField {
+                    id: newPinAgain
+                    objectName: "parentalNewPinAgain"
+                    placeholderText: "再次输入"
+                    onAccepted: vm.createPin(newPin.text, newPinAgain.text)
+                }
+                ParentalButton {
+                    objectName: "parentalCreatePin"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "确定"
+                    onClicked: vm.createPin(newPin.text, newPinAgain.text)
+                }
+            }
+
+            // The PIN, before the settings open.
+            Column {
+                visible: vm.stage === "verify"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "请输入家长密码"
+                    color: Qt.rgba(1, 1, 1, 0.8)
+                    font.pixelSize: 14
+                }
+                PinField {
+                    id: enterPin
+                    objectName: "parentalEnterPin"
+                    placeholderText: "家长密码"
+                    onAccepted: vm.enterPin(enterPin.text)
+                }
+                ParentalButton {
+                    objectName: "parentalEnterPinButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "确定"
+                    onClicked: vm.enterPin(enterPin.text)
+                }
+            }
+
+            // The limits.
+            Column {
+                visible: vm.stage === "settings"
+                width: parent.width
+                spacing: 14
+                ParentalChoiceRow {
+                    id: limitRow
+                    boxName: "parentalLimitBox"
+                    label: "每日观看时长"
+                    model: vm.limitLabels
+                }
+                Row {
+                    spacing: 16
+                    height: 36
+                    Text {
+                        width: 110
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "就寝时间"
+                        color: "white"
+                        font.pixelSize: 15
+                    }
+                    Switch {
+                        id: bedtimeSwitch
+                        objectName: "parentalBedtimeSwitch"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                Row {
+                    spacing: 10
+                    height: 36
+                    enabled: bedtimeSwitch.checked
+                    opacity: enabled ? 1 : 0.4
+                    Item { width: 116; height: 1 }
+                    ComboBox {
+                        id: startBox
+                        objectName: "parentalBedtimeStart"
+                        width: 100
+                        height: 34
+                        model: vm.timeChoices
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "至"
+                        color: "white"
+                        font.pixelSize: 14
+                    }
+                    ComboBox {
+                        id: endBox
+                        objectName: "parentalBedtimeEnd"
+                        width: 100
+                        height: 34
+                        model: vm.timeChoices
+                    }
+                }
+                ParentalChoiceRow {
+                    id: restRow
+                    boxName: "parentalRestBox"
+                    label: "休息提醒"
+                    model: vm.restLabels
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 16
+                    ParentalButton {
+                        objectName: "parentalChangePin"
+                        primary: false
+                        text: "修改密码"
+                        onClicked: vm.startChangePin()
+                    }
+                    ParentalButton {
+                        objectName: "parentalSave"
+                        text: "保存"
+                        onClicked: {
+                            if (vm.save(limitRow.currentIndex, bedtimeSwitch.checked, startBox.currentIndex,
+                                        endBox.currentIndex, restRow.currentIndex))
+                                root.closed()
+                        }
+                    }
+                }
+            }
+
+            // A new PIN, with the current one.
+            Column {
+                visible: vm.stage === "changePin"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                PinField { id: currentPin; objectName: "parentalCurrentPin"; placeholderText: "当前密码" }
+                PinField { id: changedPin; objectName: "parentalChangedPin"; placeholderText: "新密码（4–6 位数字）" }
+                PinField { id: changedPinAgain; objectName: "parentalChangedPinAgain"; placeholderText: "再次输入新密码" }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 16
+                    ParentalButton {
+                        primary: false
+                        text: "取消"
+                        onClicked: vm.cancelChangePin()
+                    }
+                    ParentalButton {
+                        objectName: "parentalChangePinButton"
+                        text: "确定"
+                        onClicked: vm.changePin(currentPin.text, changedPin.text, changedPinAgain.text)
+                    }
+                }
+            }
+
+            Text {
+                objectName: "parentalError"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: text.length > 0
+                text: vm.errorText
+                color: "#FF8A80"
+                font.pixelSize: 13
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "parental/ParentalText.h"
+
+namespace parentaltext {
+
+QString minutes(qint64 ms, qint64 minuteMs)
+{
+    return QString::number(ms / qMax<qint64>(1, minuteMs));
+}
+
+QString usedToday(qint64 usedMs, qint64 minuteMs)
+{
+    return QStringLiteral("今天已观看 %1 分钟").arg(minutes(usedMs, minuteMs));
+}
+
+QString reason(ParentalGuard::Reason reason)
+{
+    switch (reason) {
+    case ParentalGuard::Reason::Limit:
+        return QStringLiteral("今天的观看时间用完了");
+    case ParentalGuard::Reason::Bedtime:
+        return QStringLiteral("到睡觉时间了");
+    case ParentalGuard::Reason::None:
+        break;
+    }
+    return {};
+}
+
+QString pinError(ParentalGuard::PinResult result, qint64 lockRemainingMs)
+{
+    switch (result) {
+    case ParentalGuard::PinResult::Accepted:
+        return {};
+    case ParentalGuard::PinResult::Wrong:
+        return QStringLiteral("密码错误");
+    case ParentalGuard::PinResult::Invalid:
+        return QStringLiteral("密码须为 4–6 位数字");
+    case ParentalGuard::PinResult::Locked:
+        break;
+    }
+    const qint64 minutesLeft = qMax<qint64>(1, (lockRemainingMs + 59999) / 60000);
+    return QStringLiteral("密码错误次数过多，请 %1 分钟后再试").arg(minutesLeft);
+}
+
+QString limitChoice(int minutes)
+{
+    return minutes > 0 ? QStringLiteral("%1 分钟").arg(minutes) : QStringLiteral("不限制");
+}
+
+QString restChoice(int minutes)
+{
+    return minutes > 0 ? QStringLiteral("每 %1 分钟").arg(minutes) : QStringLiteral("关闭");
+}
+
+const QStringList &timeChoices()
+{
+    static const QStringList times = [] {
+        QStringList list;
+        for (int minute = 0; minute < 24 * 60; minute += 15)
+            list.append(QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0')));
+        return list;
+    }();
+    return times;
+}
+
+} // namespace parentaltext

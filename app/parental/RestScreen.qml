@@ -1,0 +1,84 @@
+import QtQuick
+import Zurma.Parental
+
+// "休息一下吧" over the whole window. Only the PIN closes it: with 15 more
+// minutes, or with no limit for the rest of today.
+Rectangle {
+    id: root
+    objectName: "restScreen"
+
+    anchors.fill: parent
+    color: "#1B2A4A"
+
+    // Swallows every click and wheel turn under the screen.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 18
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: "assets/rest-moon.svg"
+            sourceSize: Qt.size(140, 140)
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "休息一下吧"
+            color: "white"
+            font.pixelSize: 40
+            font.bold: true
+        }
+        Text {
+            objectName: "restReason"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: RestScreenState.reasonText
+            color: Qt.rgba(1, 1, 1, 0.85)
+            font.pixelSize: 18
+        }
+        Text {
+            objectName: "restUsedToday"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: RestScreenState.usedTodayText
+            color: "#FFC83D"
+            font.pixelSize: 18
+        }
+        Item { width: 1; height: 10 }
+        PinField {
+            id: pin
+            objectName: "restPin"
+            anchors.horizontalCenter: parent.horizontalCenter
+            placeholderText: "请家长输入密码"
+            onAccepted: RestScreenState.moreTime(pin.text)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            ParentalButton {
+                objectName: "restMoreTime"
+                text: RestScreenState.moreTimeText
+                onClicked: RestScreenState.moreTime(pin.text)
+            }
+            ParentalButton {
+                objectName: "restLiftToday"
+                primary: false
+                text: "今天不再限制"
+                onClicked: RestScreenState.liftToday(pin.text)
+            }
+        }
+        Text {
+            objectName: "restError"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 20
+            text: RestScreenState.errorText
+            color: "#FF8A80"
+            font.pixelSize: 14
+        }
+    }
+
+    Component.onCompleted: pin.forceActiveFocus()
+}

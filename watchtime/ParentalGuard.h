@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ParentalSettings.h"
+#include "PinLock.h"
+#include "WatchTimeCounter.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class Clock;
+
+struct ParentalGuardOptions
+{
+    QString folder;                     // empty: the user's config folder
+    std::shared_ptr<const Clock> clock; // empty: the system clock
+    qint64 minuteMs = 60 * 1000;        // tests shorten the minute
+};
+
+// Decides when watching must stop: the daily limit is used up or bedtime has
+// begun (the rest screen, closed only with the PIN), or a break is due (a
+// prompt anyone may dismiss). Players report what they play and pause when
+// asked. Without a PIN nothing is ever held.
+class ParentalGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Reason { None, Limit, Bedtime };
+    enum class PinResult { Accepted, Wrong, Locked, Invalid };
+
+    using Options = ParentalGuardOptions;
+
+    static constexpr int kMoreMinutes = 15;
+
+    // One guard per process, shared by App and the host's player window.
+    static ParentalGuard &instance();
+    // Replaces the process guard (tests, before any screen uses it).
+    static void install(ParentalGuard *guard);
+
+    explicit ParentalGuard(Options options = {}, QObject *parent = nullptr);
+    ~ParentalGuard() override;
+
+    bool hasPin() const { return m_settings.hasPin(); }
+    const ParentalSettings &settings() const { return m_settings; }
+    qint64 minuteMs() const { return m_minuteMs; }
+    qint64 usedTodayMs() const { return m_counter.usedTodayMs(); }
+
+    bool restScreenShown() const { return m_reason != Reason::None; }
+    Reason restReason() const { return m_reason; }
+    bool breakPromptShown() const { return m_breakShown; }
+    bool holdsPlayback() const { return restScreenShown() || m_breakShown; }
+    bool entryLocked() const { return m_lock.isLocked(); }
+    qint64 lockRemainingMs() const { return m_lock.remainingMs(); }
+
+    PinResult checkPin(const QString &pin);
+    // Sets the first PIN (`current` ignored) or changes it (`current` must match).
+    PinResult setPin(const QString &current, const QString &pin);
+    // For a parent who has entered the PIN.
+    void setLimits(int limitMinutes, const BedtimeWindow &bedtime, int restMinutes);
+    // Close the rest screen with the PIN: 15 more minutes, or no limit today.
+    PinResult unlockWithMoreTime(const QString &pin);
+    PinResult unlockForToday(const QString &pin);
+    void dismissBreak();
+
+    // A player's state: `playing` as the user sees it, `counting` when its
+    // picture really moves (not buffering, not held by a preview).
+    void reportPlayback(const void *source, bool playing, bool counting);
+    void forget(const void *source);
+
+    // Re-checks the rules now (done on every counted second and change).
+    void evaluate();
+    // Adds the time played so far (the counter does this every second).
+    void tick() { m_counter.update(); }
+
+signals:
+    // Rest screen, break prompt, PIN lock or settings changed.
+    void stateChanged();
+    void usedTodayChanged();
+    // Every player pauses.
+    void pauseRequested();
+
+private:
+    Reason blockingReason() const;
+    void showRest(Reason reason);
+    void setBreakShown(bool shown);
+    void saveSettings();
+    PinResult verify(const QString &pin);
+    void hideRest();
+
+    std::shared_ptr<const Clock> m_clock;
+    QString m_settingsPath;
+    qint64 m_minuteMs;
+    ParentalSettings m_settings;
+    PinLock m_lock;
+    WatchTimeCounter m_counter;
+    Reason m_reason = Reason::None;
+    bool m_breakShown = false;
+    QTimer m_lockEnd;
+};

@@ -1,0 +1,3 @@
+#include "WatchTimeLogging.h"
+
+Q_LOGGING_CATEGORY(lcWatchTime, "zurma.parental")
