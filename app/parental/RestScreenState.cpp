@@ -58,12 +58,14 @@ QString RestScreenState::moreTimeText() const
 
 void RestScreenState::moreTime(const QString &pin)
 {
-    setErrorText(parentaltext::pinError(m_guard.unlockWithMoreTime(pin), m_guard.lockRemainingMs()));
+    const auto result = m_guard.unlockWithMoreTime(pin);
+    setErrorText(parentaltext::pinError(result, m_guard.lockRemainingMs()));
 }
 
 void RestScreenState::liftToday(const QString &pin)
 {
-    setErrorText(parentaltext::pinError(m_guard.unlockForToday(pin), m_guard.lockRemainingMs()));
+    const auto result = m_guard.unlockForToday(pin);
+    setErrorText(parentaltext::pinError(result, m_guard.lockRemainingMs()));
 }
 
 void RestScreenState::dismissBreak()
