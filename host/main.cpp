@@ -4,6 +4,7 @@
 #include "MainVantrelWindow.h"
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
+#include "media/GraphicsChoice.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -15,8 +16,8 @@
 
 int main(int argc, char *argv[])
 {
-    // libmpv renders through OpenGL; choose it before any window exists.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // OpenGL with a GPU, the software backend without; before any window exists.
+    graphics::applyForProcess();
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
     QGuiApplication::setApplicationName(QStringLiteral("zurmatv"));

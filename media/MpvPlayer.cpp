@@ -1,5 +1,6 @@
 #include "media/MpvPlayer.h"
 
+#include "media/GraphicsChoice.h"
 #include "media/MediaLogging.h"
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
@@ -86,7 +87,8 @@ void MpvPlayer::prepareProcess()
     static std::once_flag once;
     std::call_once(once, [] {
         std::setlocale(LC_NUMERIC, "C"); // mpv_create fails under other numeric locales
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        if (!graphics::chosen()) // the program chose its backend already
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     });
 }
 

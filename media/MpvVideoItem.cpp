@@ -5,29 +5,13 @@
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
+#include "media/MpvUpdateSink.h"
 
 #include <mpv/render_gl.h>
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QQuickOpenGLUtils>
-
-#include <mutex>
-
-// Where mpv's "new frame" callback goes; cleared when the item dies so that
-// no update is queued to a freed item.
-struct MpvUpdateSink
-{
-    std::mutex mutex;
-    QQuickItem *item = nullptr;
-
-    void requestUpdate()
-    {
-        std::lock_guard lock(mutex);
-        if (QQuickItem *target = item)
-            QMetaObject::invokeMethod(target, &QQuickItem::update, Qt::QueuedConnection);
-    }
-};
 
 namespace {
 

@@ -33,7 +33,7 @@ Item {
             width: parent.width
             height: parent.height
             transformOrigin: Item.Center
-            MpvVideoItem {
+            VideoSurface {
                 id: video
                 objectName: "videoSurface"
                 anchors.centerIn: parent

@@ -86,8 +86,8 @@ Item {
 
             Loader {
                 anchors.fill: parent
-                active: root.outputReady && GraphicsInfo.api === GraphicsInfo.OpenGL
-                sourceComponent: MpvVideoItem {
+                active: root.outputReady
+                sourceComponent: VideoSurface {
                     objectName: "topVideoOutput"
                     player: mediaPlayer
                     smooth: false

@@ -30,7 +30,7 @@ Item {
         id: picture
         anchors.fill: parent
         color: "black"
-        MpvVideoItem {
+        VideoSurface {
             anchors.fill: parent
             player: player
         }

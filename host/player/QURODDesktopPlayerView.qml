@@ -18,7 +18,7 @@ Rectangle {
 
     PlaybackWatch { player: view.playerState ? view.playerState.player : null }
 
-    MpvVideoItem {
+    VideoSurface {
         objectName: "videoItem"
         anchors.fill: parent
         player: view.playerState ? view.playerState.player : null
