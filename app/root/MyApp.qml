@@ -1,6 +1,7 @@
 import QtQuick
 import Zurma.Shell
 import Zurma.Home
+import Zurma.Desktop
 
 // The root application: the root navigator over the whole window with the
 // home page as home screen, and the window-wide dialogs, spinner and toasts
@@ -27,4 +28,6 @@ Item {
         anchors.fill: parent
         backdropSource: pages
     }
+
+    KeyboardFocusRing {}
 }

@@ -59,6 +59,13 @@ Item {
         sourceComponent: RestScreen {}
     }
 
+    // Esc closes the dialog on top.
+    Shortcut {
+        sequence: "Esc"
+        enabled: OverlayCenter.signInOpen || OverlayCenter.downloadGuideOpen
+        onActivated: OverlayCenter.downloadGuideOpen ? OverlayCenter.closeDownloadGuide() : OverlayCenter.closeSignIn()
+    }
+
     LoadingLayer {
         anchors.fill: parent
     }

@@ -46,6 +46,15 @@ Item {
                 onBuyVideo: if (widget.viewModel) widget.viewModel.startPayment()
             }
 
+            PlayerMediaControls {
+                objectName: "playerMediaControls"
+                player: player
+                viewModel: widget.viewModel
+                fullScreen: controller.isFullScreen
+                onToggleFullScreenRequested: controller.toggleFullScreen()
+                onExitFullScreenRequested: controller.exitFullScreen()
+            }
+
             WatchProgressRecorder {
                 id: recorder
                 viewModel: widget.viewModel

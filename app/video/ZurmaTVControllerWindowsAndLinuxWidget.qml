@@ -21,6 +21,15 @@ Item {
         url: widget.url
     }
 
+    PlayerMediaControls {
+        objectName: "playerMediaControls"
+        player: player
+        viewModel: widget.viewModel
+        fullScreen: widget.viewModel ? widget.viewModel.desktopInfo.isFullScreen : false
+        onToggleFullScreenRequested: controller.clickMaxedButton()
+        onExitFullScreenRequested: controller.clickMaxedButton()
+    }
+
     PlaybackWatch {
         player: player
         blocked: controller.isPreviewOver
@@ -43,6 +52,10 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: controller.surfaceClicked()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "视频画面"
+            Accessible.onPressAction: controller.surfaceClicked()
         }
         PlayerIcon {
             anchors.centerIn: parent
@@ -77,7 +90,14 @@ Item {
                 color: "#FFD700"
                 font.bold: true
                 font.pixelSize: 13
-                MouseArea { anchors.fill: parent; onClicked: controller.openVip() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: controller.openVip()
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "开通会员"
+                    Accessible.onPressAction: controller.openVip()
+                }
             }
         }
     }
@@ -97,7 +117,14 @@ Item {
                 height: 40
                 anchors.verticalCenter: parent.verticalCenter
                 kind: controller.playing ? "pause" : "play"
-                MouseArea { anchors.fill: parent; onClicked: controller.playOnPause() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: controller.playOnPause()
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: controller.playing ? "暂停" : "播放"
+                    Accessible.onPressAction: controller.playOnPause()
+                }
             }
             Column {
                 width: parent.width - 44
@@ -110,6 +137,7 @@ Item {
                     to: Math.max(controller.duration, controller.positionMs, 1)
                     value: controller.positionMs
                     onMoved: controller.sliderChanged(value)
+                    Accessible.name: "播放进度"
                     background: Rectangle {
                         readonly property rect track: CustomTrackShape.getPreferredRect(Qt.rect(0, 0, slider.width, slider.height), 3, Qt.point(0, 0))
                         x: track.x
@@ -143,25 +171,53 @@ Item {
                             text: "倍数"
                             color: "white"
                             font.pixelSize: 12
-                            MouseArea { anchors.fill: parent; onClicked: controller.playRatePanelCalculate() }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: controller.playRatePanelCalculate()
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "倍数"
+                                Accessible.onPressAction: controller.playRatePanelCalculate()
+                            }
                         }
                         Text {
                             objectName: "clarityButton"
                             text: controller.clarityLabel
                             color: "white"
                             font.pixelSize: 12
-                            MouseArea { anchors.fill: parent; onClicked: controller.clickClarityPanelCalculate() }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: controller.clickClarityPanelCalculate()
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "清晰度 " + controller.clarityLabel
+                                Accessible.onPressAction: controller.clickClarityPanelCalculate()
+                            }
                         }
                         PlayerIcon {
                             width: 18; height: 18
                             kind: controller.muted ? "mute" : "sound"
-                            MouseArea { anchors.fill: parent; onClicked: controller.toggleMute() }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: controller.toggleMute()
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: controller.muted ? "取消静音" : "静音"
+                                Accessible.onPressAction: controller.toggleMute()
+                            }
                         }
                         PlayerIcon {
                             objectName: "maximizeButton"
                             width: 18; height: 18
                             kind: "maximize"
-                            MouseArea { anchors.fill: parent; onClicked: controller.clickMaxedButton() }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: controller.clickMaxedButton()
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "最大化"
+                                Accessible.onPressAction: controller.clickMaxedButton()
+                            }
                         }
                     }
                 }
@@ -208,7 +264,14 @@ Item {
                     text: rate.toFixed(1)
                     color: controller.playRate === rate ? "#0066CC" : "black"
                 }
-                MouseArea { anchors.fill: parent; onClicked: controller.selectedPlaySpeedRate(rate) }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: controller.selectedPlaySpeedRate(rate)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "倍速 " + rate.toFixed(1)
+                    Accessible.onPressAction: controller.selectedPlaySpeedRate(rate)
+                }
             }
         }
     }
@@ -235,7 +298,14 @@ Item {
                     text: name
                     color: selected ? "#0066CC" : "black"
                 }
-                MouseArea { anchors.fill: parent; onClicked: controller.selectedPlayClarity(index) }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: controller.selectedPlayClarity(index)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: name
+                    Accessible.onPressAction: controller.selectedPlayClarity(index)
+                }
             }
         }
     }

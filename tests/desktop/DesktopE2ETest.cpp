@@ -1,0 +1,294 @@
+#include "AccessibleWalk.h"
+#include "FakeScreenSaver.h"
+#include "PrivateSessionBus.h"
+
+#include "support/ClientWindow.h"
+#include "support/LocalServiceProcess.h"
+
+#include "media/MpvPlayer.h"
+#include "player/MediaSession.h"
+#include "player/MediaSessionHub.h"
+#include "shell/Navigator.h"
+#include "shell/OverlayCenter.h"
+#include "shell/QUROMethodChannel.h"
+#include "shell/QUROVantrelMessageCenter.h"
+#include "video/VideoDetailVM.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Before main(): every session-bus connection of this program goes here.
+PrivateSessionBus g_bus;
+
+const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// One local service for the whole program.
+LocalServiceProcess *service()
+{
+    static auto *process = [] {
+        auto *p = new LocalServiceProcess;
+        if (!p->start(LocalServiceProcess::binary())) {
+            delete p;
+            return static_cast<LocalServiceProcess *>(nullptr);
+        }
+        return p;
+    }();
+    return process;
+}
+
+// The media player's bus, seen from another client.
+class BusClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    BusClient() : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"))) {}
+
+    QDBusMessage call(const QString &interface, const QString &method, const QVariantList &arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, kPath, interface, method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = m_bus.asyncCall(message);
+        waitFor([&] { return pending.isFinished(); });
+        return pending.reply();
+    }
+
+    QVariant get(const QString &interface, const QString &name)
+    {
+        const QDBusMessage reply = call(kProperties, QStringLiteral("Get"), {interface, name});
+        return reply.arguments().isEmpty() ? QVariant() : reply.arguments().first().value<QDBusVariant>().variant();
+    }
+
+    QVariantMap metadata() { return qdbus_cast<QVariantMap>(get(kPlayer, QStringLiteral("Metadata"))); }
+
+    bool hasName(const QString &name) { return m_bus.interface()->isServiceRegistered(name); }
+
+    void listen()
+    {
+        m_bus.connect(service, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+                      SLOT(onChanged(QString, QVariantMap, QStringList)));
+    }
+
+    QString service = QString::fromLatin1(MediaSessionHub::kServiceName);
+    QStringList changedNames;
+
+private slots:
+    void onChanged(const QString &, const QVariantMap &changed, const QStringList &) { changedNames << changed.keys(); }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// The client on a programme's detail page, with its player playing.
+class DesktopPlayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service()) << "local service did not start";
+        useService(service()->baseUrl());
+        ASSERT_TRUE(ui.start());
+    }
+
+    void openProgramme(const QString &videoId)
+    {
+        QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QStringLiteral("kVantrel_Desktop_route_key"),
+                                                                            {{QStringLiteral("videoId"), videoId}});
+        ASSERT_TRUE(waitFor([&] { return (session = MediaSessionHub::instance()->active()) != nullptr; }, 15000));
+        player = session->player();
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(waitFor([&] { return player->isPlaying() && player->duration() > 0; }, 15000));
+        vm = ui.window().contentItem()->findChild<VideoDetailVM *>(QStringLiteral("videoDetailVM"));
+        if (!vm)
+            vm = findVm(ui.window().contentItem());
+        ASSERT_TRUE(vm);
+    }
+
+    static VideoDetailVM *findVm(QQuickItem *root)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (auto *found = child->findChild<VideoDetailVM *>(QString(), Qt::FindDirectChildrenOnly))
+                return found;
+            if (VideoDetailVM *found = findVm(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    ClientWindow ui;
+    MediaSession *session = nullptr;
+    MpvPlayer *player = nullptr;
+    VideoDetailVM *vm = nullptr;
+};
+
+} // namespace
+
+// Media keys and panels: the player is on the bus while a programme plays,
+// tells what plays and follows PlayPause, SetPosition, Seek, Volume and
+// Next; the screen stays awake while it plays.
+TEST_F(DesktopPlayer, MprisDrivesThePlayerAndTheScreenStaysAwakeWhilePlaying)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    FakeScreenSaver screenSaver;
+    ASSERT_TRUE(screenSaver.serve());
+    openProgramme(QStringLiteral("p-panda1-e01"));
+
+    BusClient bus;
+    bus.listen();
+    ASSERT_TRUE(waitFor([&] { return bus.hasName(bus.service); }));
+    EXPECT_EQ(bus.get(kRoot, QStringLiteral("Identity")).toString(), QStringLiteral("ZurmaTV"));
+    EXPECT_EQ(bus.get(kRoot, QStringLiteral("DesktopEntry")).toString(), QStringLiteral("zurmatv"));
+    EXPECT_EQ(bus.get(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+    EXPECT_TRUE(waitFor([&] { return screenSaver.held == 1; }));
+
+    QVariantMap metadata = bus.metadata();
+    const QString firstTitle = metadata.value(QStringLiteral("xesam:title")).toString();
+    EXPECT_TRUE(firstTitle.startsWith(QStringLiteral("熊猫乐乐 第一季"))) << firstTitle.toStdString();
+    EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")).toLongLong(), qlonglong(player->duration() * 1000));
+    EXPECT_FALSE(metadata.value(QStringLiteral("mpris:artUrl")).toString().isEmpty());
+    const auto track = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>();
+    EXPECT_TRUE(track.path().startsWith(QStringLiteral("/org/zurma/tv/track/"))) << track.path().toStdString();
+
+    // Pause: the status follows, is announced, and the screen may sleep.
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
+    EXPECT_EQ(bus.get(kPlayer, QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+    EXPECT_TRUE(waitFor([&] { return bus.changedNames.contains(QStringLiteral("PlaybackStatus")); }));
+    EXPECT_TRUE(waitFor([&] { return screenSaver.held == 0; }));
+
+    // Positions in microseconds; a position for another track is ignored.
+    bus.call(kPlayer, QStringLiteral("SetPosition"), {QVariant::fromValue(track), qlonglong(2'000'000)});
+    ASSERT_TRUE(waitFor([&] { return std::abs(player->position() - 2000) < 150; }));
+    bus.call(kPlayer, QStringLiteral("Seek"), {qlonglong(1'000'000)});
+    ASSERT_TRUE(waitFor([&] { return std::abs(player->position() - 3000) < 150; }));
+    EXPECT_NEAR(bus.get(kPlayer, QStringLiteral("Position")).toLongLong(), 3'000'000, 150'000);
+    bus.call(kPlayer, QStringLiteral("SetPosition"),
+             {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/zurma/tv/track/other"))), qlonglong(0)});
+    runEventsFor(200);
+    EXPECT_NEAR(player->position(), 3000, 150);
+
+    bus.call(kProperties, QStringLiteral("Set"), {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.4))});
+    ASSERT_TRUE(waitFor([&] { return std::abs(player->volume() - 40) < 0.5; }));
+
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
+    EXPECT_TRUE(waitFor([&] { return screenSaver.held == 1; }));
+
+    // Next episode: the page moves on and the title follows.
+    EXPECT_TRUE(bus.get(kPlayer, QStringLiteral("CanGoNext")).toBool());
+    const QString firstEpisode = vm->alyIdText();
+    bus.call(kPlayer, QStringLiteral("Next"));
+    ASSERT_TRUE(waitFor([&] { return vm->alyIdText() != firstEpisode; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return bus.metadata().value(QStringLiteral("xesam:title")).toString() != firstTitle; }));
+
+    // Leaving the page takes the player off the bus and lets the screen sleep.
+    QUROMethodChannel::instance()->rootNavigator()->pop();
+    EXPECT_TRUE(waitFor([&] { return !bus.hasName(bus.service); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return screenSaver.held == 0; }));
+}
+
+// Each shortcut on the desktop player, as a table of key and expected change.
+TEST_F(DesktopPlayer, KeyboardShortcutsDriveThePlayer)
+{
+    openProgramme(QStringLiteral("p-panda1-e01"));
+    ui.window().requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    auto press = [&](Qt::Key key) { QTest::keyClick(&ui.window(), key); };
+
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
+
+    struct Row
+    {
+        const char *name;
+        Qt::Key key;
+        std::function<bool()> changed;
+    };
+    const double start = player->position();
+    const std::vector<Row> rows{
+        {"right seeks 5 s on", Qt::Key_Right, [&] { return std::abs(player->position() - (start + 5000)) < 150; }},
+        {"left seeks 5 s back", Qt::Key_Left, [&] { return std::abs(player->position() - start) < 150; }},
+        {"down lowers the volume", Qt::Key_Down, [&] { return std::abs(player->volume() - 90) < 0.5; }},
+        {"up raises it", Qt::Key_Up, [&] { return std::abs(player->volume() - 100) < 0.5; }},
+        {"m mutes", Qt::Key_M, [&] { return player->volume() == 0; }},
+        {"m again unmutes", Qt::Key_M, [&] { return std::abs(player->volume() - 100) < 0.5; }},
+        {"f fills the window", Qt::Key_F, [&] { return vm->desktopInfo()->isFullScreen(); }},
+        {"esc leaves it", Qt::Key_Escape, [&] { return !vm->desktopInfo()->isFullScreen(); }},
+        {"space plays", Qt::Key_Space, [&] { return player->isPlaying(); }},
+        {"n plays the next episode", Qt::Key_N, [&] { return vm->playingIndex() == 1; }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        press(row.key);
+        EXPECT_TRUE(waitFor(row.changed, 10000));
+    }
+
+    // A window-wide dialog takes Esc; the player keeps its keys to itself meanwhile.
+    OverlayCenter::instance()->showSignIn();
+    ASSERT_TRUE(ui.waitShown("signInDialogLoader"));
+    const bool playing = player->isPlaying();
+    press(Qt::Key_Space);
+    runEventsFor(200);
+    EXPECT_EQ(player->isPlaying(), playing);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !OverlayCenter::instance()->signInOpen(); }));
+}
+
+// Tab walks the controls with the focus frame over the focused one, and
+// Enter presses it.
+TEST_F(DesktopPlayer, TabMovesAFocusFrameAndEnterPresses)
+{
+    ui.window().requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    ASSERT_TRUE(ui.waitShown("homeTabList", 15000));
+    QQuickItem *frame = ui.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("focusFrame"));
+    ASSERT_TRUE(frame);
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(&ui.window(), Qt::Key_Tab);
+        QQuickItem *focused = ui.window().activeFocusItem();
+        ASSERT_TRUE(focused);
+        const QObject *a = accessibleOf(focused);
+        visited << (a ? a->property("name").toString() : QString());
+        EXPECT_TRUE(waitFor([&] { return frame->isVisible(); }));
+        const QRectF target = focused->mapRectToScene(focused->boundingRect());
+        EXPECT_TRUE(waitFor([&] { return frame->mapRectToScene(frame->boundingRect()).contains(target.center()); }));
+    }
+    EXPECT_FALSE(visited.contains(QString())) << visited.join(u',').toStdString();
+    EXPECT_EQ(QSet<QString>(visited.begin(), visited.end()).size(), visited.size()) << visited.join(u',').toStdString();
+}
+
+// No interactive item of the home window or the detail page lacks a name.
+TEST_F(DesktopPlayer, EveryControlOfTheHomeWindowAndTheDetailPageHasANameAndRole)
+{
+    ASSERT_TRUE(ui.waitShown("homeTabList", 15000));
+    ASSERT_TRUE(waitFor([&] { return ui.find("sectionTitle") != nullptr; }, 15000));
+    runEventsFor(500);
+    QStringList unnamed;
+    collectUnnamed(ui.window().contentItem(), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << "home: " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+
+    openProgramme(QStringLiteral("p-panda1-e01"));
+    runEventsFor(800);
+    unnamed.clear();
+    collectUnnamed(ui.window().contentItem(), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << "detail: " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
+#include "DesktopE2ETest.moc"
