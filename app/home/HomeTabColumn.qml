@@ -20,6 +20,8 @@ Rectangle {
         source: "assets/images/zurma_logo.svg"
         sourceSize: Qt.size(110, 40)
         fillMode: Image.PreserveAspectFit
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "ZURMA"
     }
 
     ListView {
@@ -59,6 +61,10 @@ Rectangle {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.tabTapped(index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: title
+                Accessible.onPressAction: root.tabTapped(index)
             }
         }
     }

@@ -29,7 +29,10 @@ Item {
         color: "black"
 
         // Keeps taps on the panel from closing the guide.
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
 
         Column {
             anchors.fill: parent
@@ -91,6 +94,9 @@ Item {
 
                 MouseArea {
                     id: browserArea
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "在浏览器中打开"
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor

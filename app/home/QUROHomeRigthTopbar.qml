@@ -40,6 +40,10 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: topbarState.back()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "返回"
+            Accessible.onPressAction: topbarState.back()
         }
     }
 
@@ -138,6 +142,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: topbarState.tapAvatar()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "个人中心"
+                Accessible.onPressAction: topbarState.tapAvatar()
             }
         }
     }

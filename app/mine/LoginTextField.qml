@@ -6,6 +6,7 @@ TextField {
     implicitHeight: 40
     color: "white"
     placeholderTextColor: "#888888"
+    Accessible.name: placeholderText
     font.pixelSize: 14
     leftPadding: 14
     background: Rectangle {

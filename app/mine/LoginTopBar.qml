@@ -21,6 +21,10 @@ Rectangle {
             anchors.margins: -8
             cursorShape: Qt.PointingHandCursor
             onClicked: bar.back()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "返回"
+            Accessible.onPressAction: bar.back()
         }
     }
 }

@@ -78,6 +78,10 @@ Item {
                     anchors.fill: parent
                     enabled: vm.smsButtonEnabled
                     onClicked: vm.excuteRequestSendSmsCode(phone.text)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: vm.smsButtonLabel
+                    Accessible.onPressAction: vm.excuteRequestSendSmsCode(phone.text)
                 }
             }
         }
@@ -105,6 +109,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: page.navigate("/login")
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "账号密码登录"
+                Accessible.onPressAction: page.navigate("/login")
             }
         }
     }

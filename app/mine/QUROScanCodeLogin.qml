@@ -101,6 +101,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: page.navigate("/phonenumber")
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "其它方式登录"
+                Accessible.onPressAction: page.navigate("/phonenumber")
             }
         }
     }

@@ -32,5 +32,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: blurLayer.tapped()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "关闭"
+        Accessible.onPressAction: blurLayer.tapped()
     }
 }

@@ -122,6 +122,9 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: card.item.itemTitle
                         onClicked: {
                             if (root.variant === "mall") {
                                 console.log("点击了商品：" + card.item.itemTitle)

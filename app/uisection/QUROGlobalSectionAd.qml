@@ -40,6 +40,10 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: root.viewModel.adClicked()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "广告"
+            Accessible.onPressAction: root.viewModel.adClicked()
         }
     }
 }

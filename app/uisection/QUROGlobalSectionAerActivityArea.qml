@@ -60,6 +60,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.viewModel.iconClicked(pill.index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: pill.itemTitle
+                Accessible.onPressAction: root.viewModel.iconClicked(pill.index)
             }
         }
     }
@@ -117,6 +121,10 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.viewModel.gridIconClicked(cell.index)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cell.itemTitle
+                    Accessible.onPressAction: root.viewModel.gridIconClicked(cell.index)
                 }
             }
         }

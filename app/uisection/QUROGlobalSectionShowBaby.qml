@@ -14,6 +14,8 @@ Column {
     Text {
         objectName: "sectionTitle"
         text: root.viewModel ? root.viewModel.sectionTitle : ""
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         color: "white"
         font.pixelSize: 20
         font.bold: true
@@ -40,6 +42,10 @@ Column {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.viewModel.cardClicked(card.index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: card.userName
+                Accessible.onPressAction: root.viewModel.cardClicked(card.index)
             }
 
             Column {
@@ -112,6 +118,9 @@ Column {
                         TapHandler {
                             onTapped: console.log("clickMore--")
                         }
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "点赞 " + card.likes
                     }
                 }
             }

@@ -55,6 +55,10 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: root.viewModel.iconClicked(button.index)
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: button.itemTitle
+            Accessible.onPressAction: root.viewModel.iconClicked(button.index)
         }
     }
 

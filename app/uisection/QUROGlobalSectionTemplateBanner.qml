@@ -109,6 +109,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.viewModel.pageClicked(page.index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: page.item.itemTitle
+                Accessible.onPressAction: root.viewModel.pageClicked(page.index)
             }
         }
     }
@@ -117,6 +121,7 @@ Item {
     // vertical wheel is left to the page around the banner.
     MouseArea {
         objectName: "bannerWheel"
+        Accessible.ignored: true
         anchors.fill: carousel
         acceptedButtons: Qt.NoButton
         property real pending: 0
@@ -177,6 +182,10 @@ Item {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: root.stepPage(arrow.step)
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: arrow.step < 0 ? "上一张" : "下一张"
+            Accessible.onPressAction: root.stepPage(arrow.step)
         }
     }
 

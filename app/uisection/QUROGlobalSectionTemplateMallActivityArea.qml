@@ -71,6 +71,10 @@ Item {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: root.viewModel.categoryClicked(cell.index)
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cell.itemTitle
+                        Accessible.onPressAction: root.viewModel.categoryClicked(cell.index)
                     }
                 }
             }

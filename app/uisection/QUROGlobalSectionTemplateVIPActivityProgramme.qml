@@ -76,6 +76,10 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.viewModel.itemClicked(index)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: card.item.itemTitle
+                    Accessible.onPressAction: root.viewModel.itemClicked(index)
                 }
             }
         }

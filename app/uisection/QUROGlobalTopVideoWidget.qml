@@ -131,6 +131,10 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: root.toggle()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "预告片"
+            Accessible.onPressAction: root.toggle()
         }
     }
 }

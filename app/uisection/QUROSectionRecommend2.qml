@@ -17,6 +17,8 @@ Column {
         objectName: "sectionTitle"
         leftPadding: 13
         text: root.viewModel ? root.viewModel.sectionTitle : ""
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         color: QUROThemeManager.fontColor
         font.pixelSize: 20
         font.bold: true
@@ -107,6 +109,10 @@ Column {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.viewModel.noticeClicked()
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "会员通知"
+                            Accessible.onPressAction: root.viewModel.noticeClicked()
                         }
                     }
                 }

@@ -20,6 +20,8 @@ Column {
             objectName: "sectionTitle"
             leftPadding: 13
             text: root.viewModel ? root.viewModel.sectionTitle : ""
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: QUROThemeManager.fontColor
             font.pixelSize: 20
             font.bold: true
@@ -58,6 +60,10 @@ Column {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.viewModel.cardClicked(card.index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: card.itemTitle
+                Accessible.onPressAction: root.viewModel.cardClicked(card.index)
             }
 
             Column {
@@ -117,6 +123,10 @@ Column {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: root.viewModel.reserveClicked(card.index)
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: card.itemTag + " " + card.itemTitle
+                        Accessible.onPressAction: root.viewModel.reserveClicked(card.index)
                     }
                 }
             }

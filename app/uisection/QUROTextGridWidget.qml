@@ -39,6 +39,10 @@ Item {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.viewModel.openKnowledgePage(entry.index)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "知识卡片 " + (entry.index + 1)
+                Accessible.onPressAction: root.viewModel.openKnowledgePage(entry.index)
             }
         }
     }

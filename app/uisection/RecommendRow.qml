@@ -72,6 +72,10 @@ HorizontalRow {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: row.viewModel.cardClicked(card.index)
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: card.itemTitle
+            Accessible.onPressAction: row.viewModel.cardClicked(card.index)
         }
     }
 }

@@ -27,6 +27,8 @@ Item {
             color: QUROThemeManager.fontColor
             font.pixelSize: 20
             font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: root.title
         }
 
         NetworkImage {
@@ -53,6 +55,10 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: root.moreTapped()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Link
+            Accessible.name: root.moreTitle
+            Accessible.onPressAction: root.moreTapped()
         }
     }
 }

@@ -38,5 +38,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: arrow.clicked()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "返回"
+        Accessible.onPressAction: arrow.clicked()
     }
 }

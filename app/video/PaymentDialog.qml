@@ -8,7 +8,14 @@ Rectangle {
 
     visible: vm.paymentVisible
     color: "#80000000"
-    MouseArea { anchors.fill: parent; onClicked: vm.closePayment() }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: vm.closePayment()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "关闭"
+        Accessible.onPressAction: vm.closePayment()
+    }
 
     Rectangle {
         anchors.centerIn: parent
@@ -16,7 +23,10 @@ Rectangle {
         height: 150
         radius: 8
         color: "white"
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
         Column {
             anchors.fill: parent
             anchors.margins: 14
@@ -34,7 +44,14 @@ Rectangle {
                     text: "充值"
                     color: "#0066CC"
                     font.pixelSize: 13
-                    MouseArea { anchors.fill: parent; onClicked: vm.recharge() }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: vm.recharge()
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "充值"
+                        Accessible.onPressAction: vm.recharge()
+                    }
                 }
             }
             Rectangle {
@@ -44,7 +61,14 @@ Rectangle {
                 radius: 18
                 color: vm.canPay ? "#0066CC" : "#DDDDDD"
                 Text { anchors.centerIn: parent; text: "提交支付"; color: vm.canPay ? "white" : "#5C5C5C" }
-                MouseArea { anchors.fill: parent; onClicked: vm.submitPayment() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: vm.submitPayment()
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "提交支付"
+                    Accessible.onPressAction: vm.submitPayment()
+                }
             }
         }
     }

@@ -61,7 +61,14 @@ Flickable {
                     ctx.fillStyle = "#FFC946"
                     if (filled) ctx.fill(); else ctx.stroke()
                 }
-                MouseArea { anchors.fill: parent; onClicked: vm.tapFavourite() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: vm.tapFavourite()
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: vm.isCollection ? "取消收藏" : "收藏"
+                    Accessible.onPressAction: vm.tapFavourite()
+                }
             }
         }
 
@@ -77,7 +84,14 @@ Flickable {
                 text: "  简介 >"
                 color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 13
-                MouseArea { anchors.fill: parent; onClicked: panel.introExpanded = !panel.introExpanded }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.introExpanded = !panel.introExpanded
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "简介"
+                    Accessible.onPressAction: panel.introExpanded = !panel.introExpanded
+                }
             }
             Item { width: 16; height: 1 }
             // Plays this in the host's own player window.
@@ -91,7 +105,14 @@ Flickable {
                 color: "transparent"
                 border.color: "#A35200"
                 Text { id: newWindowText; anchors.centerIn: parent; text: "在新窗口播放"; color: "#A35200"; font.pixelSize: 12 }
-                MouseArea { anchors.fill: parent; onClicked: NativeWindowLauncher.open(vm) }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: NativeWindowLauncher.open(vm)
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "在新窗口播放"
+                    Accessible.onPressAction: NativeWindowLauncher.open(vm)
+                }
             }
         }
         Text {
@@ -138,7 +159,14 @@ Flickable {
                         color: "#E4B659"
                         Text { id: tagText; anchors.centerIn: parent; text: model.tag; font.pixelSize: 8; color: "#5C3A0B" }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: vm.loadVideoInfo(model.id) }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: vm.loadVideoInfo(model.id)
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "第" + model.number + "集 " + model.title
+                        Accessible.onPressAction: vm.loadVideoInfo(model.id)
+                    }
                 }
             }
             onCountChanged: positionAtPlaying()
@@ -180,6 +208,10 @@ Flickable {
                     elide: Text.ElideRight
                 }
                 TapHandler { onTapped: vm.loadVideoInfo(model.id) }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: model.title
+                Accessible.onPressAction: vm.loadVideoInfo(model.id)
             }
             onCountChanged: contentX = Math.max(0, vm.playingIndex) * 162
         }
@@ -198,6 +230,10 @@ Flickable {
                 VideoCover { width: 162; height: 92; source: model.cover }
                 Text { width: 162; text: model.title; color: QUROThemeManager.fontColor; font.pixelSize: 14; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight }
                 TapHandler { onTapped: vm.loadVideoInfo(model.itemId) }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: model.title
+                Accessible.onPressAction: vm.loadVideoInfo(model.itemId)
             }
         }
 
@@ -227,6 +263,10 @@ Flickable {
                 Text { width: 162; text: model.title; color: QUROThemeManager.fontColor; font.pixelSize: 13; elide: Text.ElideRight }
                 Text { width: 162; text: "正片>" + model.descript; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 10; elide: Text.ElideRight }
                 TapHandler { onTapped: vm.loadVideoInfo(model.id) }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: model.title
+                Accessible.onPressAction: vm.loadVideoInfo(model.id)
             }
         }
     }

@@ -35,7 +35,14 @@ ListView {
                     width: 200; height: 40; radius: 20
                     color: "#E4B659"
                     Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "#5C3A0B"; font.bold: true }
-                    MouseArea { anchors.fill: parent; onClicked: list.vm.openVip() }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: list.vm.openVip()
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "立即开通VIP会员"
+                        Accessible.onPressAction: list.vm.openVip()
+                    }
                 }
                 Row {
                     spacing: 16
@@ -53,7 +60,7 @@ ListView {
     }
     Component {
         id: heading
-        Text { text: entry.title; color: QUROThemeManager.fontColor; font.pixelSize: 18 }
+        Text { text: entry.title; color: QUROThemeManager.fontColor; font.pixelSize: 18; Accessible.role: Accessible.Heading; Accessible.name: text }
     }
     Component {
         id: videoRow
@@ -70,6 +77,10 @@ ListView {
                 Text { text: entry.bottom; color: QUROThemeManager.fontSecondaryColor; font.pixelSize: 12 }
             }
             TapHandler { onTapped: list.vm.tapRightItem(row) }
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: entry.title
+            Accessible.onPressAction: list.vm.tapRightItem(row)
         }
     }
 }

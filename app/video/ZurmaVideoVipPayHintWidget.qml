@@ -16,7 +16,10 @@ Item {
         radius: 8
     }
     Rectangle { anchors.fill: parent; color: "#B3000000" } // dark enough for the gold line on any picture
-    MouseArea { anchors.fill: parent } // holds clicks away from the picture
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    } // holds clicks away from the picture
 
     Column {
         anchors.centerIn: parent
@@ -39,7 +42,14 @@ Item {
                 GradientStop { position: 1; color: "#E4B659" }
             }
             Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "#5C3A0B"; font.pixelSize: 16; font.bold: true }
-            MouseArea { anchors.fill: parent; onClicked: hint.openVip() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: hint.openVip()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "立即开通VIP会员"
+                Accessible.onPressAction: hint.openVip()
+            }
         }
         Text {
             objectName: "payHintSignIn"
@@ -48,7 +58,14 @@ Item {
             text: "已是VIP会员？请登录观看 >"
             color: "#E4B659"
             font.pixelSize: 14
-            MouseArea { anchors.fill: parent; onClicked: hint.signIn() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: hint.signIn()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "已是VIP会员？请登录观看"
+                Accessible.onPressAction: hint.signIn()
+            }
         }
     }
 }
