@@ -1,7 +1,12 @@
 #include "AppLoader.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
+
+#ifndef ZURMA_INSTALLED_APP_LIBRARY
+#define ZURMA_INSTALLED_APP_LIBRARY "../lib/zurmatv/libApp.so"
+#endif
 
 AppLoader::AppLoader(QString libraryPath)
     : m_path(std::move(libraryPath))
@@ -10,7 +15,12 @@ AppLoader::AppLoader(QString libraryPath)
 
 QString AppLoader::defaultLibraryPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libApp.so");
+    // Installed: the private library folder; in the build tree: lib/ beside bin/.
+    const QString base = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString installed = base + QStringLiteral(ZURMA_INSTALLED_APP_LIBRARY);
+    if (QFileInfo::exists(installed))
+        return QFileInfo(installed).absoluteFilePath();
+    return base + QStringLiteral("../lib/libApp.so");
 }
 
 int AppLoader::run(Engine &engine)

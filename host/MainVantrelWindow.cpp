@@ -23,3 +23,13 @@ MainVantrelWindow::~MainVantrelWindow()
 {
     delete m_testWindow;
 }
+
+void MainVantrelWindow::bringToFront()
+{
+    if (windowStates() & Qt::WindowMinimized)
+        setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    if (!isVisible())
+        show();
+    raise();
+    requestActivate();
+}

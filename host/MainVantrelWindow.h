@@ -15,6 +15,8 @@ public:
     ~MainVantrelWindow() override;
 
     VideoPlayController *testWindow() const { return m_testWindow; }
+    // Shows the window above the others, restored if it was minimized.
+    void bringToFront();
 
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 800;

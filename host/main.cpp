@@ -5,6 +5,9 @@
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
 #include "media/GraphicsChoice.h"
+#include "SingleInstance.h"
+#include "WindowPlacement.h"
+#include "media/VolumeMemory.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -14,6 +17,28 @@
 #include <clocale>
 #include <cstdio>
 
+namespace {
+constexpr const char kAppId[] = "app.zurmatv.ZurmaTV";
+
+// --smoke: start as usual, quit with 0 once the first frame is on screen.
+bool smokeRun()
+{
+    return QCoreApplication::arguments().contains(QStringLiteral("--smoke"));
+}
+
+void quitAfterFirstFrame(QQuickWindow &window)
+{
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, qApp,
+        [] {
+            std::printf("zurmatvdesktop_vantrel: first frame shown\n");
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // OpenGL with a GPU, the software backend without; before any window exists.
@@ -22,19 +47,37 @@ int main(int argc, char *argv[])
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
     QGuiApplication::setApplicationName(QStringLiteral("zurmatv"));
     QGuiApplication::setOrganizationName(QStringLiteral("zurmatv"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    const bool smoke = smokeRun();
+
+    SingleInstance instance(SingleInstance::defaultServerPath());
+    if (!smoke) {
+        if (instance.notifyRunning())
+            return 0; // the running client shows its window instead
+        instance.listen();
+    }
     AppDelegate::install(app);
+    VolumeMemory::enable(WindowPlacement::defaultSettingsFile());
 
     MainVantrelWindow window;
     Engine engine(&window);
     PluginRegistry::registerAll(engine);
     QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), window.testWindow());
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainVantrelWindow::bringToFront);
 
     AppLoader loader(AppLoader::defaultLibraryPath());
     if (const int code = loader.run(engine); code != 0) {
         std::fprintf(stderr, "zurmatvdesktop_vantrel: %s\n", qPrintable(loader.error()));
         return code;
     }
-    window.show();
-    return app.exec();
+    WindowPlacement placement(&window, WindowPlacement::defaultSettingsFile());
+    placement.restore();
+    if (smoke)
+        quitAfterFirstFrame(window);
+    placement.show();
+    const int code = app.exec();
+    if (!smoke)
+        placement.save();
+    return code;
 }

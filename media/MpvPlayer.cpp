@@ -5,6 +5,7 @@
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvNames.h"
+#include "media/VolumeMemory.h"
 
 #include <mpv/client.h>
 
@@ -134,6 +135,8 @@ void MpvPlayer::initialize(const Options &options)
     setOption(handle, mpvname::kTerminal, QStringLiteral("no"));
     setOption(handle, mpvname::kHwdec, QStringLiteral("no"));
     setOption(handle, mpvname::kInputDefaultBindings, QStringLiteral("no"));
+    if (const auto volume = VolumeMemory::remembered())
+        setOption(handle, mpvname::kVolume, QString::number(*volume));
     MpvLibrary::get().request_log_messages(handle, "warn");
     if (MpvLibrary::get().initialize(handle) < 0) {
         qCWarning(lcMpv) << "mpv: initialise failed";
@@ -156,6 +159,7 @@ void MpvPlayer::initialize(const Options &options)
     MpvLibrary::get().observe_property(handle, kObserveDisplayHeight, mpvname::kDisplayHeight, MPV_FORMAT_INT64);
     MpvLibrary::get().set_wakeup_callback(
         handle, [](void *self) { static_cast<MpvPlayer *>(self)->wakeup(); }, this);
+    VolumeMemory::follow(this);
 }
 
 // mpv's thread: coalesce wake-ups into one queued drain on the GUI thread.

@@ -1,0 +1,3 @@
+#include "DesktopLogging.h"
+
+Q_LOGGING_CATEGORY(lcHostDesktop, "zurma.host.desktop", QtInfoMsg)

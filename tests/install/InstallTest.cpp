@@ -1,0 +1,153 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+struct Finished
+{
+    int code = -1; // -1: did not finish, or crashed
+    QString out;
+    QString err;
+};
+
+Finished runProgram(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(), int timeoutMs = 60000)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Finished result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        result.code = process.exitCode();
+    }
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+const QString kHost = QStringLiteral("bin/zurmatvdesktop_vantrel");
+const QString kLibDir = QStringLiteral(ZURMA_PRIVATE_LIBDIR);
+const QString kAppId = QStringLiteral(ZURMA_APP_ID);
+// Those the host and App cannot start without.
+const QStringList kLibraries = {"libApp.so", "libzurma_engine.so", "libzurma_media.so", "libquro_vantrel_utils.so",
+                                "libquro_vantrel_mine.so", "libquro_vantrel_routes.so",
+                                "libquro_vantrel_widgetsection.so"};
+} // namespace
+
+// Installed once into a temporary prefix, which is then moved: what runs
+// must find everything relative to itself, nothing in the build tree.
+class Installed : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        const QString staged = s_dir->filePath("staged");
+        s_install = runProgram(QStringLiteral(ZURMA_CMAKE_COMMAND),
+                               {"--install", QStringLiteral(ZURMA_BUILD_DIR), "--prefix", staged}, 
+                               QProcessEnvironment::systemEnvironment(), 120000);
+        s_prefix = s_dir->filePath("moved");
+        QDir().rename(staged, s_prefix);
+    }
+    static void TearDownTestSuite() { s_dir.reset(); }
+
+    void SetUp() override { ASSERT_EQ(s_install.code, 0) << s_install.err.toStdString(); }
+
+    static QString path(const QString &relative) { return s_prefix + QLatin1Char('/') + relative; }
+
+    // Only what a desktop session passes on: no library path, no build folders.
+    static QProcessEnvironment desktopEnvironment(const QString &home)
+    {
+        const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
+        for (const char *name : {"DISPLAY", "XAUTHORITY"}) {
+            if (system.contains(name))
+                env.insert(name, system.value(name));
+        }
+        env.insert("PATH", "/usr/bin:/bin");
+        env.insert("HOME", home);
+        env.insert("XDG_RUNTIME_DIR", home);
+        env.insert("LC_ALL", "C.UTF-8");
+        return env;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    static inline Finished s_install;
+    static inline QString s_prefix;
+};
+
+TEST_F(Installed, HasTheUsualLayoutAndNoToolsOrTests)
+{
+    const QStringList expected = QStringList{kHost, "share/applications/" + kAppId + ".desktop",
+                                             "share/metainfo/" + kAppId + ".metainfo.xml",
+                                             "share/icons/hicolor/scalable/apps/" + kAppId + ".svg"};
+    for (const QString &file : expected)
+        EXPECT_TRUE(QFileInfo(path(file)).isFile()) << file.toStdString();
+    for (const QString &library : kLibraries)
+        EXPECT_TRUE(QFileInfo(path(kLibDir + "/" + library)).isFile()) << library.toStdString();
+    EXPECT_TRUE(QFileInfo(path(kHost)).isExecutable());
+    // The host alone: no test programs, benchmarks or local service.
+    EXPECT_EQ(QDir(path("bin")).entryList(QDir::Files), QStringList{"zurmatvdesktop_vantrel"});
+}
+
+TEST_F(Installed, FindsItsLibrariesRelativeToItself)
+{
+    ASSERT_FALSE(tool("readelf").isEmpty());
+    QStringList binaries{path(kHost)};
+    for (const QString &library : QDir(path(kLibDir)).entryList(QDir::Files))
+        binaries << path(kLibDir + "/" + library);
+    for (const QString &binary : binaries) {
+        SCOPED_TRACE(binary.toStdString());
+        const Finished dynamic = runProgram(tool("readelf"), {"-d", binary});
+        ASSERT_EQ(dynamic.code, 0);
+        for (const QString &line : dynamic.out.split('\n')) {
+            if (line.contains("(RUNPATH)") || line.contains("(RPATH)")) {
+                EXPECT_TRUE(line.contains("[$ORIGIN") && !line.contains(ZURMA_BUILD_DIR)) << line.toStdString();
+            }
+        }
+    }
+    const Finished ldd = runProgram(tool("ldd"), {path(kLibDir + "/libApp.so")}, desktopEnvironment(s_dir->path()));
+    ASSERT_EQ(ldd.code, 0) << ldd.err.toStdString();
+    EXPECT_FALSE(ldd.out.contains("not found")) << ldd.out.toStdString();
+    EXPECT_TRUE(ldd.out.contains("libzurma_media.so => " + path(kLibDir))) << ldd.out.toStdString();
+    EXPECT_TRUE(ldd.out.contains("libzurma_engine.so => " + path(kLibDir))) << ldd.out.toStdString();
+}
+
+TEST_F(Installed, DesktopEntryAndMetainfoValidate)
+{
+    ASSERT_FALSE(tool("desktop-file-validate").isEmpty()) << "tools/install-deps installs desktop-file-utils";
+    ASSERT_FALSE(tool("appstreamcli").isEmpty()) << "tools/install-deps installs appstream";
+    const Finished entry =
+        runProgram(tool("desktop-file-validate"), {path("share/applications/" + kAppId + ".desktop")});
+    EXPECT_EQ(entry.code, 0) << entry.out.toStdString();
+    EXPECT_FALSE(entry.out.contains("error:")) << entry.out.toStdString();
+    const Finished metainfo = runProgram(
+        tool("appstreamcli"), {"validate", "--no-net", path("share/metainfo/" + kAppId + ".metainfo.xml")});
+    EXPECT_EQ(metainfo.code, 0) << metainfo.out.toStdString();
+}
+
+// The installed host, started with a desktop session's environment, loads
+// App and the plug-ins from the prefix and draws its window.
+TEST_F(Installed, HostRunsFromThePrefix)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
+    QTemporaryDir home;
+    const Finished host = runProgram(path(kHost), {"--smoke"}, desktopEnvironment(home.path()));
+    EXPECT_EQ(host.code, 0) << host.err.toStdString();
+    EXPECT_TRUE(host.out.contains("zurmatvdesktop_vantrel: first frame shown")) << host.out.toStdString();
+    EXPECT_FALSE(host.err.contains("cannot load")) << host.err.toStdString();
+}
