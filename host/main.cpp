@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <utility>
 
 namespace {
 constexpr const char kAppId[] = "app.zurmatv.ZurmaTV";
@@ -31,6 +32,9 @@ void quitAfterFirstFrame(QQuickWindow &window)
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, qApp,
         [] {
+            static bool shown = false;
+            if (std::exchange(shown, true))
+                return;
             std::printf("zurmatvdesktop_vantrel: first frame shown\n");
             std::fflush(stdout);
             QCoreApplication::quit();
