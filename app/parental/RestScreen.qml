@@ -18,7 +18,9 @@ Rectangle {
     }
 
     Column {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        // A fixed top: the column does not jump when an error shows.
+        y: Math.max(20, parent.height / 2 - 230)
         spacing: 18
 
         Image {
@@ -77,6 +79,15 @@ Rectangle {
             text: RestScreenState.errorText
             color: "#FF8A80"
             font.pixelSize: 14
+        }
+    }
+
+    // A refused PIN is cleared for the next try.
+    Connections {
+        target: RestScreenState
+        function onErrorTextChanged() {
+            if (RestScreenState.errorText.length > 0)
+                pin.text = ""
         }
     }
 
