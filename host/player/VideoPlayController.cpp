@@ -6,6 +6,7 @@
 #include "QUROUserInfoManager.h"
 #include "VipPurchaseFlow.h"
 #include "media/MpvPlayer.h"
+#include "watchtime/PlaybackWatch.h"
 
 #include <QEvent>
 #include <QQmlComponent>
@@ -78,7 +79,14 @@ bool VideoPlayController::ensureWindow()
     }
     if (!m_engine)
         m_engine = std::make_unique<QQmlEngine>();
+    // The window's QML uses the watch-time module: keep its library loaded
+    // (and its types registered) even when nothing else refers to it.
+    qCDebug(lcHostPlayer) << "watch-time types from" << PlaybackWatch::staticMetaObject.className();
     QQmlComponent component(m_engine.get(), kWindowQml);
+    if (!component.isReady()) { // creating from a broken component crashes
+        qCWarning(lcHostPlayer).noquote() << "player window cannot be built:" << component.errorString();
+        return false;
+    }
     QObject *root = component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)}});
     m_window = qobject_cast<QQuickWindow *>(root);
     if (!m_window) {
