@@ -60,6 +60,7 @@ Item {
             width: 200
             height: 30
             placeholderText: "搜索"
+            Accessible.name: "搜索"
             placeholderTextColor: Qt.rgba(1, 1, 1, 0.6)
             color: "white"
             font.pixelSize: 14

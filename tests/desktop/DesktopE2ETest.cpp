@@ -257,6 +257,8 @@ TEST_F(DesktopPlayer, TabMovesAFocusFrameAndEnterPresses)
     ui.window().requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
     ASSERT_TRUE(ui.waitShown("homeTabList", 15000));
+    // The tabs and the first page are in the focus chain once loaded.
+    ASSERT_TRUE(waitFor([&] { return ui.find("sectionTitle") != nullptr; }, 15000));
     QQuickItem *frame = ui.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("focusFrame"));
     ASSERT_TRUE(frame);
     QStringList visited;
