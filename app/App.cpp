@@ -11,15 +11,20 @@
 #include "shell/WindowControl.h"
 #include "uisection/ImageCacheFactory.h"
 
+#include "media/MediaWarmup.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <clocale>
 
 namespace {
 const QmlType kMyApp{QStringLiteral("Zurma.Root"), QStringLiteral("MyApp")};
+// libmpv is loaded once the first page has had time to show.
+constexpr int kMediaWarmupDelayMs = 1500;
 
 // The media engine needs the C numeric locale (libmpv refuses others).
 void initialiseMediaEngine()
@@ -70,5 +75,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     // 5. session: restores the stored token and refreshes when present
     QUROUserInfoViewModel::shareInstance();
     // 6. MyApp
-    return runMyApp(*engine) ? 0 : 4;
+    if (!runMyApp(*engine))
+        return 4;
+    QTimer::singleShot(kMediaWarmupDelayMs, engine->mainWindow(), [] { warmUpMediaInBackground(); });
+    return 0;
 }

@@ -1,0 +1,10 @@
+#include "media/MediaWarmup.h"
+
+#include "media/MpvLibrary.h"
+
+#include <QThreadPool>
+
+void warmUpMediaInBackground()
+{
+    QThreadPool::globalInstance()->start([] { MpvLibrary::load(); });
+}
