@@ -48,10 +48,7 @@ TEST(MpvSoftwareVideoItem, DrawsThePictureWithoutOpenGL)
     EXPECT_FALSE(player->isWaitingForRenderer());
     const QImage frame = window.grabWindow();
     ASSERT_FALSE(frame.isNull());
-    int lit = 0;
-    for (int x = 0; x < frame.width(); x += 16)
-        lit += qGray(frame.pixel(x, frame.height() / 2)) > 40 ? 1 : 0;
-    EXPECT_GT(lit, 3);
+    EXPECT_GT(litPointsAcrossTheMiddle(frame), 3);
 
     // The player goes first; the item lets go of its render context safely.
     player.reset();

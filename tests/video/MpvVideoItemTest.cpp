@@ -29,10 +29,7 @@ TEST(MpvVideoItem, RenderContextReleasesQueuedOpenAndDraws)
     // The picture is the test pattern, not the cleared black frame.
     const QImage frame = window.grabWindow();
     ASSERT_FALSE(frame.isNull());
-    int lit = 0;
-    for (int x = 0; x < frame.width(); x += 16)
-        lit += qGray(frame.pixel(x, frame.height() / 2)) > 40 ? 1 : 0;
-    EXPECT_GT(lit, 3);
+    EXPECT_GT(litPointsAcrossTheMiddle(frame), 3);
 
     // The player goes first; the item and its renderer follow safely.
     player.reset();

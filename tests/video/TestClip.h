@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -51,3 +52,13 @@ private:
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
+
+// Lit points across the middle row of a grabbed frame (every 16th pixel):
+// the test pattern lights many, a cleared black frame none.
+inline int litPointsAcrossTheMiddle(const QImage &frame)
+{
+    int lit = 0;
+    for (int x = 0; x < frame.width(); x += 16)
+        lit += qGray(frame.pixel(x, frame.height() / 2)) > 40 ? 1 : 0;
+    return lit;
+}
