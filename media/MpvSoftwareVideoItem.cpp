@@ -1,10 +1,10 @@
 #include "media/MpvSoftwareVideoItem.h"
 
 #include "media/BenchMarks.h"
-#include "media/MediaLogging.h"
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
+#include "media/MpvRenderContext.h"
 #include "media/MpvUpdateSink.h"
 
 #include <mpv/render.h>
@@ -58,29 +58,18 @@ bool MpvSoftwareVideoItem::ensureContext()
     if (core != m_core)
         release();
     if (m_context || !core)
-        return m_context != nullptr;
+        return bool(m_context);
     char api[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api}, {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (MpvLibrary::get().render_context_create(&m_context, core->handle(), params) < 0) {
-        qCWarning(lcMpv) << "mpv: software render context failed";
-        m_context = nullptr;
+    if (!m_context.create(core, params, m_sink))
         return false;
-    }
     m_core = std::move(core);
-    MpvLibrary::get().render_context_set_update_callback(
-        m_context, [](void *sink) { static_cast<MpvUpdateSink *>(sink)->requestUpdate(); }, m_sink.get());
-    m_core->renderContextCreated();
     return true;
 }
 
 void MpvSoftwareVideoItem::release()
 {
-    if (m_context) {
-        MpvLibrary::get().render_context_set_update_callback(m_context, nullptr, nullptr);
-        MpvLibrary::get().render_context_free(m_context);
-        m_context = nullptr;
-        m_core->renderContextFreed();
-    }
+    m_context.reset();
     m_core.reset();
     m_framesShown = 0;
 }
@@ -88,7 +77,7 @@ void MpvSoftwareVideoItem::release()
 // Renders the current frame at `size`; false when there is nothing new.
 bool MpvSoftwareVideoItem::renderFrame(QSize size)
 {
-    const bool newFrame = MpvLibrary::get().render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
+    const bool newFrame = MpvLibrary::get().render_context_update(m_context.get()) & MPV_RENDER_UPDATE_FRAME;
     if (!newFrame && m_frame.size() == size)
         return false;
     if (m_frame.size() != size) {
@@ -106,7 +95,7 @@ bool MpvSoftwareVideoItem::renderFrame(QSize size)
                                  {MPV_RENDER_PARAM_SW_STRIDE, &stride},
                                  {MPV_RENDER_PARAM_SW_POINTER, m_pixels.get()},
                                  {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (MpvLibrary::get().render_context_render(m_context, params) < 0)
+    if (MpvLibrary::get().render_context_render(m_context.get(), params) < 0)
         return false;
     if (newFrame && !m_framesShown++)
         benchmarks::markAtNextSwap(window(), "video-frame");

@@ -5,12 +5,13 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "media/MpvRenderContext.h"
+
 #include <memory>
 
 class MpvCore;
 class MpvPlayer;
 struct MpvUpdateSink;
-struct mpv_render_context;
 
 // Draws the picture of an MpvPlayer without a GPU: mpv's software renderer
 // writes each new frame into an image that the scene graph shows. For windows
@@ -42,7 +43,7 @@ private:
     QPointer<MpvPlayer> m_player;
     std::shared_ptr<MpvUpdateSink> m_sink;
     std::shared_ptr<MpvCore> m_core;
-    mpv_render_context *m_context = nullptr;
+    MpvRenderContext m_context;
     std::unique_ptr<uchar, void (*)(void *)> m_pixels;
     QImage m_frame;
     quint64 m_framesShown = 0;

@@ -1,10 +1,9 @@
 #include "media/MpvVideoItem.h"
 
 #include "media/BenchMarks.h"
-#include "media/MediaLogging.h"
-#include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
+#include "media/MpvRenderContext.h"
 #include "media/MpvUpdateSink.h"
 
 #include <mpv/render_gl.h>
@@ -49,8 +48,8 @@ public:
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         const bool newFrame =
-            MpvLibrary::get().render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
-        MpvLibrary::get().render_context_render(m_context, params);
+            MpvLibrary::get().render_context_update(m_context.get()) & MPV_RENDER_UPDATE_FRAME;
+        MpvLibrary::get().render_context_render(m_context.get(), params);
         QQuickOpenGLUtils::resetOpenGLState();
         if (newFrame && !m_framesShown++)
             benchmarks::markAtNextSwap(m_window, "video-frame");
@@ -64,37 +63,22 @@ private:
         mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api},
                                      {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
-        if (MpvLibrary::get().render_context_create(&m_context, m_core->handle(), params) < 0) {
-            qCWarning(lcMpv) << "mpv: render context failed";
-            m_context = nullptr;
-            m_core.reset();
-            return false;
-        }
-        m_callbackSink = m_sink;
-        MpvLibrary::get().render_context_set_update_callback(
-            m_context, [](void *sink) { static_cast<MpvUpdateSink *>(sink)->requestUpdate(); },
-            m_callbackSink.get());
-        m_core->renderContextCreated();
-        return true;
+        if (m_context.create(m_core, params, m_sink))
+            return true;
+        m_core.reset();
+        return false;
     }
 
     void release()
     {
-        if (m_context) {
-            MpvLibrary::get().render_context_set_update_callback(m_context, nullptr, nullptr);
-            MpvLibrary::get().render_context_free(m_context);
-            m_context = nullptr;
-            m_core->renderContextFreed();
-            m_framesShown = 0;
-        }
-        m_callbackSink.reset();
+        m_context.reset();
         m_core.reset();
+        m_framesShown = 0;
     }
 
     std::shared_ptr<MpvCore> m_core;
     std::shared_ptr<MpvUpdateSink> m_sink;
-    std::shared_ptr<MpvUpdateSink> m_callbackSink; // kept while mpv may call it
-    mpv_render_context *m_context = nullptr;
+    MpvRenderContext m_context;
     QQuickWindow *m_window = nullptr;
     quint64 m_framesShown = 0;
 };
