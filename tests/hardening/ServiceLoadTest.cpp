@@ -48,12 +48,27 @@ public:
                                           {"appOs", "linux"},
                                           {"appName", "com.zurmatv.app.vantrel"},
                                           {"appversion", "4.4.9"}};
-        auto reply = m_client.Post((path + ApiClient::query(params)).c_str(), headers,
-                                   params.is_null() ? "null" : params.dump(), "application/json");
-        if (!reply || reply->status != 200)
+        const std::string target = path + ApiClient::query(params);
+        const std::string body = params.is_null() ? "null" : params.dump();
+        auto reply = m_client.Post(target.c_str(), headers, body, "application/json");
+        if (!reply) {
+            // As browsers do, a request that met a closing kept-alive socket
+            // is sent once more on a new connection.
+            ++retries;
+            reply = m_client.Post(target.c_str(), headers, body, "application/json");
+        }
+        if (!reply) {
+            lastError = path + ": " + httplib::to_string(reply.error());
+            return Json(Json::value_t::discarded);
+        }
+        lastError = path + ": HTTP " + std::to_string(reply->status) + " " + reply->body.substr(0, 200);
+        if (reply->status != 200)
             return Json(Json::value_t::discarded);
         return Json::parse(reply->body, nullptr, false);
     }
+
+    std::string lastError;
+    int retries = 0;
 
 private:
     ApiClient m_signer;
@@ -98,6 +113,7 @@ TEST(ServiceLoad, MixedRequestsOverTwentyConnections)
 
     std::vector<std::vector<double>> latencies(kConnections);
     std::atomic<int> failures{0};
+    std::atomic<int> retries{0};
     std::vector<std::thread> threads;
     const auto started = Clock::now();
     for (int c = 0; c < kConnections; ++c) {
@@ -116,9 +132,10 @@ TEST(ServiceLoad, MixedRequestsOverTwentyConnections)
                 default: reply = connection.post("/urm/login", loginParams("doudou")); break;
                 }
                 latencies[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                if (!succeeded(reply))
-                    ++failures;
+                if (!succeeded(reply) && ++failures <= 5)
+                    std::fprintf(stderr, "failed: %s\n", connection.lastError.c_str());
             }
+            retries += connection.retries;
         });
     }
     for (auto &thread : threads)
@@ -130,10 +147,11 @@ TEST(ServiceLoad, MixedRequestsOverTwentyConnections)
         all.insert(all.end(), each.begin(), each.end());
     ASSERT_EQ(all.size(), size_t(kConnections * kRequestsPerConnection));
     std::sort(all.begin(), all.end());
-    std::printf("load: %zu requests over %d connections in %.2f s (%.0f/s); p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+    std::printf("load: %zu requests over %d connections in %.2f s (%.0f/s); p50 %.2f ms, p99 %.2f ms, max %.2f ms; %d sent again\n",
                 all.size(), kConnections, seconds, all.size() / seconds, all[all.size() / 2],
-                all[all.size() * 99 / 100], all.back());
+                all[all.size() * 99 / 100], all.back(), retries.load());
     EXPECT_EQ(failures.load(), 0);
+    EXPECT_LE(retries.load(), 2) << "transport errors, each sent again";
 }
 
 // Sign-ins (each stores a new token) from several connections until the
