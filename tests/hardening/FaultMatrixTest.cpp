@@ -1,0 +1,393 @@
+#include "support/ClientWindow.h"
+#include "support/LocalServiceProcess.h"
+
+#include "core/LoadingOverlay.h"
+#include "media/MpvPlayer.h"
+#include "network/QURODioNetWorkRequest.h"
+#include "shell/Navigator.h"
+#include "shell/OverlayCenter.h"
+
+#include <QAbstractItemModel>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+// Every screen against every fault of the local service's injector: the
+// client stays up, shows the toast the request layer promises, leaves the
+// screen usable, and loads it once the fault is cleared.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kMallTab = 4;
+constexpr int kArtTab = 5;
+const QString kBusy = QStringLiteral("服务器繁忙");
+const QString kSignIn = QStringLiteral("请先登录");
+
+struct FaultKind
+{
+    const char *name;
+    QJsonObject spec;  // merged with the path
+    QString toast;     // what the request layer shows; empty: the reply arrives whole, no toast
+    bool shortTimeout = false;
+};
+
+const FaultKind kFaults[] = {
+    {"delay", {{"delayMs", 1500}}, kBusy, true},
+    {"500", {{"status", 500}}, kBusy},
+    {"401+result", {{"status", 401}}, kSignIn},
+    {"401 bare", {{"status", 401}, {"withResult", false}}, kBusy},
+    {"malformed", {{"body", "malformed"}}, {}},
+    {"truncated", {{"body", "truncated"}}, kBusy},
+    {"dropped", {{"drop", true}}, kBusy},
+    {"nested", {{"body", "nested"}}, {}},
+    {"oversized", {{"body", "oversized"}}, kBusy},
+};
+
+// Requests the request layer finished (answered or failed), by address.
+class FinishedRequests
+{
+public:
+    FinishedRequests()
+    {
+        s_self = this;
+        m_previous = qInstallMessageHandler(&FinishedRequests::handle);
+    }
+    ~FinishedRequests()
+    {
+        qInstallMessageHandler(m_previous);
+        s_self = nullptr;
+    }
+    int count(const QString &path) const
+    {
+        QMutexLocker lock(&m_mutex);
+        int n = 0;
+        for (const QString &line : m_lines)
+            n += line.contains(path) ? 1 : 0;
+        return n;
+    }
+    QString last(const QString &path) const
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_lines.crbegin(); it != m_lines.crend(); ++it)
+            if (it->contains(path))
+                return *it;
+        return {};
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QStringLiteral("响应：")) || message.startsWith(QStringLiteral("请求出错："))) {
+            QMutexLocker lock(&s_self->m_mutex);
+            s_self->m_lines << message;
+        } else if (type >= QtCriticalMsg && s_self->m_previous) {
+            s_self->m_previous(type, context, message);
+        }
+    }
+
+    static inline FinishedRequests *s_self = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+QByteArray devSend(const QByteArray &method, const QString &url, const QByteArray &body = {})
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("X-Zurma-Dev", "1");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    waitFor([reply] { return reply->isFinished(); }, 5000);
+    const QByteArray answer = reply->readAll();
+    reply->deleteLater();
+    return answer;
+}
+
+Navigator *rootNavigator(QQuickWindow &window)
+{
+    for (auto *navigator : window.contentItem()->findChildren<Navigator *>())
+        if (!navigator->isContentNavigator())
+            return navigator;
+    return nullptr;
+}
+
+QObject *childOfClass(QObject *root, const char *className)
+{
+    if (!root)
+        return nullptr;
+    for (QObject *child : root->findChildren<QObject *>())
+        if (qstrcmp(child->metaObject()->className(), className) == 0)
+            return child;
+    return nullptr;
+}
+
+// Any item by name, shown or not.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root || root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+
+// One screen: how to make it ask (again), what shows it is there, what shows
+// it loaded, and how to leave it.
+struct Screen
+{
+    const char *name;
+    QString path;  // the request the fault is put on
+    std::function<void()> open;
+    std::function<bool()> present;
+    std::function<bool()> loaded;
+    std::function<void()> close = [] {};
+};
+
+class Matrix
+{
+public:
+    Matrix(ClientWindow &ui, QString base)
+        : m_ui(ui)
+        , m_base(std::move(base))
+    {
+    }
+
+    QQuickItem *tabPage(int index) const
+    {
+        return itemNamed(m_ui.window().contentItem(), QStringLiteral("homeTabPage_%1").arg(index));
+    }
+
+    // A tab page is built again, as on its first showing.
+    void rebuildTab(int index)
+    {
+        QQuickItem *loader = tabPage(index);
+        if (!loader)
+            return;
+        loader->setProperty("source", QUrl());
+        loader->setProperty("shown", QString());
+        QMetaObject::invokeMethod(loader, "show");
+    }
+
+    QQuickItem *tabItem(int index) const
+    {
+        QQuickItem *loader = tabPage(index);
+        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+
+    void setFault(const QString &path, QJsonObject spec)
+    {
+        spec.insert(QStringLiteral("path"), path);
+        devSend("POST", m_base + "/dev/faults", QJsonDocument(spec).toJson(QJsonDocument::Compact));
+    }
+    void clearFaults() { devSend("DELETE", m_base + "/dev/faults"); }
+
+    // Runs one pair; returns its outcome for the table ("ok" or what failed).
+    QString run(const Screen &screen, const FaultKind &fault)
+    {
+        auto *overlay = LoadingOverlay::instance();
+        QStringList toasts;
+        QObject context;
+        QObject::connect(overlay, &LoadingOverlay::toastChanged, &context, [&] {
+            if (!overlay->toastText().isEmpty())
+                toasts << overlay->toastText();
+        });
+        auto *network = QURODioNetWorkRequest::instance();
+        if (fault.shortTimeout)
+            network->setTimeout(400ms);
+
+        QStringList problems;
+        setFault(screen.path, fault.spec);
+        int before = m_finished.count(screen.path);
+        screen.open();
+        // A reply of the previous pair may still come in: wait for the
+        // promised toast itself, or for a finished request when none is due.
+        if (!fault.toast.isEmpty())
+            waitFor([&] { return !toasts.isEmpty(); }, 8000);
+        if (!waitFor([&] { return m_finished.count(screen.path) > before; }, 8000))
+            problems << "no request";
+        runEventsFor(150);
+        // The promised toast, and no other.
+        const bool toastRight = fault.toast.isEmpty() ? toasts.isEmpty()
+                                                      : !toasts.isEmpty() && toasts.count(fault.toast) == toasts.size();
+        if (!toastRight)
+            problems << "toast [" + toasts.join(',') + "] after " + m_finished.last(screen.path);
+        if (!screen.present())
+            problems << "screen gone";
+        if (!waitFor([&] { return !overlay->loading(); }, 3000))
+            problems << "spinner stuck";
+        screen.close();
+        network->setTimeout(QURODioNetWorkRequest::kDefaultTimeout);
+
+        clearFaults();
+        screen.open();
+        if (!waitFor(screen.loaded, 15000))
+            problems << "no recovery";
+        waitFor([&] { return !overlay->loading(); }, 3000);
+        runEventsFor(200);
+        screen.close();
+        return problems.isEmpty() ? QStringLiteral("ok") : problems.join("; ");
+    }
+
+private:
+    ClientWindow &m_ui;
+    QString m_base;
+    FinishedRequests m_finished;
+};
+
+} // namespace
+
+TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
+{
+    if (LocalServiceProcess::binary().isEmpty())
+        GTEST_SKIP() << "local service not built";
+    MpvPlayer::prepareProcess();
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
+    useService(service.baseUrl());
+
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start());
+    ASSERT_TRUE(ui.waitShown(QStringLiteral("homeTab_5"), 15000));
+    Navigator *navigator = rootNavigator(ui.window());
+    ASSERT_TRUE(navigator);
+    Matrix matrix(ui, service.baseUrl());
+    auto pushed = [&](const QString &route, const QVariantMap &arguments) {
+        return [=] { navigator->push(route, arguments); };
+    };
+    auto pop = [&] {
+        navigator->pop();
+        runEventsFor(50);
+    };
+    auto shown = [&](const char *name) { return [&ui, name] { return ui.find(QString::fromLatin1(name)) != nullptr; }; };
+    auto controllerAt = [&](double ms) {
+        return [&ui, ms] {
+            QObject *controller = ui.window().contentItem()->findChild<QObject *>(QStringLiteral("controllerItem"));
+            return controller && controller->property("positionMs").toDouble() > ms;
+        };
+    };
+    const QVariantMap episode{{QStringLiteral("videoId"), QStringLiteral("p-panda-e01")}};
+    auto *session = QUROUserInfoViewModel::shareInstance();
+    auto *overlays = OverlayCenter::instance();
+
+    // Tabs build their page when first chosen; choose each once, so that
+    // opening one later builds only its page.
+    int mineTab = 0;
+    while (itemNamed(ui.window().contentItem(), QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    for (int tab : {1, kMallTab, kArtTab, mineTab}) {
+        ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(tab)));
+        ASSERT_TRUE(waitFor([&] { return matrix.tabItem(tab) != nullptr; }, 10000)) << tab;
+        runEventsFor(500);
+    }
+    auto reopenTab = [&](int tab) {
+        return [&, tab] {
+            ui.click(QStringLiteral("homeTab_%1").arg(tab));
+            matrix.rebuildTab(tab);
+        };
+    };
+    auto tabShown = [&](int tab) { return [&, tab] { return matrix.tabItem(tab) != nullptr && matrix.tabItem(tab)->isVisible(); }; };
+
+    const Screen screens[] = {
+        {"home tab", QStringLiteral("/mkt/block/getByIndex"), reopenTab(1), tabShown(1),
+         [&] {
+             QObject *vm = childOfClass(matrix.tabItem(1), "HomeViewModel");
+             return vm && vm->property("loaded").toBool();
+         }},
+        {"detail page", QStringLiteral("/common/queryResItems"), pushed(QStringLiteral("tv/tvPlayer"), episode),
+         shown("playerBox"),
+         [&] {
+             QObject *vm = ui.window().contentItem()->findChild<QObject *>(QStringLiteral("videoDetailVM"));
+             return vm && !vm->property("title").toString().isEmpty();
+         },
+         pop},
+        {"playback start", QStringLiteral("/aly/getPlayAddressList"), pushed(QStringLiteral("tv/tvPlayer"), episode),
+         shown("playerBox"), controllerAt(200), pop},
+        {"search", QStringLiteral("/search/global/recommend"), pushed(QStringLiteral("/search"), {}),
+         shown("searchField"),
+         [&] {
+             QObject *vm = ui.window().contentItem()->findChild<QObject *>(QStringLiteral("searchViewModel"));
+             QObject *grid = vm ? vm->property("grid").value<QObject *>() : nullptr;
+             auto *items = grid ? grid->property("likeItems").value<QAbstractItemModel *>() : nullptr;
+             return items && items->rowCount() > 0;
+         },
+         pop},
+        {"art", QStringLiteral("/art/homePage/orgRecommend/v2"), reopenTab(kArtTab), tabShown(kArtTab),
+         shown("artOrgCell")},
+        {"mall", QStringLiteral("/mer/mall/getChantCategoryList"), reopenTab(kMallTab), tabShown(kMallTab),
+         shown("mallTab_1")},
+        {"sign-in (password)", QStringLiteral("/urm/login"),
+         [&] {
+             session->excuteExitAndUpdate();
+             ui.click(QStringLiteral("homeTab_%1").arg(mineTab));
+             for (const char *name : {"mineAvatar", "otherWaysLink", "passwordLink", "userNameInput"})
+                 ui.click(QString::fromLatin1(name));
+             ui.type("lele");
+             ui.click(QStringLiteral("passwordInput"));
+             ui.type("zurma123");
+             ui.click(QStringLiteral("passwordLoginButton"));
+         },
+         [&] { return ui.find(QStringLiteral("passwordLoginButton")) != nullptr; },
+         [&] { return !session->token().isEmpty() && ui.find(QStringLiteral("loginRegister")) == nullptr; },
+         [&] {
+             overlays->closeSignIn();
+             runEventsFor(50);
+         }},
+        {"personal centre", QStringLiteral("/mes/queryMesUserInfo"),
+         [&] {
+             ui.click(QStringLiteral("homeTab_%1").arg(mineTab));
+             session->queryMesUserInfo();
+         },
+         [&] { return ui.find(QStringLiteral("mineBabyName")) != nullptr; },
+         [&] {
+             const QString name = ui.text(QStringLiteral("mineBabyName"));
+             return !name.isEmpty() && name != kSignIn;
+         }},
+    };
+    // FAULT_MATRIX_ONLY="search,mall" runs only the named screens.
+    const QByteArray only = qgetenv("FAULT_MATRIX_ONLY");
+
+    std::map<std::string, std::map<std::string, QString>> outcomes;
+    for (const Screen &screen : screens) {
+        if (!only.isEmpty() && !only.contains(screen.name))
+            continue;
+        for (const FaultKind &fault : kFaults) {
+            const auto started = std::chrono::steady_clock::now();
+            const QString outcome = matrix.run(screen, fault);
+            outcomes[screen.name][fault.name] = outcome;
+            EXPECT_EQ(outcome, QStringLiteral("ok")) << screen.name << " × " << fault.name;
+            std::printf("%-20s %-11s %-40s %lld ms\n", screen.name, fault.name, qPrintable(outcome),
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::steady_clock::now() - started)
+                                                   .count()));
+            std::fflush(stdout);
+        }
+    }
+
+    std::printf("\n%-20s", "screen \\ fault");
+    for (const FaultKind &fault : kFaults)
+        std::printf(" %-10s", fault.name);
+    std::printf("\n");
+    for (const Screen &screen : screens) {
+        std::printf("%-20s", screen.name);
+        for (const FaultKind &fault : kFaults)
+        {
+            const QString outcome = outcomes[screen.name][fault.name];
+            std::printf(" %-10s", outcome.isEmpty() ? "-" : outcome == QStringLiteral("ok") ? "ok" : "FAIL");
+        }
+        std::printf("\n");
+    }
+    QURODioNetWorkRequest::instance()->manager()->clearConnectionCache();
+}
