@@ -61,6 +61,9 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "选择城市：" + QUROLocationManager.cityName
                 onClicked: cityPicker.cityTapped()
             }
         }
@@ -96,6 +99,9 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "搜索机构名 / 机构分类"
                 onClicked: ArtActions.openSearch()
             }
         }

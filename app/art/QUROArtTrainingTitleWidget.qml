@@ -60,6 +60,9 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tab.title
                         onClicked: root.viewModel.clickTitleItem(tab.index)
                     }
                 }

@@ -93,6 +93,9 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cell.itemTitle
                     onClicked: root.viewModel.openOrganisation(cell.index)
                 }
             }

@@ -42,6 +42,9 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "会员专区"
                 onClicked: root.viewModel.openMemberEntry()
             }
         }
@@ -96,6 +99,9 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: cell.modelData.name
                             onClicked: root.viewModel.openPromotion(cell.modelData.name)
                         }
                     }

@@ -40,6 +40,9 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "搜索商品"
             onClicked: MallPages.openSearch()
         }
     }
@@ -58,6 +61,9 @@ Item {
             anchors.fill: parent
             anchors.margins: -6
             cursorShape: Qt.PointingHandCursor
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "购物车"
             onClicked: MallPages.openCart()
         }
     }

@@ -52,6 +52,9 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: tab.itemTitle
                 onClicked: root.tabClicked(tab.index)
             }
         }

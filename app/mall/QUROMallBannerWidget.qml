@@ -68,6 +68,9 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "轮播图 " + (page.index + 1)
                 onClicked: root.viewModel.openPage(page.index)
             }
         }

@@ -126,6 +126,9 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: card.itemTitle + "，" + card.priceText
                     onClicked: {
                         console.log("点击了：" + card.itemTitle)
                         MallPages.openGoods(card.itemId)

@@ -48,6 +48,9 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (root.grid ? root.grid.title + "，" + root.grid.moreLabel : "")
                     onClicked: root.moreTapped()
                 }
             }
@@ -85,6 +88,9 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: label
                         onClicked: root.cellTapped(index)
                     }
                 }

@@ -79,6 +79,9 @@ Rectangle {
                             }
                             MouseArea {
                                 anchors.fill: parent
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "宝宝头像"
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: page.viewModel.tapAvatar()
                             }
@@ -92,6 +95,8 @@ Rectangle {
                                 color: QUROThemeManager.fontColor
                                 font.pixelSize: 16
                                 MouseArea {
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: page.viewModel.babyName
                                     anchors.fill: parent
                                     onClicked: page.viewModel.tapAvatar()
                                 }
@@ -120,6 +125,9 @@ Rectangle {
                                 MouseArea {
                                     anchors.fill: parent
                                     cursorShape: Qt.PointingHandCursor
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: page.viewModel.memberButtonText || "开通会员"
                                     onClicked: page.viewModel.tapMemberButton()
                                 }
                             }
@@ -164,6 +172,9 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "扫一扫"
                         onClicked: page.viewModel.tapScan()
                     }
                 }
@@ -212,6 +223,9 @@ Rectangle {
                                 MouseArea {
                                     anchors.fill: parent
                                     cursorShape: Qt.PointingHandCursor
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: label + "：" + count
                                     onClicked: page.tap(page.viewModel.counts, index)
                                 }
                             }

@@ -26,6 +26,9 @@ Item {
                 ? card.program.imageUrl + "?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp" : ""
         MouseArea {
             anchors.fill: parent
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: (card.program ? card.program.programName : "")
             cursorShape: Qt.PointingHandCursor
             onClicked: card.program.clickPlayNow()
         }
@@ -68,6 +71,9 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "立即播放"
                 cursorShape: Qt.PointingHandCursor
                 onClicked: card.program.clickPlayNow()
             }
@@ -103,6 +109,9 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: parent.modelData
                     onClicked: card.program.clickGroupButton(parent.index)
                 }
             }
@@ -158,6 +167,9 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: parent.expand ? "展开" : "第" + parent.number + "集"
                     onClicked: parent.expand ? card.program.clickExpandButton() : card.program.clickAnthology(parent.index)
                 }
             }

@@ -43,6 +43,9 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: cell.itemTitle
         onClicked: cell.tapped()
     }
 }

@@ -293,4 +293,54 @@ TEST_F(DesktopPlayer, EveryControlOfTheHomeWindowAndTheDetailPageHasANameAndRole
     EXPECT_TRUE(unnamed.isEmpty()) << "detail: " << unnamed.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// The mall, art and personal-centre tabs and the search page: every
+// control named, and Tab reaches a named control of each tab.
+TEST_F(DesktopPlayer, EveryControlOfTheOtherScreensHasANameAndRole)
+{
+    ui.window().requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+    ASSERT_TRUE(ui.waitShown("homeTab_5", 15000));
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    const struct
+    {
+        const char *screen;
+        int tab;
+        const char *shown;
+    } screens[] = {{"mall", 4, "mallTab_1"}, {"art", 5, "artOrgCell"}, {"personal centre", mineTab, "mineBabyName"}};
+    for (const auto &screen : screens) {
+        ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
+        ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
+        runEventsFor(500);
+        QStringList unnamed;
+        collectUnnamed(ui.window().contentItem(), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << screen.screen << ": " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+
+        // Tab gets into the page, onto a named control.
+        QQuickItem *page = ui.find(QStringLiteral("homeTabPage_%1").arg(screen.tab));
+        ASSERT_TRUE(page);
+        QQuickItem *focused = nullptr;
+        for (int i = 0; i < 80 && !(focused && page->isAncestorOf(focused)); ++i) {
+            QTest::keyClick(&ui.window(), Qt::Key_Tab);
+            focused = ui.window().activeFocusItem();
+        }
+        ASSERT_TRUE(focused && page->isAncestorOf(focused))
+            << screen.screen << ", focus on " << (focused ? describe(focused).toStdString() : "nothing");
+        EXPECT_TRUE(isNamed(focused)) << describe(focused).toStdString();
+    }
+
+    Navigator *root = nullptr;
+    for (auto *navigator : ui.window().contentItem()->findChildren<Navigator *>())
+        if (!navigator->isContentNavigator())
+            root = navigator;
+    ASSERT_TRUE(root);
+    root->push(QStringLiteral("/search"), {});
+    ASSERT_TRUE(ui.waitShown("likeCell", 15000));
+    runEventsFor(300);
+    QStringList unnamed;
+    collectUnnamed(ui.window().contentItem(), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << "search: " << unnamed.join(QStringLiteral("\n  ")).toStdString();
+}
+
 #include "DesktopE2ETest.moc"
