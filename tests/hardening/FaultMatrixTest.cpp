@@ -272,10 +272,16 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
         runEventsFor(50);
     };
     auto shown = [&](const char *name) { return [&ui, name] { return ui.find(QString::fromLatin1(name)) != nullptr; }; };
+    // A popped page's player can outlive its page for a moment: any shown
+    // player past `ms` counts.
     auto controllerAt = [&](double ms) {
         return [&ui, ms] {
-            QObject *controller = ui.window().contentItem()->findChild<QObject *>(QStringLiteral("controllerItem"));
-            return controller && controller->property("positionMs").toDouble() > ms;
+            for (QObject *controller : ui.window().contentItem()->findChildren<QObject *>(QStringLiteral("controllerItem"))) {
+                auto *item = qobject_cast<QQuickItem *>(controller);
+                if ((!item || item->isVisible()) && controller->property("positionMs").toDouble() > ms)
+                    return true;
+            }
+            return false;
         };
     };
     const QVariantMap episode{{QStringLiteral("videoId"), QStringLiteral("p-panda-e01")}};
