@@ -1,5 +1,6 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
+#include "network/NetTestUtil.h"
 
 #include "core/LoadingOverlay.h"
 #include "media/MpvPlayer.h"
@@ -10,7 +11,6 @@
 #include <QAbstractItemModel>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QQmlProperty>
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ const QString kSignIn = QStringLiteral("请先登录");
 struct FaultKind
 {
     const char *name;
-    QJsonObject spec;  // merged with the path
+    QJsonObject fields;  // sent with the path
     QString toast;     // what the request layer shows; empty: the reply arrives whole, no toast
     bool shortTimeout = false;
 };
@@ -53,65 +53,14 @@ const FaultKind kFaults[] = {
     {"oversized", {{"body", "oversized"}}, kBusy},
 };
 
-// Requests the request layer finished (answered or failed), by address.
-class FinishedRequests
+// Lines of requests the request layer finished (answered or failed) for `path`.
+QStringList finishedLines(const LogCapture &log, const QString &path)
 {
-public:
-    FinishedRequests()
-    {
-        s_self = this;
-        m_previous = qInstallMessageHandler(&FinishedRequests::handle);
-    }
-    ~FinishedRequests()
-    {
-        qInstallMessageHandler(m_previous);
-        s_self = nullptr;
-    }
-    int count(const QString &path) const
-    {
-        QMutexLocker lock(&m_mutex);
-        int n = 0;
-        for (const QString &line : m_lines)
-            n += line.contains(path) ? 1 : 0;
-        return n;
-    }
-    QString last(const QString &path) const
-    {
-        QMutexLocker lock(&m_mutex);
-        for (auto it = m_lines.crbegin(); it != m_lines.crend(); ++it)
-            if (it->contains(path))
-                return *it;
-        return {};
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.startsWith(QStringLiteral("响应：")) || message.startsWith(QStringLiteral("请求出错："))) {
-            QMutexLocker lock(&s_self->m_mutex);
-            s_self->m_lines << message;
-        } else if (type >= QtCriticalMsg && s_self->m_previous) {
-            s_self->m_previous(type, context, message);
-        }
-    }
-
-    static inline FinishedRequests *s_self = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
-
-QByteArray devSend(const QByteArray &method, const QString &url, const QByteArray &body = {})
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setRawHeader("X-Zurma-Dev", "1");
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    waitFor([reply] { return reply->isFinished(); }, 5000);
-    const QByteArray answer = reply->readAll();
-    reply->deleteLater();
-    return answer;
+    QStringList found;
+    for (const QString &line : log.linesContaining({path}))
+        if (line.startsWith(QStringLiteral("响应：")) || line.startsWith(QStringLiteral("请求出错：")))
+            found << line;
+    return found;
 }
 
 Navigator *rootNavigator(QQuickWindow &window)
@@ -187,12 +136,12 @@ public:
         return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     }
 
-    void setFault(const QString &path, QJsonObject spec)
+    void setFault(const QString &path, QJsonObject fields)
     {
-        spec.insert(QStringLiteral("path"), path);
-        devSend("POST", m_base + "/dev/faults", QJsonDocument(spec).toJson(QJsonDocument::Compact));
+        fields.insert(QStringLiteral("path"), path);
+        devRequest("POST", m_base + "/dev/faults", QJsonDocument(fields).toJson(QJsonDocument::Compact));
     }
-    void clearFaults() { devSend("DELETE", m_base + "/dev/faults"); }
+    void clearFaults() { devRequest("DELETE", m_base + "/dev/faults"); }
 
     // Runs one pair; returns its outcome for the table ("ok" or what failed).
     QString run(const Screen &screen, const FaultKind &fault)
@@ -209,21 +158,23 @@ public:
             network->setTimeout(400ms);
 
         QStringList problems;
-        setFault(screen.path, fault.spec);
-        int before = m_finished.count(screen.path);
+        setFault(screen.path, fault.fields);
+        int before = finishedLines(m_log, screen.path).size();
         screen.open();
         // A reply of the previous pair may still come in: wait for the
         // promised toast itself, or for a finished request when none is due.
         if (!fault.toast.isEmpty())
             waitFor([&] { return !toasts.isEmpty(); }, 8000);
-        if (!waitFor([&] { return m_finished.count(screen.path) > before; }, 8000))
+        if (!waitFor([&] { return finishedLines(m_log, screen.path).size() > before; }, 8000))
             problems << "no request";
         runEventsFor(150);
         // The promised toast, and no other.
         const bool toastRight = fault.toast.isEmpty() ? toasts.isEmpty()
                                                       : !toasts.isEmpty() && toasts.count(fault.toast) == toasts.size();
-        if (!toastRight)
-            problems << "toast [" + toasts.join(',') + "] after " + m_finished.last(screen.path);
+        if (!toastRight) {
+            const QStringList finished = finishedLines(m_log, screen.path);
+            problems << "toast [" + toasts.join(',') + "] after " + finished.value(finished.size() - 1);
+        }
         if (!screen.present())
             problems << "screen gone";
         if (!waitFor([&] { return !overlay->loading(); }, 3000))
@@ -244,7 +195,7 @@ public:
 private:
     ClientWindow &m_ui;
     QString m_base;
-    FinishedRequests m_finished;
+    LogCapture m_log;
 };
 
 } // namespace

@@ -56,18 +56,6 @@ private:
     QByteArray m_text;
 };
 
-QByteArray devGet(const QString &url)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setRawHeader("X-Zurma-Dev", "1");
-    QNetworkReply *reply = manager.get(request);
-    waitFor([reply] { return reply->isFinished(); }, 5000);
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    return body;
-}
-
 // The future's result; a failure when none came.
 template <class T>
 T waitResult(const QFuture<T> &future)
@@ -116,7 +104,7 @@ TEST(SecretsAudit, NoSecretInLogsOrFiles)
         const QString phone = QStringLiteral("13900139000");
         SignInClient client;
         ASSERT_TRUE(waitResult(client.sendSmsCode(phone)).ok());
-        const QString smsCode = QJsonDocument::fromJson(devGet(service.baseUrl() + "/dev/sms?phone=" + phone))
+        const QString smsCode = QJsonDocument::fromJson(devRequest("GET", service.baseUrl() + "/dev/sms?phone=" + phone).value_or(QByteArray()))
                                     .object()
                                     .value(QStringLiteral("code"))
                                     .toString();

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 extern "C" int zurma_app_main(Engine *engine);
 
@@ -30,18 +31,28 @@ inline void useService(const QString &baseUrl)
     runEventsFor(100);
 }
 
-// A development endpoint of the local service (POST, no body). They answer
-// only requests that carry the development header.
-inline bool devPost(const QString &url)
+// A development endpoint of the local service; they answer only requests
+// that carry the development header. The reply's body, nothing on failure.
+inline std::optional<QByteArray> devRequest(const QByteArray &method, const QString &url,
+                                            const QByteArray &body = {})
 {
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("X-Zurma-Dev", "1");
-    QNetworkReply *reply = manager.post(request, QByteArray());
+    if (!body.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
     waitFor([reply] { return reply->isFinished(); }, 5000);
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    std::optional<QByteArray> answer;
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        answer = reply->readAll();
     reply->deleteLater();
-    return ok;
+    return answer;
+}
+
+inline bool devPost(const QString &url)
+{
+    return devRequest("POST", url).has_value();
 }
 
 // Waits for a busy page stack above `item` and for a sliding page to come to
