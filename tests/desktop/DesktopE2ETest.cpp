@@ -330,10 +330,7 @@ TEST_F(DesktopPlayer, EveryControlOfTheOtherScreensHasANameAndRole)
         EXPECT_TRUE(isNamed(focused)) << describe(focused).toStdString();
     }
 
-    Navigator *root = nullptr;
-    for (auto *navigator : ui.window().contentItem()->findChildren<Navigator *>())
-        if (!navigator->isContentNavigator())
-            root = navigator;
+    Navigator *root = rootNavigator(ui.window());
     ASSERT_TRUE(root);
     root->push(QStringLiteral("/search"), {});
     ASSERT_TRUE(ui.waitShown("likeCell", 15000));

@@ -63,14 +63,6 @@ QStringList finishedLines(const LogCapture &log, const QString &path)
     return found;
 }
 
-Navigator *rootNavigator(QQuickWindow &window)
-{
-    for (auto *navigator : window.contentItem()->findChildren<Navigator *>())
-        if (!navigator->isContentNavigator())
-            return navigator;
-    return nullptr;
-}
-
 QObject *childOfClass(QObject *root, const char *className)
 {
     if (!root)
@@ -80,18 +72,6 @@ QObject *childOfClass(QObject *root, const char *className)
             return child;
     return nullptr;
 }
-
-// Any item by name, shown or not.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 
 // One screen: how to make it ask (again), what shows it is there, what shows
 // it loaded, and how to leave it.
@@ -116,7 +96,7 @@ public:
 
     QQuickItem *tabPage(int index) const
     {
-        return itemNamed(m_ui.window().contentItem(), QStringLiteral("homeTabPage_%1").arg(index));
+        return itemsNamed(m_ui.window().contentItem(), QStringLiteral("homeTabPage_%1").arg(index)).value(0);
     }
 
     // A tab page is built again, as on its first showing.
@@ -242,7 +222,7 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
     // Tabs build their page when first chosen; choose each once, so that
     // opening one later builds only its page.
     int mineTab = 0;
-    while (itemNamed(ui.window().contentItem(), QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+    while (!itemsNamed(ui.window().contentItem(), QStringLiteral("homeTab_%1").arg(mineTab + 1)).isEmpty())
         ++mineTab;
     for (int tab : {1, kMallTab, kArtTab, mineTab}) {
         ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(tab)));

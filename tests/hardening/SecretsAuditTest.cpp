@@ -64,15 +64,6 @@ T waitResult(const QFuture<T> &future)
     return future.resultCount() ? future.result() : T(NetworkException{});
 }
 
-Navigator *rootNavigator(QQuickWindow &window)
-{
-    for (auto *navigator : window.contentItem()->findChildren<Navigator *>()) {
-        if (!navigator->isContentNavigator())
-            return navigator;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // A whole session with every log category on: SMS sign-in, sign-out,

@@ -8,6 +8,7 @@
 #include "PluginRegistry.h"
 #include "core/Config.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "shell/Navigator.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -48,6 +49,15 @@ inline std::optional<QByteArray> devRequest(const QByteArray &method, const QStr
         answer = reply->readAll();
     reply->deleteLater();
     return answer;
+}
+
+// The window's page stack (not a tab's content stack).
+inline Navigator *rootNavigator(QQuickWindow &window)
+{
+    for (auto *navigator : window.contentItem()->findChildren<Navigator *>())
+        if (!navigator->isContentNavigator())
+            return navigator;
+    return nullptr;
 }
 
 inline bool devPost(const QString &url)
