@@ -48,6 +48,9 @@ void markEveryFrame(QQuickWindow *window)
     if (!enabled() || !window)
         return;
     QObject::connect(
+        window, &QQuickWindow::beforeFrameBegin, window, [] { mark("frame-begin", monotonicNs()); },
+        Qt::DirectConnection);
+    QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [] { mark("frame", monotonicNs()); },
         Qt::DirectConnection);
 }

@@ -14,7 +14,8 @@ void mark(const char *name, qint64 ns);
 // Marks the next frame swap of the window (the frame that shows what was
 // just prepared). Safe from the render thread.
 void markAtNextSwap(QQuickWindow *window, const char *name);
-// Marks every frame swap of the window as "frame" (scroll frame times).
+// Marks the start of every frame as "frame-begin" and its swap as "frame"
+// (scroll frame times).
 void markEveryFrame(QQuickWindow *window);
 
 } // namespace benchmarks

@@ -1,16 +1,12 @@
 #include "core/JsonRecord.h"
 
-namespace record_io {
-
-QString childPath(const QString &parent, const char *key)
+QString JsonPath::toString() const
 {
-    const QString name = QString::fromUtf8(key);
+    if (!m_parent)
+        return QString();
+    const QString parent = m_parent->toString();
+    if (!m_key)
+        return parent + QLatin1Char('[') + QString::number(m_index) + QLatin1Char(']');
+    const QString name = QString::fromUtf8(m_key);
     return parent.isEmpty() ? name : parent + QLatin1Char('.') + name;
 }
-
-QString indexPath(const QString &parent, qsizetype index)
-{
-    return parent + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-}
-
-} // namespace record_io

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 // Records read from service JSON. A record is a plain struct deriving from
@@ -48,13 +49,32 @@ constexpr Field<Record, Member, Rule> field(const char *key, Member Record::*mem
     return {key, member, rule, whenAbsent};
 }
 
+// Where a value sits in the reply, e.g. "children[2].blockId". A chain of
+// nodes on the reader's stack; the text is built only for an error.
+class JsonPath
+{
+public:
+    JsonPath() = default;
+
+    JsonPath child(const char *key) const { return JsonPath(this, key, -1); }
+    JsonPath at(qsizetype index) const { return JsonPath(this, nullptr, index); }
+    QString toString() const;
+
+private:
+    JsonPath(const JsonPath *parent, const char *key, qsizetype index)
+        : m_parent(parent), m_key(key), m_index(index)
+    {
+    }
+
+    const JsonPath *m_parent = nullptr;
+    const char *m_key = nullptr;
+    qsizetype m_index = -1;
+};
+
 namespace record_io {
 
-QString childPath(const QString &parent, const char *key);
-QString indexPath(const QString &parent, qsizetype index);
-
 template <class Record>
-std::optional<ParseError> readFields(const Json &json, Record &out, const QString &path);
+std::optional<ParseError> readFields(const Json &json, Record &out, const JsonPath &path);
 
 template <class Record>
 Json writeFields(const Record &record);
@@ -71,7 +91,7 @@ struct RecordRule
 {
     template <class R>
     std::optional<ParseError> read(const Json *value, std::shared_ptr<const R> &out,
-                                   const QString &path) const
+                                   const JsonPath &path) const
     {
         out.reset();
         if (isMissing(value))
@@ -85,18 +105,17 @@ struct RecordRule
 
     template <class R>
     std::optional<ParseError> read(const Json *value, QList<std::shared_ptr<const R>> &out,
-                                   const QString &path) const
+                                   const JsonPath &path) const
     {
         out.clear();
         if (isMissing(value))
             return {};
         if (!value->is_array())
-            return ParseError{path, *expected("a list", *value)};
+            return ParseError{path.toString(), *expected("a list", *value)};
         out.reserve(qsizetype(value->size()));
         for (std::size_t i = 0; i < value->size(); ++i) {
-            const QString itemPath = record_io::indexPath(path, qsizetype(i));
             auto item = std::make_shared<R>();
-            if (auto error = record_io::readFields((*value)[i], *item, itemPath))
+            if (auto error = record_io::readFields((*value)[i], *item, path.at(qsizetype(i))))
                 return error;
             out.append(std::move(item));
         }
@@ -106,7 +125,7 @@ struct RecordRule
     template <class R>
     std::optional<ParseError> read(const Json *value,
                                    std::optional<QList<std::shared_ptr<const R>>> &out,
-                                   const QString &path) const
+                                   const JsonPath &path) const
     {
         out.reset();
         if (isMissing(value))
@@ -153,30 +172,59 @@ bool isAbsent(const std::optional<M> &value) { return !value.has_value(); }
 template <class M>
 bool isAbsent(const std::shared_ptr<M> &value) { return !value; }
 
-template <class Record, class F>
-std::optional<ParseError> readField(const Json &json, Record &out, const F &f, const QString &path)
+// Finds record keys in an object whose members mostly come in the order the
+// record lists them: each search starts after the previous find.
+class MemberCursor
 {
-    const auto found = json.find(f.key);
-    const Json *value = found == json.end() ? nullptr : &*found;
+public:
+    explicit MemberCursor(const Json::object_t &object)
+        : m_object(object)
+    {
+    }
+
+    const Json *find(std::string_view key)
+    {
+        const std::size_t n = m_object.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = m_next + k < n ? m_next + k : m_next + k - n;
+            const auto &member = m_object.begin()[std::ptrdiff_t(i)];
+            if (member.first == key) {
+                m_next = i + 1;
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    const Json::object_t &m_object;
+    std::size_t m_next = 0;
+};
+
+template <class Record, class F>
+std::optional<ParseError> readField(MemberCursor &members, Record &out, const F &f, const JsonPath &path)
+{
+    const Json *value = members.find(f.key);
     auto &member = out.*(f.member);
     if constexpr (requires { f.rule.read(value, member, path); }) {
-        return f.rule.read(value, member, childPath(path, f.key));
+        return f.rule.read(value, member, path.child(f.key));
     } else {
         if (auto reason = f.rule.read(value, member))
-            return ParseError{childPath(path, f.key), *reason};
+            return ParseError{path.child(f.key).toString(), *reason};
         return {};
     }
 }
 
 template <class Record>
-std::optional<ParseError> readFields(const Json &json, Record &out, const QString &path)
+std::optional<ParseError> readFields(const Json &json, Record &out, const JsonPath &path)
 {
     if (!json.is_object())
-        return ParseError{path, *rule::expected("an object", json)};
+        return ParseError{path.toString(), *rule::expected("an object", json)};
+    MemberCursor members(json.get_ref<const Json::object_t &>());
     std::optional<ParseError> error;
     std::apply([&](const auto &...f) {
         // Stops at the first field that fails.
-        (void)((error = readField(json, out, f, path), !error) && ...);
+        (void)((error = readField(members, out, f, path), !error) && ...);
     }, Record::fields());
     return error;
 }
@@ -203,7 +251,7 @@ struct JsonRecord
     static ParseResult<Self> fromJson(const Json &json)
     {
         auto record = std::make_shared<Self>();
-        if (auto error = record_io::readFields(json, *record, QString()))
+        if (auto error = record_io::readFields(json, *record, JsonPath()))
             return *error;
         return std::shared_ptr<const Self>(std::move(record));
     }

@@ -9,10 +9,10 @@ struct RequiredRecordListRule
 {
     template <class R>
     std::optional<ParseError> read(const Json *value, QList<std::shared_ptr<const R>> &out,
-                                   const QString &path) const
+                                   const JsonPath &path) const
     {
         if (rule::isMissing(value))
-            return ParseError{path, QStringLiteral("missing list")};
+            return ParseError{path.toString(), QStringLiteral("missing list")};
         return rule::record.read(value, out, path);
     }
     template <class R>

@@ -56,11 +56,11 @@ qint64 MarkedClient::waitMark(const char *name, int timeoutMs, qint64 afterNs)
     }
 }
 
-std::vector<qint64> MarkedClient::frames(qint64 fromNs, qint64 toNs)
+std::vector<qint64> MarkedClient::marks(const char *name, qint64 fromNs, qint64 toNs)
 {
     readMarks();
     std::vector<qint64> out;
-    auto [from, to] = m_marks.equal_range(QByteArrayLiteral("frame"));
+    auto [from, to] = m_marks.equal_range(QByteArray(name));
     for (auto it = from; it != to; ++it) {
         if (it->second >= fromNs && it->second <= toNs)
             out.push_back(it->second);

@@ -20,8 +20,8 @@ public:
     // Nanoseconds of the first NAME mark at or after `afterNs`; -1 on time-out
     // or when the client died.
     qint64 waitMark(const char *name, int timeoutMs, qint64 afterNs = 0);
-    // Frame swaps between two instants.
-    std::vector<qint64> frames(qint64 fromNs, qint64 toNs);
+    // NAME marks between two instants, in order.
+    std::vector<qint64> marks(const char *name, qint64 fromNs, qint64 toNs);
     // Lets `ms` pass while reading the client's output (a full pipe would
     // stall it).
     void settle(int ms);

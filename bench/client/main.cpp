@@ -13,6 +13,7 @@
 #include "media/BenchMarks.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -43,6 +44,8 @@ struct Options
     QString bin;
     int runs = 7;
     bool smoke = false;
+    bool parseOnly = false;
+    QString savePage;
     QString compare, record;
 };
 
@@ -132,8 +135,32 @@ std::optional<StartRun> startRun(const QString &host)
 
 struct SessionRun
 {
-    std::optional<double> scrollP95Ms, playbackCpu, peakRssMb;
+    std::optional<double> scrollP95Ms, scrollIntervalP95Ms, playbackCpu, peakRssMb;
 };
+
+struct FrameTimes
+{
+    std::vector<double> work;      // frame start to its swap, ms
+    std::vector<double> intervals; // swap to swap, ms
+};
+
+// Pairs each swap with the frame start before it.
+FrameTimes frameTimes(const std::vector<qint64> &begins, const std::vector<qint64> &swaps)
+{
+    FrameTimes out;
+    auto begin = begins.begin();
+    for (size_t f = 0; f < swaps.size(); ++f) {
+        auto next = begin;
+        while (next != begins.end() && *next <= swaps[f])
+            begin = next++;
+        // A start of its own: at or before the swap, after the previous swap.
+        if (begin != begins.end() && *begin <= swaps[f] && (f == 0 || *begin > swaps[f - 1]))
+            out.work.push_back((swaps[f] - *begin) / 1e6);
+        if (f > 0)
+            out.intervals.push_back((swaps[f] - swaps[f - 1]) / 1e6);
+    }
+    return out;
+}
 
 // Every tab (scrolling the one with a hundred covers), then one programme
 // played for `playSeconds`.
@@ -157,12 +184,12 @@ SessionRun sessionRun(const QString &host, int benchTab, int tabCount, int playS
                            QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("40"),
                            QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("5")});
         client.settle(300);
-        const std::vector<qint64> frames = client.frames(from, benchmarks::monotonicNs());
-        std::vector<double> gaps;
-        for (size_t f = 1; f < frames.size(); ++f)
-            gaps.push_back((frames[f] - frames[f - 1]) / 1e6);
-        if (gaps.size() > 5)
-            out.scrollP95Ms = percentile(gaps, 0.95);
+        const qint64 to = benchmarks::monotonicNs();
+        const FrameTimes times = frameTimes(client.marks("frame-begin", from, to), client.marks("frame", from, to));
+        if (times.work.size() > 5) {
+            out.scrollP95Ms = percentile(times.work, 0.95);
+            out.scrollIntervalP95Ms = percentile(times.intervals, 0.95);
+        }
     }
     click(tab(0));
     client.settle(1500);
@@ -202,12 +229,16 @@ Options parse(const QCoreApplication &app)
     parser.addOptions({{"bin", "Folder with the client and the local service.", "dir"},
                        {"runs", "Runs per figure (median).", "n", "7"},
                        {"smoke", "One quick run of everything."},
+                       {"parse-only", "Only the parse figure (for profiling the reader)."},
+                       {"save-page", "With --parse-only: also write the page's reply here.", "file"},
                        {"compare", "Warn when behind these recorded figures.", "file"},
                        {"record", "Write the figures here.", "file"}});
     parser.process(app);
     Options o;
     o.bin = parser.value("bin");
     o.smoke = parser.isSet("smoke");
+    o.parseOnly = parser.isSet("parse-only");
+    o.savePage = parser.value("save-page");
     o.runs = o.smoke ? 1 : std::max(1, parser.value("runs").toInt());
     o.compare = parser.value("compare");
     o.record = parser.value("record");
@@ -221,7 +252,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const Options o = parse(app);
     const QString host = o.bin + QStringLiteral("/zurmatvdesktop_vantrel");
-    if (o.bin.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    if (o.bin.isEmpty() || (!o.parseOnly && qEnvironmentVariableIsEmpty("DISPLAY"))) {
         std::fprintf(stderr, "zurma_bench: needs --bin DIR and a display\n");
         return 2;
     }
@@ -247,7 +278,21 @@ int main(int argc, char **argv)
     }
     const QString clipPath = QStringLiteral("/media/video/clip-a_SD.mp4"); // what the client plays
     const QString clipUrl = kBase + clipPath;
-    fetch(clipPath); // made on first request: not timed
+    const QByteArray benchPage = fetch(QStringLiteral("/mkt/block/getByIndex"),
+                                       QByteArray(R"({"version":"0","parentId":"0","blockIndex":")")
+                                           + data.benchPage.toLatin1() + "\"}");
+    fetch(clipPath); // made on first request (ffmpeg): not timed, and not beside the parse
+    if (o.parseOnly) {
+        if (QFile page(o.savePage); !o.savePage.isEmpty() && page.open(QIODevice::WriteOnly))
+            page.write(benchPage);
+        const std::optional<double> rate = parseThroughput(benchPage, 5000);
+        std::printf("parse of the largest tab page (%lld bytes): %.1f MB/s\n", qint64(benchPage.size()),
+                    rate.value_or(0));
+        service.terminate();
+        service.waitForFinished(3000);
+        return rate ? 0 : 1;
+    }
+
 
     std::vector<double> starts, homeRss, clicks, mpvFrames, browserStarts, browserRss;
     for (int i = 0; i < o.runs; ++i) {
@@ -267,11 +312,7 @@ int main(int argc, char **argv)
     const int playSeconds = o.smoke ? 3 : 10;
     const SessionRun session = sessionRun(host, data.benchTab, data.tabCount, playSeconds);
     const std::optional<double> mpvCpu = anchors::mpvPlaybackCpu(clipUrl, kVideoSize, playSeconds);
-    const std::optional<double> parseRate =
-        parseThroughput(fetch(QStringLiteral("/mkt/block/getByIndex"),
-                              QByteArray(R"({"version":"0","parentId":"0","blockIndex":")")
-                                  + data.benchPage.toLatin1() + "\"}"),
-                        o.smoke ? 200 : 2000);
+    const std::optional<double> parseRate = parseThroughput(benchPage, o.smoke ? 200 : 2000);
 
     using B = BenchTable::Better;
     BenchTable table;
@@ -284,8 +325,10 @@ int main(int argc, char **argv)
                "mpv start → first frame", "≤ 1.0x", B::Lower});
     table.add({"play_cpu", "CPU per second of playback", "s/s", session.playbackCpu, mpvCpu,
                "mpv, same size", "≤ 1.3x", B::Lower});
-    table.add({"scroll_p95", "frame time p95, scrolling 100 covers", "ms", session.scrollP95Ms, {}, {},
-               "≤ 16.7 ms", B::Lower});
+    table.add({"scroll_p95", "frame time p95, scrolling 100 covers (start → swap)", "ms", session.scrollP95Ms, {},
+               {}, "≤ 16.7 ms", B::Lower});
+    table.add({"scroll_interval_p95", "frame interval p95, same scroll (paced at 60 Hz)", "ms",
+               session.scrollIntervalP95Ms, {}, {}, "–", B::Lower});
     table.add({"parse", "parse of the largest tab page", "MB/s", parseRate, {}, {}, "≥ 100 MB/s", B::Higher});
 
     std::printf("%s", qPrintable(table.markdown()));
