@@ -126,7 +126,9 @@ void VideoPlayController::updateScrollFinish()
 
 bool VideoPlayController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    // The type first: while the window is destroyed it is no longer a
+    // QQuickWindow, and reading the guarded pointer would downcast it.
+    if (event->type() == QEvent::Close && watched == m_window) {
         // Hidden, not destroyed: the picture's render context survives for
         // the next "openNewWindow".
         windowWillClose();
