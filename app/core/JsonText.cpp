@@ -166,6 +166,8 @@ public:
 
     bool Null() { return put(Json()); }
     bool Bool(bool value) { return put(Json(value)); }
+    // Numbers arrive as text (RawNumber); the reader's interface still
+    // names these.
     bool Int(int value) { return put(Json(std::int64_t(value))); }
     bool Uint(unsigned value) { return put(Json(std::uint64_t(value))); }
     bool Int64(std::int64_t value) { return put(Json(value)); }

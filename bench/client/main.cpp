@@ -293,7 +293,6 @@ int main(int argc, char **argv)
         return rate ? 0 : 1;
     }
 
-
     std::vector<double> starts, homeRss, clicks, mpvFrames, browserStarts, browserRss;
     for (int i = 0; i < o.runs; ++i) {
         if (std::optional<StartRun> run = startRun(host)) {
