@@ -4,15 +4,20 @@
 
 #include "core/Logging.h"
 #include "core/QmlType.h"
+#include "home/HomePrefetch.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMainRoutes.h"
 #include "shell/QUROMethodChannel.h"
+#include "shell/QUROVantrelMessageCenter.h"
 #include "shell/QrImageProvider.h"
 #include "shell/WindowControl.h"
 #include "uisection/ImageCacheFactory.h"
 
+#include "media/BenchMarks.h"
 #include "media/MediaWarmup.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -32,21 +37,9 @@ void initialiseMediaEngine()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-// MyApp: the root item, filling the main window.
-bool runMyApp(Engine &engine)
+// Places the root item over the main window's content.
+void adoptRoot(Engine &engine, QQuickItem *root)
 {
-    engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
-    // Pictures go through a disk cache; the factory outlives the engine.
-    static ImageCacheFactory imageCache;
-    engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
-    QQmlComponent component(engine.qmlEngine(), kMyApp.url());
-    QObject *object = component.create();
-    auto *root = qobject_cast<QQuickItem *>(object);
-    if (!root) {
-        qCCritical(lcApp).noquote() << "cannot create the root application:" << component.errorString();
-        delete object;
-        return false;
-    }
     QQuickItem *content = engine.mainWindow()->contentItem();
     root->setParent(content);
     root->setParentItem(content);
@@ -55,7 +48,54 @@ bool runMyApp(Engine &engine)
     QObject::connect(content, &QQuickItem::widthChanged, root, fit);
     QObject::connect(content, &QQuickItem::heightChanged, root, fit);
     fit();
+    benchmarks::markNow("root-created");
+}
+
+// Builds MyApp from its loaded component; false when it cannot be built.
+bool createRoot(Engine &engine, QQmlComponent &component)
+{
+    QObject *object = component.isReady() ? component.create() : nullptr;
+    auto *root = qobject_cast<QQuickItem *>(object);
+    if (!root) {
+        qCCritical(lcApp).noquote() << "cannot create the root application:" << component.errorString();
+        delete object;
+        return false;
+    }
+    adoptRoot(engine, root);
+    QUROVantrelMessageCenter::shareInstance()->release();
+    return true;
+}
+
+// MyApp: the root item, filling the main window. Its types load on the QML
+// loader thread while the window shows and the first requests are answered;
+// the item is built once they are in.
+bool runMyApp(Engine &engine)
+{
+    engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
+    // Pictures go through a disk cache; the factory outlives the engine.
+    static ImageCacheFactory imageCache;
+    engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
     StartupProbe::install(engine.mainWindow());
+    benchmarks::markNow("root-begin");
+    // Routes sent while the root loads reach its pages once it is built.
+    QUROVantrelMessageCenter::shareInstance()->hold();
+    // Owned by the QML engine, so it never outlives it.
+    auto *component = new QQmlComponent(engine.qmlEngine(), kMyApp.url(), QQmlComponent::Asynchronous,
+                                        engine.qmlEngine());
+    if (!component->isLoading()) {
+        const bool built = createRoot(engine, *component);
+        delete component;
+        return built;
+    }
+    QObject::connect(component, &QQmlComponent::statusChanged, component,
+                     [component, guard = QPointer<Engine>(&engine)](QQmlComponent::Status status) {
+                         if (status == QQmlComponent::Loading)
+                             return;
+                         benchmarks::markNow("root-loaded");
+                         component->deleteLater();
+                         if (!guard || !createRoot(*guard, *component))
+                             QCoreApplication::exit(4);
+                     });
     return true;
 }
 } // namespace
@@ -64,6 +104,7 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
 {
     if (!engine || !engine->mainWindow())
         return 1;
+    benchmarks::markNow("app-main");
     // 1. engine binding: the channel bridge serves the app end of the messenger.
     QUROMethodChannel::instance();
     // 2. media engine
@@ -74,7 +115,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     QUROMainRoutes::instancePluginRoutes();
     // 5. session: restores the stored token and refreshes when present
     QUROUserInfoViewModel::shareInstance();
-    // 6. MyApp
+    // 6. the home window's first requests, then MyApp
+    HomePrefetch::start();
     if (!runMyApp(*engine))
         return 4;
     QTimer::singleShot(kMediaWarmupDelayMs, engine->mainWindow(), [] { warmUpMediaInBackground(); });

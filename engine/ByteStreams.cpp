@@ -28,7 +28,8 @@ bool ByteReader::readBytes(void *out, size_t n)
 {
     if (n > remaining())
         return fail("unexpected end of message");
-    std::memcpy(out, m_data + m_pos, n);
+    if (n > 0) // an empty blob's buffer may be null
+        std::memcpy(out, m_data + m_pos, n);
     m_pos += n;
     return true;
 }

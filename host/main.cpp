@@ -4,6 +4,7 @@
 #include "MainVantrelWindow.h"
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
+#include "media/BenchMarks.h"
 #include "media/GraphicsChoice.h"
 #include "SingleInstance.h"
 #include "WindowPlacement.h"
@@ -11,6 +12,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -21,7 +23,8 @@
 namespace {
 constexpr const char kAppId[] = "app.zurmatv.ZurmaTV";
 
-// --smoke: start as usual, quit with 0 once the first frame is on screen.
+// --smoke: start as usual, quit with 0 once the first frame with the
+// application's root item is on screen.
 bool smokeRun()
 {
     return QCoreApplication::arguments().contains(QStringLiteral("--smoke"));
@@ -31,7 +34,9 @@ void quitAfterFirstFrame(QQuickWindow &window)
 {
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, qApp,
-        [] {
+        [&window] {
+            if (window.contentItem()->childItems().isEmpty())
+                return; // the root item is still loading
             static bool shown = false;
             if (std::exchange(shown, true))
                 return;
@@ -46,6 +51,7 @@ void quitAfterFirstFrame(QQuickWindow &window)
 int main(int argc, char *argv[])
 {
     // OpenGL with a GPU, the software backend without; before any window exists.
+    benchmarks::markNow("main");
     graphics::applyForProcess();
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
@@ -79,6 +85,7 @@ int main(int argc, char *argv[])
     placement.restore();
     if (smoke)
         quitAfterFirstFrame(window);
+    benchmarks::markAtNextSwap(&window, "first-frame");
     placement.show();
     const int code = app.exec();
     if (!smoke)

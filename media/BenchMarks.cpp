@@ -27,6 +27,12 @@ void mark(const char *name, qint64 ns)
     std::fflush(stderr);
 }
 
+void markNow(const char *name)
+{
+    if (enabled())
+        mark(name, monotonicNs());
+}
+
 void markAtNextSwap(QQuickWindow *window, const char *name)
 {
     if (!enabled() || !window)

@@ -11,6 +11,8 @@ namespace benchmarks {
 bool enabled();
 qint64 monotonicNs();
 void mark(const char *name, qint64 ns);
+// Marks now, when marks are on (start-up timeline).
+void markNow(const char *name);
 // Marks the next frame swap of the window (the frame that shows what was
 // just prepared). Safe from the render thread.
 void markAtNextSwap(QQuickWindow *window, const char *name);

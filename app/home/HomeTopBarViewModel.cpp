@@ -2,8 +2,10 @@
 
 #include "core/Async.h"
 #include "core/Logging.h"
+#include "home/HomePrefetch.h"
 #include "home/HomeTabModel.h"
 #include "home/QUROHomeScreenTemplateFactory.h"
+#include "media/BenchMarks.h"
 
 
 namespace {
@@ -25,7 +27,8 @@ HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
 
 void HomeTopBarViewModel::requestTabs()
 {
-    async::then(m_client.channels(), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
+    const auto prefetched = HomePrefetch::takeChannels();
+    async::then(prefetched ? *prefetched : m_client.channels(), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
         if (!channels) {
             if (!channels.error().noReply)
                 qCWarning(lcHome).noquote() << "频道列表请求失败：" + channels.error().msgInfo.value_or(QString());
@@ -56,6 +59,7 @@ std::optional<QList<HomeBarItem>> HomeTopBarViewModel::assembleTabs(QList<HomeBa
 
 bool HomeTopBarViewModel::applyChannels(const QList<HomeBarItem> &channels)
 {
+    benchmarks::markNow("channels");
     auto items = assembleTabs(channels);
     if (!items)
         return false;
@@ -67,6 +71,7 @@ bool HomeTopBarViewModel::applyChannels(const QList<HomeBarItem> &channels)
         pages.append(HomePageEntry::placeholder());
     m_tabs->reset(std::move(*items), std::move(pages));
     emit itemsChanged();
+    benchmarks::markNow("channels-shown");
     return true;
 }
 

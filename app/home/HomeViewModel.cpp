@@ -4,7 +4,9 @@
 #include "core/Config.h"
 #include "core/Logging.h"
 #include "home/HomeMoreLabels.h"
+#include "home/HomePrefetch.h"
 #include "home/HomeSectionLayout.h"
+#include "media/BenchMarks.h"
 #include "uisection/HomeDataModel.h"
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 #include "uisection/QUROGlobalSectionViewModelBase.h"
@@ -41,7 +43,8 @@ void HomeViewModel::load()
     if (m_started)
         return;
     m_started = true;
-    async::then(m_client.page(m_blockIndex), this,
+    const auto prefetched = HomePrefetch::takePage(m_blockIndex);
+    async::then(prefetched ? *prefetched : m_client.page(m_blockIndex), this,
                 [this](const ServiceResult<std::shared_ptr<const HomeDataModel>> &page) {
                     if (!page) {
                         if (!page.error().noReply)
@@ -55,12 +58,14 @@ void HomeViewModel::load()
 
 void HomeViewModel::applyPage(const HomeDataModel &page)
 {
+    benchmarks::markNow("page-reply");
     auto adjusted = std::make_shared<HomeDataModel>(page);
     addMoreOperatiomn(*adjusted);
     vipDatasAdjustment(*adjusted);
     m_body = std::move(adjusted);
     buildSections();
     emit bodyChanged();
+    benchmarks::markNow("page-shown");
 }
 
 void HomeViewModel::addMoreOperatiomn(HomeDataModel &page)

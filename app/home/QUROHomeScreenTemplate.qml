@@ -27,6 +27,47 @@ Rectangle {
         font.pixelSize: 18
     }
 
+    // Sections that fill the first screen are built at once; those below it
+    // follow one per tick, so the first screen draws (and its pictures load)
+    // without waiting for the whole page.
+    QtObject {
+        id: placement
+
+        property real builtHeight: 0
+        property var waiting: []
+
+        function place(slot) {
+            if (builtHeight < Math.max(list.height, 1)) {
+                slot.load()
+                builtHeight += slot.height
+            } else {
+                waiting.push(slot)
+                laterTimer.start()
+            }
+        }
+        function forget(slot) {
+            const at = waiting.indexOf(slot)
+            if (at >= 0)
+                waiting.splice(at, 1)
+            if (waiting.length === 0)
+                builtHeight = 0
+        }
+        function loadNext() {
+            const slot = waiting.shift()
+            if (slot)
+                slot.load()
+            if (waiting.length === 0)
+                laterTimer.stop()
+        }
+    }
+
+    Timer {
+        id: laterTimer
+        interval: 16
+        repeat: true
+        onTriggered: placement.loadNext()
+    }
+
     Flickable {
         id: list
         objectName: "homePageList"
@@ -53,23 +94,28 @@ Rectangle {
                     required property url component2
                     required property QtObject sectionViewModel2
 
+                    function load() {
+                        if (kind !== "empty")
+                            first.setSource(component, { viewModel: sectionViewModel })
+                        if (kind === "adRow")
+                            second.setSource(component2, { viewModel: sectionViewModel2 })
+                    }
+
                     objectName: "homeSection_" + index
                     width: column.width
                     height: kind === "empty" ? 0 : (kind === "adRow" ? Math.max(first.height, second.height) : first.height)
+                    Component.onCompleted: placement.place(slot)
+                    Component.onDestruction: placement.forget(slot)
 
                     Loader {
                         id: first
                         width: slot.kind === "adRow" ? slot.width / 2 : slot.width
-                        Component.onCompleted: if (slot.kind !== "empty")
-                                                   setSource(slot.component, { viewModel: slot.sectionViewModel })
                     }
 
                     Loader {
                         id: second
                         x: slot.width / 2
                         width: slot.width / 2
-                        Component.onCompleted: if (slot.kind === "adRow")
-                                                   setSource(slot.component2, { viewModel: slot.sectionViewModel2 })
                     }
                 }
             }

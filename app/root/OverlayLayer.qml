@@ -1,25 +1,30 @@
 import QtQuick
 import Zurma.Shell
-import Zurma.Home
-import Zurma.Mine
 import Zurma.Parental
 
 // The window-wide layer: the sign-in dialog, the download guide and the
 // parental dialog, the rest screen, then the loading spinner and toasts on top.
+// The dialogs load by address when first shown, so start-up does not load
+// their types.
 Item {
     id: overlay
 
     // What the dialogs blur: the pages under the layer.
     property Item backdropSource
 
+    function dialogUrl(module, name) {
+        return "qrc:/qt-project.org/imports/Zurma/" + module + "/" + name + ".qml"
+    }
+
     Loader {
         objectName: "signInDialogLoader"
         anchors.fill: parent
         active: OverlayCenter.signInOpen
-        sourceComponent: QUROLoginRegister {
-            pageArguments: ({})
-            backdropSource: overlay.backdropSource
-            onClosed: OverlayCenter.closeSignIn()
+        source: overlay.dialogUrl("Mine", "QUROLoginRegister")
+        onLoaded: {
+            item.pageArguments = {}
+            item.backdropSource = Qt.binding(() => overlay.backdropSource)
+            item.closed.connect(OverlayCenter.closeSignIn)
         }
     }
 
@@ -27,10 +32,11 @@ Item {
         objectName: "downloadGuideLoader"
         anchors.fill: parent
         active: OverlayCenter.downloadGuideOpen
-        sourceComponent: QURODownloadGuide {
-            backdropSource: overlay.backdropSource
-            downloadUrl: OverlayCenter.downloadGuideUrl
-            onClosed: OverlayCenter.closeDownloadGuide()
+        source: overlay.dialogUrl("Home", "QURODownloadGuide")
+        onLoaded: {
+            item.backdropSource = Qt.binding(() => overlay.backdropSource)
+            item.downloadUrl = Qt.binding(() => OverlayCenter.downloadGuideUrl)
+            item.closed.connect(OverlayCenter.closeDownloadGuide)
         }
     }
 
@@ -38,9 +44,10 @@ Item {
         objectName: "parentalDialogLoader"
         anchors.fill: parent
         active: OverlayCenter.parentalSettingsOpen
-        sourceComponent: ParentalSettingsDialog {
-            backdropSource: overlay.backdropSource
-            onClosed: OverlayCenter.closeParentalSettings()
+        source: overlay.dialogUrl("Parental", "ParentalSettingsDialog")
+        onLoaded: {
+            item.backdropSource = Qt.binding(() => overlay.backdropSource)
+            item.closed.connect(OverlayCenter.closeParentalSettings)
         }
     }
 
@@ -48,7 +55,7 @@ Item {
         objectName: "breakPromptLoader"
         anchors.fill: parent
         active: RestScreenState.breakShown && !RestScreenState.restShown
-        sourceComponent: BreakPrompt {}
+        source: overlay.dialogUrl("Parental", "BreakPrompt")
     }
 
     // Above every dialog: only the PIN closes it.
@@ -56,7 +63,7 @@ Item {
         objectName: "restScreenLoader"
         anchors.fill: parent
         active: RestScreenState.restShown
-        sourceComponent: RestScreen {}
+        source: overlay.dialogUrl("Parental", "RestScreen")
     }
 
     // Esc closes the dialog on top.

@@ -12,6 +12,9 @@ class PlatformInfo : public QObject
     Q_PROPERTY(QString osName READ osName CONSTANT)
     Q_PROPERTY(bool isDesktopApp READ isDesktopApp CONSTANT)
     Q_PROPERTY(bool isDeskTop READ isDeskTop CONSTANT)
+    // Shader effects draw: the scene graph is not the software one. Known
+    // before any window shows, unlike GraphicsInfo.
+    Q_PROPERTY(bool gpuEffects READ gpuEffects CONSTANT)
 
 public:
     explicit PlatformInfo(QObject *parent = nullptr) : QObject(parent) {}
@@ -19,4 +22,5 @@ public:
     QString osName() const;
     bool isDesktopApp() const;
     bool isDeskTop() const;
+    bool gpuEffects() const;
 };

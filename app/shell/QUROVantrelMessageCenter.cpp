@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 
 #include <exception>
+#include <utility>
 
 QUROVantrelMessageCenter::QUROVantrelMessageCenter(QObject *parent)
     : QObject(parent)
@@ -24,7 +25,11 @@ QUROVantrelMessageCenter *QUROVantrelMessageCenter::shareInstance()
 {
     static auto *center = [] {
         auto *created = new QUROVantrelMessageCenter;
-        ResetRegistry::add([created] { created->m_listeners.clear(); });
+        ResetRegistry::add([created] {
+            created->m_listeners.clear();
+            created->m_held = false;
+            created->m_waiting.clear();
+        });
         return created;
     }();
     return center;
@@ -59,8 +64,25 @@ void QUROVantrelMessageCenter::vantrelPostNotification(const QString &name, cons
     forward({{QStringLiteral("messageName"), name}, {QStringLiteral("body"), body}});
 }
 
+void QUROVantrelMessageCenter::hold()
+{
+    m_held = true;
+}
+
+void QUROVantrelMessageCenter::release()
+{
+    m_held = false;
+    const std::vector<QVariantMap> waiting = std::exchange(m_waiting, {});
+    for (const QVariantMap &message : waiting)
+        forward(message);
+}
+
 void QUROVantrelMessageCenter::forward(const QVariantMap &message)
 {
+    if (m_held) {
+        m_waiting.push_back(message);
+        return;
+    }
     qCInfo(lcShell).noquote() << "开始分发消息：" << message;
     const QString name = message.value(QStringLiteral("messageName")).toString();
     const QVariantMap body = message.value(QStringLiteral("body")).toMap();

@@ -48,6 +48,11 @@ public:
     // Forwards a {"messageName", "body"} message to the listeners.
     void forward(const QVariantMap &message);
 
+    // From hold() to release(), messages wait, in order, for the listeners
+    // of the root view that is still loading; release() delivers them.
+    void hold();
+    void release();
+
     // Subscribes to the medal-wear event channel on this messenger end.
     void attachEventChannel(BinaryMessenger *messenger);
 
@@ -57,5 +62,7 @@ private:
     explicit QUROVantrelMessageCenter(QObject *parent = nullptr);
 
     QHash<QString, std::vector<Listener>> m_listeners;
+    bool m_held = false;
+    std::vector<QVariantMap> m_waiting;
     std::unique_ptr<EventChannel> m_events;
 };

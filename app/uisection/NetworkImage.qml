@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Zurma.Shell
 
 // A network picture, decoded off the GUI thread at its drawn size, with a
 // placeholder while it loads and when it fails.
@@ -34,12 +34,7 @@ Item {
                                                                : Qt.size(Math.ceil(root.width), Math.ceil(root.height))
     }
 
-    layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
-    layer.effect: OpacityMask {
-        maskSource: Rectangle {
-            width: root.width
-            height: root.height
-            radius: root.radius
-        }
-    }
+    // Rounded corners where the GPU draws; the software backend has no effects.
+    layer.enabled: root.radius > 0 && PlatformInfo.gpuEffects
+    layer.effect: layer.enabled ? Qt.createComponent("RoundedMask.qml") : null
 }

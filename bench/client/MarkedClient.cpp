@@ -69,6 +69,18 @@ std::vector<qint64> MarkedClient::marks(const char *name, qint64 fromNs, qint64 
     return out;
 }
 
+std::map<QByteArray, qint64> MarkedClient::firstMarks()
+{
+    readMarks();
+    std::map<QByteArray, qint64> out;
+    for (const auto &[name, ns] : m_marks) {
+        auto [it, added] = out.emplace(name, ns);
+        if (!added)
+            it->second = std::min(it->second, ns);
+    }
+    return out;
+}
+
 void MarkedClient::stop()
 {
     if (m_process.state() == QProcess::NotRunning)

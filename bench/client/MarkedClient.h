@@ -22,6 +22,8 @@ public:
     qint64 waitMark(const char *name, int timeoutMs, qint64 afterNs = 0);
     // NAME marks between two instants, in order.
     std::vector<qint64> marks(const char *name, qint64 fromNs, qint64 toNs);
+    // The first mark of each name so far.
+    std::map<QByteArray, qint64> firstMarks();
     // Lets `ms` pass while reading the client's output (a full pipe would
     // stall it).
     void settle(int ms);

@@ -45,6 +45,7 @@ struct Options
     int runs = 7;
     bool smoke = false;
     bool parseOnly = false;
+    bool startOnly = false;
     QString savePage;
     QString compare, record;
 };
@@ -131,6 +132,25 @@ std::optional<StartRun> startRun(const QString &host)
     if (frame > 0)
         run.clickToFrameSeconds = (frame - clicked) / 1e9;
     return run;
+}
+
+// Start-ups only: each mark's median time after process start, in order.
+void printStartTimeline(const QString &host, int runs)
+{
+    std::map<QByteArray, std::vector<double>> at;
+    for (int i = 0; i < runs; ++i) {
+        MarkedClient client(host);
+        if (client.waitMark("first-sections", 30000) < 0)
+            continue;
+        for (const auto &[name, ns] : client.firstMarks())
+            at[name].push_back((ns - client.startedNs()) / 1e6);
+    }
+    std::vector<std::pair<double, QByteArray>> rows;
+    for (const auto &[name, times] : at)
+        rows.emplace_back(median(times), name);
+    std::sort(rows.begin(), rows.end());
+    for (const auto &[ms, name] : rows)
+        std::printf("%8.1f ms  %s (%zu runs)\n", ms, name.constData(), at[name].size());
 }
 
 struct SessionRun
@@ -230,6 +250,7 @@ Options parse(const QCoreApplication &app)
                        {"runs", "Runs per figure (median).", "n", "7"},
                        {"smoke", "One quick run of everything."},
                        {"parse-only", "Only the parse figure (for profiling the reader)."},
+                       {"start-only", "Only start-ups: the median time of each start-up mark."},
                        {"save-page", "With --parse-only: also write the page's reply here.", "file"},
                        {"compare", "Warn when behind these recorded figures.", "file"},
                        {"record", "Write the figures here.", "file"}});
@@ -238,6 +259,7 @@ Options parse(const QCoreApplication &app)
     o.bin = parser.value("bin");
     o.smoke = parser.isSet("smoke");
     o.parseOnly = parser.isSet("parse-only");
+    o.startOnly = parser.isSet("start-only");
     o.savePage = parser.value("save-page");
     o.runs = o.smoke ? 1 : std::max(1, parser.value("runs").toInt());
     o.compare = parser.value("compare");
@@ -291,6 +313,13 @@ int main(int argc, char **argv)
         service.terminate();
         service.waitForFinished(3000);
         return rate ? 0 : 1;
+    }
+
+    if (o.startOnly) {
+        printStartTimeline(host, o.runs);
+        service.terminate();
+        service.waitForFinished(3000);
+        return 0;
     }
 
     std::vector<double> starts, homeRss, clicks, mpvFrames, browserStarts, browserRss;

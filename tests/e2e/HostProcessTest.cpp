@@ -66,7 +66,7 @@ TEST(HostProcess, MissingAppLibraryIsAClearError)
     EXPECT_TRUE(QString::fromUtf8(host.readAllStandardError()).contains("cannot load the application library"));
 
     // A library without the entry point is refused too.
-    QFile::copy(QFileInfo(ZURMA_APP_LIB).absolutePath() + "/libzurma_engine.so", dir.path() + "/lib/libApp.so");
+    QFile::copy(ZURMA_NO_ENTRY_LIB, dir.path() + "/lib/libApp.so");
     Engine engine(nullptr);
     AppLoader loader(dir.path() + "/lib/libApp.so");
     EXPECT_NE(loader.run(engine), 0);
@@ -86,8 +86,10 @@ TEST(HostWindow, RunsAppAndQuitsWhenClosed)
     ASSERT_EQ(loader.run(engine), 0) << loader.error().toStdString();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto *text = window.contentItem()->findChild<QQuickItem *>("homeLoadingText");
-    ASSERT_TRUE(text);
+    // The root item is built once its types have loaded.
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (text = window.contentItem()->findChild<QQuickItem *>("homeLoadingText")); },
+                        10000));
     EXPECT_EQ(text->property("text").toString(), "正在加载数据......");
 
     // Closing the window must end the event loop by itself.

@@ -30,6 +30,8 @@ TEST(Codec, RoundTripsEveryType)
         EncodableValue(std::string(300, 'x')),    // 254 + uint16 size
         EncodableValue(std::string(70000, 'y')),  // 255 + uint32 size
         EncodableValue(EncodableBytes{0, 1, 2, 255}),
+        EncodableValue(EncodableBytes{}),
+        EncodableValue(std::string()),
         EncodableValue(EncodableList{1, "two", EncodableList{3.5}}),
         EncodableValue(EncodableMap{{"a", 1}, {"b", EncodableMap{{"c", EncodableValue()}}}, {int32_t(5), "five"}}),
     };

@@ -74,7 +74,8 @@ protected:
     {
         const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
         QProcessEnvironment env;
-        for (const char *name : {"DISPLAY", "XAUTHORITY"}) {
+        // The display, and the sanitizer settings of a sanitizer run.
+        for (const char *name : {"DISPLAY", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
             if (system.contains(name))
                 env.insert(name, system.value(name));
         }

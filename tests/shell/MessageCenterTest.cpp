@@ -43,6 +43,25 @@ TEST(MessageCenter, DeliversInOrderWithAFreshBodyAndEmptyMapByDefault)
     center()->removeMessage("t.empty");
 }
 
+// While the root view loads, messages wait for the listeners it registers.
+TEST(MessageCenter, HeldMessagesReachListenersRegisteredBeforeRelease)
+{
+    std::vector<QString> calls;
+    center()->hold();
+    center()->vantrelPostNotification("t.held", {{"k", "1"}});
+    center()->vantrelPostNotification("t.other", {{"k", "x"}});
+    center()->vantrelPostNotification("t.held", {{"k", "2"}});
+    center()->registerMessage("t.held", [&](const QVariantMap &body) { calls.push_back(body.value("k").toString()); });
+    EXPECT_TRUE(calls.empty());
+    center()->release();
+    EXPECT_EQ(calls, (std::vector<QString>{"1", "2"}));
+    // Released: delivery is immediate again, and nothing is delivered twice.
+    center()->vantrelPostNotification("t.held", {{"k", "3"}});
+    center()->release();
+    EXPECT_EQ(calls, (std::vector<QString>{"1", "2", "3"}));
+    center()->removeMessage("t.held");
+}
+
 TEST(MessageCenter, RemoveDropsEveryListenerAndUnknownNamesAreIgnored)
 {
     int calls = 0;
