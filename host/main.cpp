@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "AppLoader.h"
 #include "Engine.h"
+#include "FontWarmup.h"
 #include "MainVantrelWindow.h"
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
@@ -58,7 +59,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("zurmatv"));
     QGuiApplication::setOrganizationName(QStringLiteral("zurmatv"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    const QFont appFont(QStringLiteral("Noto Sans CJK SC"));
+    QGuiApplication::setFont(appFont);
+    warmUpFontInBackground(appFont);
     const bool smoke = smokeRun();
 
     SingleInstance instance(SingleInstance::defaultServerPath());
