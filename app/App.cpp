@@ -22,14 +22,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <clocale>
 
 namespace {
 const QmlType kMyApp{QStringLiteral("Zurma.Root"), QStringLiteral("MyApp")};
-// libmpv is loaded once the first page has had time to show.
-constexpr int kMediaWarmupDelayMs = 1500;
 
 // The media engine needs the C numeric locale (libmpv refuses others).
 void initialiseMediaEngine()
@@ -75,7 +72,8 @@ bool runMyApp(Engine &engine)
     // Pictures go through a disk cache; the factory outlives the engine.
     static ImageCacheFactory imageCache;
     engine.qmlEngine()->setNetworkAccessManagerFactory(&imageCache);
-    StartupProbe::install(engine.mainWindow());
+    // libmpv loads once the first page is drawn, before the first click.
+    StartupProbe::install(engine.mainWindow(), [] { warmUpMediaInBackground(); });
     benchmarks::markNow("root-begin");
     // Routes sent while the root loads reach its pages once it is built.
     QUROVantrelMessageCenter::shareInstance()->hold();
@@ -119,6 +117,5 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     HomePrefetch::start();
     if (!runMyApp(*engine))
         return 4;
-    QTimer::singleShot(kMediaWarmupDelayMs, engine->mainWindow(), [] { warmUpMediaInBackground(); });
     return 0;
 }

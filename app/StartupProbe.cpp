@@ -4,12 +4,17 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 // A page counts as drawn once this many covers are in view and all loaded.
 constexpr int kCoversInView = 3;
 constexpr int kImageReady = 1; // QQuickImageBase::Ready
+// Without covers by then, the page is not coming soon.
+constexpr int kGiveUpMs = 4000;
 
 struct CoverCount
 {
@@ -32,20 +37,22 @@ void countCovers(QQuickItem *item, const QRectF &view, CoverCount &count)
 }
 } // namespace
 
-void StartupProbe::install(QQuickWindow *window)
+void StartupProbe::install(QQuickWindow *window, std::function<void()> shown)
 {
-    if (!benchmarks::enabled() || !window)
+    if (!window)
         return;
     if (qEnvironmentVariable("ZURMA_BENCH_MARKS") == QLatin1String("frames"))
         benchmarks::markEveryFrame(window);
-    new StartupProbe(window);
+    new StartupProbe(window, std::move(shown));
 }
 
-StartupProbe::StartupProbe(QQuickWindow *window)
+StartupProbe::StartupProbe(QQuickWindow *window, std::function<void()> shown)
     : QObject(window)
     , m_window(window)
+    , m_shown(std::move(shown))
 {
     connect(window, &QQuickWindow::afterAnimating, this, &StartupProbe::check);
+    QTimer::singleShot(kGiveUpMs, this, &StartupProbe::finish);
 }
 
 void StartupProbe::check()
@@ -53,8 +60,15 @@ void StartupProbe::check()
     if (!coversShown(m_window->contentItem()))
         return;
     benchmarks::markAtNextSwap(m_window, "first-sections");
-    deleteLater();
+    finish();
+}
+
+void StartupProbe::finish()
+{
     disconnect(m_window, nullptr, this, nullptr);
+    deleteLater();
+    if (auto shown = std::exchange(m_shown, nullptr))
+        shown();
 }
 
 bool StartupProbe::coversShown(QQuickItem *root) const

@@ -2,22 +2,27 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QQuickItem;
 class QQuickWindow;
 
-// For the benchmark driver: marks the first frame in which the first page's
-// sections appear with their covers (every network picture in view loaded).
-// Does nothing unless benchmark marks are on.
+// Watches for the first frame in which the first page's sections appear with
+// their covers (every network picture in view loaded), then runs `shown`
+// once; the benchmark driver gets a mark at that frame. `shown` also runs
+// after a few seconds without such a frame (no service, no covers).
 class StartupProbe : public QObject
 {
     Q_OBJECT
 public:
-    static void install(QQuickWindow *window);
+    static void install(QQuickWindow *window, std::function<void()> shown);
 
 private:
-    explicit StartupProbe(QQuickWindow *window);
+    StartupProbe(QQuickWindow *window, std::function<void()> shown);
     void check();
+    void finish();
     bool coversShown(QQuickItem *root) const;
 
     QQuickWindow *m_window;
+    std::function<void()> m_shown;
 };
