@@ -1,11 +1,13 @@
 #include "home/HomePrefetch.h"
 
 #include "core/Async.h"
-#include "home/HomeClient.h"
 #include "home/HomeTopBarViewModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <optional>
+#include <utility>
 
 namespace {
 // Older replies may no longer match the session: ask again.
@@ -39,14 +41,12 @@ QString firstPageIndex(const QList<HomeBarItem> &channels)
     return tabs->first().blockIndex;
 }
 
+// Empties the slot; its reply is handed out only while fresh.
 template <class T>
 std::optional<T> take(std::optional<T> &slot)
 {
-    std::optional<T> out;
-    if (fresh())
-        out.swap(slot);
-    slot.reset();
-    return out;
+    std::optional<T> out = std::exchange(slot, std::nullopt);
+    return fresh() ? out : std::nullopt;
 }
 } // namespace
 
@@ -70,15 +70,20 @@ void HomePrefetch::start()
     });
 }
 
-std::optional<ServiceFuture<QList<HomeBarItem>>> HomePrefetch::takeChannels()
+ServiceFuture<QList<HomeBarItem>> HomePrefetch::channels(const HomeClient &client)
 {
-    return take(prefetched().channels);
+    if (auto reply = take(prefetched().channels))
+        return *reply;
+    return client.channels();
 }
 
-std::optional<ServiceFuture<std::shared_ptr<const HomeDataModel>>> HomePrefetch::takePage(const QString &blockIndex)
+ServiceFuture<std::shared_ptr<const HomeDataModel>> HomePrefetch::page(const HomeClient &client,
+                                                                      const QString &blockIndex)
 {
-    if (prefetched().pageIndex != blockIndex)
-        return std::nullopt;
-    prefetched().pageIndex.clear();
-    return take(prefetched().page);
+    if (prefetched().pageIndex == blockIndex) {
+        prefetched().pageIndex.clear();
+        if (auto reply = take(prefetched().page))
+            return *reply;
+    }
+    return client.page(blockIndex);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "home/HomeBarItem.h"
+#include "home/HomeClient.h"
 #include "network/ServiceResult.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 struct HomeDataModel;
 
@@ -20,6 +20,8 @@ class HomePrefetch
 public:
     static void start();
 
-    static std::optional<ServiceFuture<QList<HomeBarItem>>> takeChannels();
-    static std::optional<ServiceFuture<std::shared_ptr<const HomeDataModel>>> takePage(const QString &blockIndex);
+    // The prefetched reply when there is one for this view, else `client`'s request.
+    static ServiceFuture<QList<HomeBarItem>> channels(const HomeClient &client);
+    static ServiceFuture<std::shared_ptr<const HomeDataModel>> page(const HomeClient &client,
+                                                                    const QString &blockIndex);
 };

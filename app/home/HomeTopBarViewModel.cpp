@@ -27,8 +27,7 @@ HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
 
 void HomeTopBarViewModel::requestTabs()
 {
-    const auto prefetched = HomePrefetch::takeChannels();
-    async::then(prefetched ? *prefetched : m_client.channels(), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
+    async::then(HomePrefetch::channels(m_client), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
         if (!channels) {
             if (!channels.error().noReply)
                 qCWarning(lcHome).noquote() << "频道列表请求失败：" + channels.error().msgInfo.value_or(QString());

@@ -43,8 +43,7 @@ void HomeViewModel::load()
     if (m_started)
         return;
     m_started = true;
-    const auto prefetched = HomePrefetch::takePage(m_blockIndex);
-    async::then(prefetched ? *prefetched : m_client.page(m_blockIndex), this,
+    async::then(HomePrefetch::page(m_client, m_blockIndex), this,
                 [this](const ServiceResult<std::shared_ptr<const HomeDataModel>> &page) {
                     if (!page) {
                         if (!page.error().noReply)
