@@ -61,7 +61,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     const QFont appFont(QStringLiteral("Noto Sans CJK SC"));
     QGuiApplication::setFont(appFont);
-    warmUpFontInBackground(appFont);
     const bool smoke = smokeRun();
 
     SingleInstance instance(SingleInstance::defaultServerPath());
@@ -70,6 +69,8 @@ int main(int argc, char *argv[])
             return 0; // the running client shows its window instead
         instance.listen();
     }
+    // After the single-instance check: a second start exits at once.
+    const FontWarmup fontWarmup(appFont);
     AppDelegate::install(app);
     VolumeMemory::enable(WindowPlacement::defaultSettingsFile());
 
