@@ -17,6 +17,7 @@ function(zurma_add_module target uri)
     RESOURCE_PREFIX /qt-project.org/imports
     SOURCES ${ARG_SOURCES}
     ${qml_args})
+  zurma_qml_bytecode_only(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/app)
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${ARG_LIBS})
   string(REPLACE "." "_" plugin_class "${uri}")
