@@ -29,6 +29,11 @@ option(ZURMA_UNITY "Compile sources in unity batches" ON)
 if(ZURMA_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+  # A test fixture in an anonymous namespace of an included .cpp is not a
+  # fault; GCC only warns because the batch file is the main file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
 endif()
 
 # Ahead-of-time C++ for QML bindings: on for release and benchmark builds;

@@ -2,13 +2,12 @@
 
 #include "core/Async.h"
 #include "core/Logging.h"
+#include "mine/CoinsReplies.h"
 #include "mine/CoinsReport.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
 
 namespace {
-
-constexpr const char *kHeaderSuffix = "?x-oss-process=image/resize,w_220,h_160,m_mfit/format,webp";
 
 struct Tab
 {
@@ -18,18 +17,10 @@ struct Tab
 
 constexpr Tab kTabs[] = {{"全部记录", ""}, {"只看收入", "income"}, {"只看支出", "expense"}};
 
-template <class T>
-bool failed(const ServiceResult<T> &result, const char *what)
-{
-    if (result)
-        return false;
-    if (!result.error().noReply)
-        qCWarning(lcMine).noquote() << QString::fromUtf8(what) + QStringLiteral("请求失败：")
-                                           + result.error().msgInfo.value_or(QString());
-    return true;
-}
-
 } // namespace
+
+using coinsreply::failed;
+using coinsreply::kHeaderSuffix;
 
 QUROCoinsDetailViewModel::QUROCoinsDetailViewModel(QObject *parent)
     : QObject(parent)

@@ -3,6 +3,7 @@
 #include "core/Async.h"
 #include "core/LoadingOverlay.h"
 #include "core/Logging.h"
+#include "mine/CoinsReplies.h"
 #include "mine/CoinsReport.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/Navigator.h"
@@ -10,19 +11,7 @@
 
 namespace {
 
-constexpr const char *kHeaderSuffix = "?x-oss-process=image/resize,w_220,h_160,m_mfit/format,webp";
 constexpr const char *kTaskImageSuffix = "?x-oss-process=image/resize,w_38,h_38,m_mfit/format,webp";
-
-template <class T>
-bool failed(const ServiceResult<T> &result, const char *what)
-{
-    if (result)
-        return false;
-    if (!result.error().noReply)
-        qCWarning(lcMine).noquote() << QString::fromUtf8(what) + QStringLiteral("请求失败：")
-                                           + result.error().msgInfo.value_or(QString());
-    return true;
-}
 
 QUROZurmaCoinsLayoutButtonItem buttonOf(const std::shared_ptr<const CardList> &card)
 {
@@ -35,6 +24,9 @@ void jump(const QString &target)
 }
 
 } // namespace
+
+using coinsreply::failed;
+using coinsreply::kHeaderSuffix;
 
 QUROZurmaCoinsTaskCenterViewModel::QUROZurmaCoinsTaskCenterViewModel(QObject *parent)
     : QObject(parent)

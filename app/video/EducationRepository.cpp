@@ -3,13 +3,6 @@
 #include "network/QURODioNetWorkRequest.h"
 #include "network/ResultWrapper.h"
 
-namespace {
-std::string text(const std::optional<QString> &value)
-{
-    return value.value_or(QString()).toStdString();
-}
-} // namespace
-
 Json EducationRepository::detailParams(const QString &id)
 {
     const char *key = id.toLower().startsWith(QLatin1String("kn")) ? "knowledgeId" : "resId";
@@ -71,11 +64,11 @@ VideoFuture<ItemRecommendList> EducationRepository::loadRecommend() const
 
 QFuture<bool> EducationRepository::toggleCollection(const EduVideoInfo &info, bool enable, const QString &userId) const
 {
-    Json params{{"associatedId", text(info.knowledgeId)},
+    Json params{{"associatedId", textOf(info.knowledgeId)},
                 {"userId", userId.toStdString()},
-                {"title", text(info.title)},
-                {"resUrl", text(info.coverUrl)},
-                {"descript", text(info.knowledgeDetail)},
+                {"title", textOf(info.title)},
+                {"resUrl", textOf(info.coverUrl)},
+                {"descript", textOf(info.knowledgeDetail)},
                 {"colType", "1"},
                 {"enable", enable ? 1 : 0}};
     return collectOption(params);

@@ -4,11 +4,6 @@
 
 namespace {
 
-std::string text(const std::optional<QString> &value)
-{
-    return value.value_or(QString()).toStdString();
-}
-
 Json textOrNull(const std::optional<QString> &value)
 {
     return value ? Json(value->toStdString()) : Json();
@@ -72,11 +67,11 @@ VideoFuture<ItemRecommendList> NormalRepository::loadHistoryShows(const VideoInf
 
 QFuture<bool> NormalRepository::toggleCollection(const VideoInfo &info, bool enable, const QString &userId) const
 {
-    Json params{{"associatedId", text(info.id)},
+    Json params{{"associatedId", textOf(info.id)},
                 {"userId", userId.toStdString()},
-                {"title", text(info.title)},
-                {"resUrl", text(info.alyUrl)},
-                {"descript", text(info.descript)},
+                {"title", textOf(info.title)},
+                {"resUrl", textOf(info.alyUrl)},
+                {"descript", textOf(info.descript)},
                 {"colType", "4"},
                 {"enable", enable ? 1 : 0}};
     return collectOption(params);

@@ -26,6 +26,11 @@ NetworkException Repository::parseFailure(const QString &reason)
     return failure;
 }
 
+std::string Repository::textOf(const std::optional<QString> &value)
+{
+    return value.value_or(QString()).toStdString();
+}
+
 VideoFuture<Json> Repository::postBody(const QString &path, const Json &params, bool overlay)
 {
     return videoresult::map(QURODioNetWorkRequest::POST_RequestForResponse(path, params, {}, overlay),

@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 // Requests common to programmes and lessons. Stateless: one request per
 // method, results as values.
 class Repository
@@ -33,6 +36,7 @@ public:
     static VideoResult<QList<QUROClarityItem>> clarityItemsFrom(const Json &answer);
 
     // Shared request helpers.
+    static std::string textOf(const std::optional<QString> &value);
     static VideoFuture<Json> postBody(const QString &path, const Json &params, bool overlay = false);
     static VideoFuture<Json> postRaw(const QString &path, const Json &params, bool overlay = false);
     // "/urm/collectOption": true only when the service confirmed the change.

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/FileMode.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-int fileMode(const QString &path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
 
 const QString kKey = QStringLiteral("userinfo-token");
 

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "support/FileMode.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -22,12 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-int fileMode(const QString &path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
 
 using Reply = ScriptedHttpServer::Reply;
 const std::string kMesPath = "/mes/queryMesUserInfo";

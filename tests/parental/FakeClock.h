@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+constexpr qint64 kSecond = 1000;
+constexpr qint64 kMinute = 60 * kSecond;
+
 // A clock the test moves: wall time and monotonic time separately.
 class FakeClock : public Clock
 {

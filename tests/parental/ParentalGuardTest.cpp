@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr qint64 kMinute = 60 * 1000;
 const QString kPin = QStringLiteral("2468");
 
 struct GuardFixture : ::testing::Test

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr qint64 kSecond = 1000;
-constexpr qint64 kMinute = 60 * kSecond;
 
 struct CounterFixture : ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "MallEndpoints.h"
+#include "HtmlText.h"
 
 #include "ServiceError.h"
 
@@ -8,22 +9,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string escapeHtml(const std::string &text)
-{
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
 
 std::string price(const Json &value)
 {
