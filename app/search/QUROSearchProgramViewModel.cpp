@@ -6,7 +6,7 @@
 
 namespace {
 
-int rowsFor(int count)
+int anthologyRowsFor(int count)
 {
     return (count + QUROSearchProgramViewModel::kCellsPerRow - 1) / QUROSearchProgramViewModel::kCellsPerRow;
 }
@@ -55,7 +55,7 @@ void QUROSearchProgramViewModel::setLayout(int count, bool expand)
 {
     m_showAnthologyCount = count;
     m_showExpand = expand;
-    m_anthologyHeight = rowsFor(count) * kRowHeight;
+    m_anthologyHeight = anthologyRowsFor(count) * kRowHeight;
     m_anthology.reset(group() ? group()->videos : QList<SearchProgramVideo>(), count, expand);
     emit layoutChanged();
 }

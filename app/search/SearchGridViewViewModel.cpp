@@ -8,7 +8,7 @@
 
 namespace {
 
-int rowsFor(qsizetype count)
+int gridRowsFor(qsizetype count)
 {
     return int((count + SearchGridViewViewModel::kColumns - 1) / SearchGridViewViewModel::kColumns);
 }
@@ -40,7 +40,7 @@ void SearchGridViewViewModel::setRelation(const QList<std::shared_ptr<const Sear
     for (const auto &video : videos)
         items.append(cell(video->itemId, video->title, video->descript, video->alyUrl, video->skipType));
     m_relation.reset(std::move(items));
-    const int height = rowsFor(videos.size()) * kRowHeight + kRelationPadding;
+    const int height = gridRowsFor(videos.size()) * kRowHeight + kRelationPadding;
     if (height != m_relationHeight) {
         m_relationHeight = height;
         emit relationHeightChanged();
@@ -62,7 +62,7 @@ void SearchGridViewViewModel::loadLikes()
         for (const auto &video : result.value())
             items.append(cell(video->itemId, video->title, video->descript, video->alyUrl, video->skipType));
         m_like.reset(std::move(items));
-        m_likeHeight = rowsFor(m_like.count()) * kRowHeight;
+        m_likeHeight = gridRowsFor(m_like.count()) * kRowHeight;
         emit likeHeightChanged();
     });
 }

@@ -29,7 +29,7 @@ public:
     }
 };
 
-std::shared_ptr<const Child> section(const char *title, int items)
+std::shared_ptr<const Child> pageSection(const char *title, int items)
 {
     Json blockItems = Json::array();
     for (int i = 0; i < items; ++i)
@@ -98,7 +98,7 @@ TEST(SectionPage, EmptyPageSaysSo)
 TEST(SectionPage, SectionsThenTheEndBlock)
 {
     PageViewModel vm;
-    vm.sections = {section("第一组", 7), section("第二组", 2)};
+    vm.sections = {pageSection("第一组", 7), pageSection("第二组", 2)};
     LoadedPage page(&vm);
     ASSERT_TRUE(page.root);
     WAIT_EQ(visibleNamed(page.root.get(), "QUROGlobalSectionTemplateProgramme").size(), 2);

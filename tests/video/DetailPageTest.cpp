@@ -28,7 +28,7 @@ namespace {
 
 const QUrl kPage(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Video/VideoDetailPage.qml"));
 
-void scriptProgramme(VideoService &service, bool collected, const std::string &verdict = "SYS00000")
+void scriptDetailProgramme(VideoService &service, bool collected, const std::string &verdict = "SYS00000")
 {
     Json episodes = Json::array();
     for (int i = 1; i <= 12; ++i)
@@ -203,7 +203,7 @@ protected:
 TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
 {
     signInAs(QStringLiteral("tok"), false);
-    scriptProgramme(service, true);
+    scriptDetailProgramme(service, true);
     ASSERT_TRUE(load({{"itemId", ""}, {"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes()->count() == 12; }));
     EXPECT_FALSE(vm()->isEducation());
@@ -240,7 +240,7 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
 
 TEST_F(DetailPageTest, CopyrightRefusalShowsTheRegionPicture)
 {
-    scriptProgramme(service, false, "VALID00011");
+    scriptDetailProgramme(service, false, "VALID00011");
     ASSERT_TRUE(load({{"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && !vm()->playAllowed(); }));
     EXPECT_TRUE(find("regionLimit")->isVisible());
@@ -254,7 +254,7 @@ TEST_F(DetailPageTest, LessonRecommendationOfAProgrammeSwitchesTheProxy)
     service.ok("/mkt/queryVideoDetail/v1", Json{{"resItem", {{"id", "lv1"}}}});
     service.ok("/common/queryKnowledgeResItems", Json{{"resItems", Json::array()}});
     service.ok("/common/queryKnowledgeRecommend", Json::array({Json{{"itemId", "p9"}, {"type", 0}, {"title", "节目"}}}));
-    scriptProgramme(service, false);
+    scriptDetailProgramme(service, false);
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->rightItems()->count() == 3; }));
     EXPECT_TRUE(vm()->isEducation());
@@ -315,7 +315,7 @@ TEST_F(DetailPageTest, BackArrowIsThereInEveryState)
     QURORoutes::instance().registerRoutesWithMap({{QStringLiteral("tv/tvPlayer"), {kPage}}});
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        scriptProgramme(service, false, row.state == State::RegionLimited ? "VALID00011" : "SYS00000");
+        scriptDetailProgramme(service, false, row.state == State::RegionLimited ? "VALID00011" : "SYS00000");
         if (row.state == State::Loading)
             service.ok("/common/queryResItemDetail/v2", Json{{"id", "id12"}}, 3000);
         if (row.state == State::DetailFailed)
@@ -374,7 +374,7 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
     QUROVantrelMessageCenter::shareInstance()->registerMessage(
         QString::fromLatin1(messages::kDesktopNotFound),
         [&](const QVariantMap &body) { sent << body.value(QStringLiteral("url")).toString(); });
-    scriptProgramme(service, false);
+    scriptDetailProgramme(service, false);
     ASSERT_TRUE(load({{"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo(); }));
 
@@ -394,7 +394,7 @@ TEST_F(DetailPageTest, PlaybackKeepsTheClarityPanelAndPacesThePosition)
     const QString clip = TestClips::instance().longClip();
     ASSERT_FALSE(clip.isEmpty());
     signInAs(QStringLiteral("tok"), true);
-    scriptProgramme(service, false);
+    scriptDetailProgramme(service, false);
     service.raw("/layout/api/v1/video/id12/play", Json{{"playUrl", clip.toStdString()}});
     service.raw("/aly/getPlayAddressList",
                 Json{{"body", {{"playInfo", {clarity("LD", clip.toStdString()), clarity("SD", clip.toStdString())}}}}});
@@ -440,7 +440,7 @@ TEST_F(DetailPageTest, PlayerBoxIs16By9)
         {"full screen", {1280, 800}, true, "playerBox", 1280},
         {"portrait", {700, 1200}, false, "portraitPlayerBox", 700},
     };
-    scriptProgramme(service, false);
+    scriptDetailProgramme(service, false);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(load({{"videoId", "id12"}}, row.size));
@@ -478,7 +478,7 @@ TEST_F(DetailPageTest, EveryTextIsReadableOnItsBackground)
         SCOPED_TRACE(row.name);
         if (row.shown == Shown::Programme) {
             signInAs(QString(), false);
-            scriptProgramme(service, true);
+            scriptDetailProgramme(service, true);
             scriptLists(service);
             ASSERT_TRUE(load({{"videoId", "id12"}}, row.size));
             ASSERT_TRUE(waitFor([&] { return vm()->episodes()->count() == 12 && vm()->surroundingVideos()->count() == 12
