@@ -6,6 +6,7 @@
 #include "core/QmlType.h"
 #include "home/HomePrefetch.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "shell/DesktopSessionLink.h"
 #include "shell/QUROMainRoutes.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
@@ -113,6 +114,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     QUROMainRoutes::instancePluginRoutes();
     // 5. session: restores the stored token and refreshes when present
     QUROUserInfoViewModel::shareInstance();
+    // ... kept in step with the host's player window over the desktop channel
+    DesktopSessionLink::instance()->attach(engine->appMessenger());
     // 6. the home window's first requests, then MyApp
     HomePrefetch::start();
     if (!runMyApp(*engine))

@@ -3,6 +3,7 @@
 #include "ChannelArguments.h"
 #include "HostLogging.h"
 #include "MethodChannel.h"
+#include "QUROUserInfoManager.h"
 #include "VideoPlayController.h"
 
 #include <QDesktopServices>
@@ -62,7 +63,9 @@ bool QUROVantrelMethodChannel::openUrl(const QUrl &url) const
 void QUROVantrelMethodChannel::sendUpdateToken() const
 {
     if (m_channel)
-        m_channel->invokeMethod("updateToken", EncodableValue(EncodableMap{}));
+        m_channel->invokeMethod("updateToken",
+                                EncodableValue(EncodableMap{{EncodableValue("token"),
+                                                             EncodableValue(QUROUserInfoManager::instance()->token().toStdString())}}));
 }
 
 void QUROVantrelMethodChannel::handle(const MethodCall &call, std::unique_ptr<MethodResult> result)
@@ -74,6 +77,11 @@ void QUROVantrelMethodChannel::handle(const MethodCall &call, std::unique_ptr<Me
     }
     if (call.method == "openH5") {
         openH5(call);
+        result->success();
+        return;
+    }
+    if (call.method == "updateUserState") {
+        updateUserState(call);
         result->success();
         return;
     }
@@ -116,4 +124,18 @@ void QUROVantrelMethodChannel::openNewWindow(const MethodCall &call)
     if (!call.arguments.getIf<EncodableMap>() || !m_playerWindow)
         return;
     m_playerWindow->configure(channelarguments::toVariant(call.arguments).toMap());
+}
+
+void QUROVantrelMethodChannel::updateUserState(const MethodCall &call)
+{
+    QUROUserInfoManager *user = QUROUserInfoManager::instance();
+    if (const EncodableValue *token = entry(call.arguments, "token"); token && token->getIf<std::string>())
+        user->setToken(QString::fromStdString(*token->getIf<std::string>()));
+    const EncodableValue *vip = entry(call.arguments, "isVip");
+    if (!vip || !vip->getIf<bool>())
+        return;
+    const bool wasVip = user->isVip();
+    user->setIsVip(*vip->getIf<bool>());
+    if (m_playerWindow && wasVip != user->isVip())
+        m_playerWindow->userStateChanged(user->isVip());
 }

@@ -14,8 +14,9 @@ struct MethodCall;
 
 // The host's desktop channel "zurmatv.desktop.channel": "openNewWindow"
 // configures and shows the native player window, "openH5" opens a web page
-// in the default browser. Created on first use; serves once attached to the
-// engine's messenger.
+// in the default browser, "updateUserState" brings the application's token
+// and VIP state to the player window. Created on first use; serves once
+// attached to the engine's messenger.
 class QUROVantrelMethodChannel
 {
 public:
@@ -34,7 +35,8 @@ public:
     void setUrlOpener(UrlOpener opener);
     // Hands a URL to the browser; true when the system took it.
     bool openUrl(const QUrl &url) const;
-    // Tells the application that the user's state changed ("updateToken").
+    // Tells the application that the user's state changed ("updateToken"
+    // with the token the player window holds).
     void sendUpdateToken() const;
 
     void handle(const MethodCall &call, std::unique_ptr<MethodResult> result);
@@ -48,6 +50,7 @@ private:
     ~QUROVantrelMethodChannel();
     void openH5(const MethodCall &call);
     void openNewWindow(const MethodCall &call);
+    void updateUserState(const MethodCall &call);
 
     std::unique_ptr<MethodChannel> m_channel;
     UrlOpener m_opener;

@@ -149,12 +149,6 @@ void QUROMineIpadViewModel::excuteInit()
 
 void QUROMineIpadViewModel::updateFetchUserInfos()
 {
-    // A fresh sign-in brings no member record: ask for it once per user.
-    const QString token = session().token();
-    if (!token.isEmpty() && !session().mesUserInfo() && m_memberAskedFor != token) {
-        m_memberAskedFor = token;
-        session().queryMesUserInfo();
-    }
     bindUserInfoDatas(session());
     fetchWatchHistory();
 }

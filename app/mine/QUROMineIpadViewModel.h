@@ -79,5 +79,4 @@ private:
     QUROSubmoduleFunctionViewModel m_orders;
     QUROSubmoduleFunctionViewModel m_services{5, QStringLiteral("我的服务")};
     QPointer<QUROGlobalSectionTemplateProgrammeViewModel> m_history;
-    QString m_memberAskedFor;
 };

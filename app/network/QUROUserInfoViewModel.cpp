@@ -70,10 +70,10 @@ void QUROUserInfoViewModel::queryMesUserInfo()
             return;
         }
         applyMesUserInfo(info.value());
+        // Told now, so a VIP record that fails does not hide the membership.
+        emit sessionChanged();
         if (m_isVip)
             queryMesVipInfo();
-        else
-            emit sessionChanged();
     });
 }
 
@@ -130,7 +130,28 @@ void QUROUserInfoViewModel::bindUserInfoModel(std::shared_ptr<const QUROUserInfo
     m_userIcon = m_loginInfo->userIcon;
     m_token = m_loginInfo->token;
     qCInfo(lcSession).noquote() << "登录成功！";
+    storeToken();
+    // Signed in means recognised: the VIP state must not wait for a screen
+    // that happens to ask for it.
+    emit sessionChanged();
+    queryMesUserInfo();
+}
 
+void QUROUserInfoViewModel::updateToken(const QString &token)
+{
+    if (!token.isEmpty() && token != m_token) {
+        resetFields();
+        m_token = token;
+        qCInfo(lcSession).noquote() << "token updated by the host";
+        storeToken();
+        emit sessionChanged();
+    }
+    if (!m_token.isEmpty())
+        queryMesUserInfo();
+}
+
+void QUROUserInfoViewModel::storeToken()
+{
     async::then(m_store->write(QString::fromLatin1(kTokenKey), m_token), this, [](const CredentialReply &reply) {
         if (!reply.ok)
             qCWarning(lcSession) << "token could not be stored";

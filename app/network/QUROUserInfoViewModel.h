@@ -64,10 +64,17 @@ public:
     Q_INVOKABLE void queryMesUserInfo();
     Q_INVOKABLE void queryMesVipInfo();
 
-    // Takes a login result (the "body" of a successful login) and stores the
-    // token. Does not notify. False when the record cannot be read.
+    // Takes a login result (the "body" of a successful login), stores the
+    // token, notifies and fetches the member and VIP records. False when the
+    // record cannot be read.
     bool bindUserInfoModel(const nlohmann::ordered_json &json);
     void bindUserInfoModel(std::shared_ptr<const QUROUserInfoModel> login);
+
+    // The host says the user's state changed (a purchase in its player
+    // window). A token other than the session's starts that user's session
+    // (stored like a sign-in); an empty one keeps the current session. The
+    // records are fetched again either way, when signed in.
+    void updateToken(const QString &token);
 
     // Signs out: resets the fields, removes the stored token, notifies, then
     // calls `done`.
@@ -89,6 +96,7 @@ private:
     using VipResult = ServiceResult<std::shared_ptr<const QuroQueryVipInfoModel>>;
 
     void restoreToken();
+    void storeToken();
     void applyMesUserInfo(std::shared_ptr<const QuroQueryMesUserInfoModel> info);
     void resetFields();
     // Starts a new session: answers to requests of the old one are dropped.

@@ -19,7 +19,7 @@ QUROVideoPlayControllerItem::QUROVideoPlayControllerItem(QObject *parent)
     m_wasFullScreen = window->isFullScreen();
     connect(window, &WindowControl::windowStateChanged, this, &QUROVideoPlayControllerItem::onWindowStateChanged);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this,
-            &QUROVideoPlayControllerItem::updatePreviewTerms);
+            &QUROVideoPlayControllerItem::onSessionChanged);
     m_positionTimer.setSingleShot(true);
     m_positionTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_positionTimer, &QTimer::timeout, this, &QUROVideoPlayControllerItem::notifyPosition);
@@ -129,6 +129,16 @@ void QUROVideoPlayControllerItem::updatePreviewTerms()
     if (hint != m_isShowVipBuyHintText) {
         m_isShowVipBuyHintText = hint;
         emit vipBuyHintChanged();
+    }
+}
+
+void QUROVideoPlayControllerItem::onSessionChanged()
+{
+    updatePreviewTerms();
+    if (m_isPreviewOver && !previewForbids(m_positionMs)) {
+        setPreviewOver(false);
+        if (m_player)
+            m_player->play();
     }
 }
 

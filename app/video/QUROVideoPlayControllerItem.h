@@ -123,6 +123,8 @@ private:
     void setShowClarityPanel(bool show);
     // Recomputes the preview terms after the video or the session changed.
     void updatePreviewTerms();
+    // A new VIP state lifts a preview stop at once.
+    void onSessionChanged();
     void onDuration(double durationMs);
     void onCompleted(bool completed);
     void onWindowStateChanged();

@@ -81,6 +81,8 @@ public:
     void reset();
     // The VIP state may have changed: re-evaluates the hint and resumes.
     void vipStateChanged();
+    // Re-evaluates the VIP hint only.
+    void updateVipHint();
     // One observer tick (also for tests).
     void observe();
 
@@ -109,7 +111,6 @@ private:
     void setLoadingCoverVisible(bool visible);
     void setProgress(double progress);
     void setTimeText(const QString &text);
-    void updateVipHint();
     QString currentVideoType() const;
 
     MpvPlayer *m_player;

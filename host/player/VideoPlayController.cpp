@@ -67,6 +67,16 @@ void VideoPlayController::configure(const QVariantMap &arguments)
     m_window->requestActivate();
 }
 
+void VideoPlayController::userStateChanged(bool vipGained)
+{
+    if (!m_playerState)
+        return;
+    if (vipGained && m_window && m_window->isVisible())
+        m_playerState->vipStateChanged();
+    else
+        m_playerState->updateVipHint();
+}
+
 bool VideoPlayController::ensureWindow()
 {
     if (m_window)

@@ -46,6 +46,9 @@ public:
     // names and shows the window.
     void configure(const QVariantMap &arguments);
     const QVariantMap &datas() const { return m_datas; }
+    // The application's user changed state: the VIP hint follows; a VIP
+    // gained while the window shows lifts a preview stop.
+    void userStateChanged(bool vipGained);
 
     QQuickWindow *window() const { return m_window; }
     QURODDesktopPlayerViewItem *playViewItem() const { return m_playViewItem; }

@@ -2,7 +2,9 @@
 #include "support/WaitFor.h"
 
 #include "ChannelArguments.h"
+#include "BinaryMessenger.h"
 #include "Engine.h"
+#include "MethodChannel.h"
 #include "MethodCall.h"
 #include "MethodResult.h"
 #include "PlayerViewState.h"
@@ -166,6 +168,71 @@ TEST(NativePlayerChannel, MethodCasesAndTheOneWindow)
     channel->attach(engine.hostMessenger());
     channel->setUrlOpener({});
     window->close();
+}
+
+// The application keeps the open window in step ("updateUserState"): a VIP
+// gained hides the hint at once, without reopening; arguments of the wrong
+// type change nothing. "updateToken" tells the application which token the
+// window holds.
+TEST(NativePlayerChannel, UserStateFromTheApplicationReachesTheOpenWindow)
+{
+    QQuickWindow main;
+    Engine engine(&main);
+    VideoPlayController controller(3);
+    ScriptedService service;
+    service.answer = programmeAnswer;
+    controller.playViewItem()->setRequester(service.requester());
+    auto *channel = QUROVantrelMethodChannel::instance();
+    channel->attach(engine.hostMessenger(), &controller);
+    auto call = [&](const char *method, const EncodableValue &arguments) {
+        EncodableBytes answer{0xff};
+        channel->handle({method, arguments}, std::make_unique<MethodResult>([&](const EncodableBytes &bytes) { answer = bytes; }));
+        return answer;
+    };
+    auto *user = QUROUserInfoManager::instance();
+
+    call("openNewWindow", map({{"token", "t-1"}, {"isVip", false}, {"resId", "p-1-e02"}}));
+    ASSERT_TRUE(waitFor([&] { return controller.playerState() && controller.playerState()->vipHintVisible(); }));
+
+    struct Row
+    {
+        const char *name;
+        EncodableValue arguments;
+        QString token;
+        bool vip;
+    };
+    const Row rows[] = {
+        {"wrong types", map({{"token", EncodableValue(7)}, {"isVip", "yes"}}), "t-1", false},
+        {"not a map", EncodableValue(EncodableList{EncodableValue(true)}), "t-1", false},
+        {"VIP gained", map({{"token", "t-2"}, {"isVip", true}}), "t-2", true},
+        {"signed out", map({{"token", ""}, {"isVip", false}}), "", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(call("updateUserState", row.arguments).front(), 0);
+        EXPECT_EQ(user->token(), row.token);
+        EXPECT_EQ(user->isVip(), row.vip);
+        EXPECT_EQ(controller.playerState()->vipHintVisible(), !row.vip);
+    }
+
+    // "updateToken" carries the window's token to the application's end.
+    std::vector<MethodCall> toApp;
+    MethodChannel appEnd(engine.appMessenger(), QUROVantrelMethodChannel::kChannelName);
+    appEnd.setMethodCallHandler([&](const MethodCall &c, std::unique_ptr<MethodResult> result) {
+        toApp.push_back(c);
+        result->success();
+    });
+    user->setToken("t-3");
+    channel->sendUpdateToken();
+    ASSERT_TRUE(waitFor([&] { return !toApp.empty(); }));
+    EXPECT_EQ(toApp[0].method, "updateToken");
+    EXPECT_EQ(toApp[0].arguments, map({{"token", "t-3"}}));
+
+    appEnd.setMethodCallHandler({});
+    channel->attach(engine.hostMessenger());
+    controller.window()->close();
+    user->setToken({});
+    user->setIsVip(false);
 }
 
 TEST(NativePlayerGate, VipEpisodesPauseOnlyUsersWithoutVipPastTheLimit)

@@ -28,6 +28,23 @@ struct SignInService
         file.open(QIODevice::ReadOnly);
         return file.readAll().toStdString();
     }
+    // The member record of a VIP member and the VIP record.
+    static std::string fixture(const char *name)
+    {
+        QFile file(QStringLiteral(NETWORK_FIXTURES "/") + QLatin1String(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll().toStdString();
+    }
+    void replyAsVipMember()
+    {
+        std::string member = fixture("mes_user_info.json");
+        const std::string nonMember = "\"isVip\": 0";
+        const auto at = member.find(nonMember);
+        if (at != std::string::npos)
+            member.replace(at, nonMember.size(), "\"isVip\": 1");
+        reply("/mes/queryMesUserInfo", member);
+        reply("/mes/queryMesVipInfo", fixture("vip_info.json"));
+    }
     static std::string envelope(const std::string &code, const std::string &body, const std::string &info = "")
     {
         return R"({"msgCd":")" + code + R"(","msgInfo":")" + info + R"(","body":)" + body + "}";

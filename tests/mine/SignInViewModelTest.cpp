@@ -9,6 +9,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 using namespace std::chrono_literals;
@@ -171,4 +174,51 @@ TEST(ScanLogin, LateAnswerAboutAReplacedCodeIsIgnored)
     runEventsFor(400);
     EXPECT_FALSE(vm.expired());
     vm.cancelTimer();
+}
+
+// Signed in means recognised: whichever page signs in, the session asks for
+// the member and VIP records with the new token at once, without waiting for
+// the personal centre.
+TEST(SignInPaths, EverySignInFetchesTheMemberAndVipRecords)
+{
+    struct Row
+    {
+        const char *name;
+        const char *path;
+        std::function<void(std::vector<std::unique_ptr<QObject>> &)> signIn;
+    };
+    const Row rows[] = {
+        {"QR code", "/urm/scanResult",
+         [](auto &keep) { keep.push_back(std::make_unique<QUROScanCodeLoginViewModel>(nullptr, 3ms)); }},
+        {"SMS code", "/urm/mobileVerificationCodeLogin",
+         [](auto &keep) {
+             auto vm = std::make_unique<QUROPhoneNumberLoginViewModel>();
+             vm->excuteLogin("13812345678", "1234");
+             keep.push_back(std::move(vm));
+         }},
+        {"password", "/urm/login",
+         [](auto &keep) {
+             auto vm = std::make_unique<QUROAccountPwdLoginViewModel>();
+             vm->excuteLogin("doudou", "zurma123");
+             keep.push_back(std::move(vm));
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SignInService service;
+        runEventsFor(50);
+        service.replyAsVipMember();
+        service.reply("/urm/createScanCode", SignInService::envelope("00000", R"("SC-V")"));
+        service.reply(row.path, SignInService::envelope("00000", SignInService::loginBody()));
+        auto *session = QUROUserInfoViewModel::shareInstance();
+        ASSERT_FALSE(session->isVip());
+
+        std::vector<std::unique_ptr<QObject>> keep;
+        row.signIn(keep);
+        ASSERT_TRUE(waitFor([&] { return session->isVip() && !session->vipExpireText().isEmpty(); }, 5000));
+        const auto member = service.server.requestsTo("/mes/queryMesUserInfo");
+        ASSERT_EQ(member.size(), 1u);
+        EXPECT_EQ(member[0].header("token"), "tk-LOGIN-9f8e7d6c5b4a");
+        EXPECT_EQ(service.server.requestsTo("/mes/queryMesVipInfo").size(), 1u);
+    }
 }

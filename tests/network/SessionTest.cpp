@@ -171,6 +171,12 @@ TEST_F(SessionTest, UnreadableVipRecordKeepsTheMemberState)
     EXPECT_NE(session->mesUserInfo(), nullptr);
     EXPECT_EQ(session->vipInfo(), nullptr);
     EXPECT_TRUE(session->vipExpireText().isEmpty());
+
+    QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
+    session->queryMesUserInfo();
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo(kVipPath).size() == 2u; }, 5000));
+    runEventsFor(100);
+    EXPECT_EQ(changed.count(), 1) << "the membership is told even when the VIP record fails";
 }
 
 TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
@@ -180,20 +186,21 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
     const QString loginToken = toQString(login.at("token"));
 
     start();
-    QSignalSpy quiet(session.data(), &QUROUserInfoViewModel::sessionChanged);
+    QSignalSpy changedAtSignIn(session.data(), &QUROUserInfoViewModel::sessionChanged);
     ASSERT_TRUE(session->bindUserInfoModel(login));
     EXPECT_EQ(session->token(), loginToken);
     EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
     ASSERT_NE(session->loginInfo(), nullptr);
     EXPECT_EQ(session->loginInfo()->accessKeySecret, QStringLiteral("AKSECRET-2"));
-    runEventsFor(100);
-    EXPECT_EQ(quiet.count(), 0) << "a login result does not notify";
-    EXPECT_TRUE(server.requests().empty()) << "a login result does not refresh";
+    EXPECT_EQ(changedAtSignIn.count(), 1) << "a login result notifies at once";
+    ASSERT_TRUE(waitFor([&] { return session->mesUserInfo() != nullptr; }, 5000));
+    ASSERT_EQ(server.requestsTo(kMesPath).size(), 1u) << "and asks for the member record";
+    EXPECT_EQ(server.requestsTo(kMesPath)[0].header("token"), loginToken.toStdString());
     EXPECT_EQ(fileMode(storePath()), 0600);
 
     start(); // restart: a new session over a new store instance
     EXPECT_EQ(session->token(), loginToken);
-    ASSERT_EQ(server.requestsTo(kMesPath).size(), 1u);
+    ASSERT_EQ(server.requestsTo(kMesPath).size(), 2u);
 
     session->applyHostUpdate(loginToken, QStringLiteral("豆豆"), QStringLiteral("u1001"), std::nullopt, false);
     bool done = false;
@@ -268,6 +275,8 @@ TEST_F(SessionTest, AnswerForAnEndedSessionIsDropped)
         session->excuteExitAndUpdate([&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }, 5000));
         if (row.signInAgain) {
+            // The new user's own refresh finds nothing, so only the old answer could change the state.
+            server.setReply(kMesPath, Reply{200, R"({"msgCd":"00000"})"});
             ASSERT_TRUE(session->bindUserInfoModel(login));
         }
 
@@ -284,6 +293,82 @@ TEST_F(SessionTest, AnswerForAnEndedSessionIsDropped)
                   row.signInAgain ? QStringLiteral("http://img.local/doudou.png") : Config::instance().defaultAvatarUrl);
         EXPECT_EQ(session->token(), row.signInAgain ? toQString(login.at("token")) : QString());
         EXPECT_EQ(server.requestsTo(kVipPath).size(), vipBefore + (row.slowPath == kVipPath ? 1 : 0));
+    }
+}
+
+// A sign-in whose member record fails or cannot be read stays a usable
+// sign-in: the login's name and avatar, the token kept and sent.
+TEST_F(SessionTest, SignInWithAFailedMemberRecordStaysSignedIn)
+{
+    const std::pair<const char *, Reply> cases[] = {
+        {"server error", Reply{500, "{}"}},
+        {"not JSON", Reply{200, "<html>"}},
+        {"wrong type", Reply{200, R"({"msgCd":"00000","body":{"isVip":"yes"}})"}},
+    };
+    const Json login = fixture("login.json");
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        server.setReply(kMesPath, reply);
+        start();
+        const size_t before = server.requestsTo(kMesPath).size();
+        ASSERT_TRUE(session->bindUserInfoModel(login));
+        ASSERT_TRUE(waitFor([&] { return server.requestsTo(kMesPath).size() == before + 1; }, 5000));
+        runEventsFor(200);
+        EXPECT_EQ(session->token(), toQString(login.at("token")));
+        EXPECT_EQ(session->babyName(), QStringLiteral("豆豆"));
+        EXPECT_EQ(session->mesUserInfo(), nullptr);
+        EXPECT_FALSE(session->isVip());
+        EXPECT_EQ(storedToken(), toQString(login.at("token")));
+        session->queryMesUserInfo(); // still signed in: a later refresh goes out with the token
+        ASSERT_TRUE(waitFor([&] { return server.requestsTo(kMesPath).size() == before + 2; }, 5000));
+        EXPECT_EQ(server.requestsTo(kMesPath).back().header("token"), login.at("token").get<std::string>());
+    }
+}
+
+// The host's "updateToken": a new token is a sign-in of that user (stored,
+// records fetched with it); none, or the same one, refreshes the records of
+// the current user; signed out and without a token nothing is asked.
+TEST_F(SessionTest, HostTokenUpdateRefreshesTheRecords)
+{
+    struct Row
+    {
+        const char *name;
+        bool signedIn;
+        QString hostToken;
+        QString expectedToken; // empty: no request
+    };
+    const QString hostToken = QStringLiteral("tk-HOST-77aa");
+    const Row rows[] = {
+        {"no token, signed in", true, QString(), kStoredToken},
+        {"the same token", true, kStoredToken, kStoredToken},
+        {"another user's token", true, hostToken, hostToken},
+        {"a token while signed out", false, hostToken, hostToken},
+        {"no token, signed out", false, QString(), QString()},
+    };
+    server.setReply(kMesPath, Reply{200, memberEnvelope(1).dump()});
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.signedIn)
+            storeToken(kStoredToken);
+        else
+            ASSERT_TRUE(waitForResult(newStore()->remove(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey))));
+        start();
+        const size_t before = server.requestsTo(kMesPath).size();
+        QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
+        session->updateToken(row.hostToken);
+        if (row.expectedToken.isEmpty()) {
+            runEventsFor(200);
+            EXPECT_EQ(server.requestsTo(kMesPath).size(), before);
+            EXPECT_TRUE(session->token().isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(waitFor([&] { return server.requestsTo(kMesPath).size() == before + 1; }, 5000));
+        EXPECT_EQ(server.requestsTo(kMesPath).back().header("token"), row.expectedToken.toStdString());
+        ASSERT_TRUE(waitFor([&] { return !session->vipExpireText().isEmpty(); }, 5000));
+        EXPECT_TRUE(session->isVip());
+        EXPECT_GE(changed.count(), 1);
+        EXPECT_EQ(session->token(), row.expectedToken);
+        EXPECT_EQ(storedToken(), row.expectedToken);
     }
 }
 

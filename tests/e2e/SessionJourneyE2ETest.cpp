@@ -1,0 +1,174 @@
+#include "support/ClientWindow.h"
+#include "support/LocalServiceProcess.h"
+
+#include "PlayerViewState.h"
+#include "QURODesktopNetWorking.h"
+#include "QUROUserInfoManager.h"
+#include "QUROVantrelMethodChannel.h"
+#include "VideoPlayController.h"
+#include "media/MpvPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The visible item showing exactly `text` (a card title).
+QQuickItem *visibleText(QQuickItem *root, const QString &text)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = visibleText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shownIn(const ClientWindow &ui, const QString &name)
+{
+    return !ui.visible(name).isEmpty();
+}
+
+// Opens the VIP programme 小龙快跑 (a three-second preview) from its card
+// on the home page.
+void openDragonFromHome(ClientWindow &ui)
+{
+    QQuickItem *card = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (card = visibleText(ui.window().contentItem(), "小龙快跑")) != nullptr; }, 15000));
+    ui.click(card);
+    ASSERT_TRUE(waitFor([&] { return ui.text("videoTitle") == "小龙快跑"; }, 15000)) << ui.text("videoTitle").toStdString();
+}
+
+QObject *desktopPlayer(ClientWindow &ui)
+{
+    QObject *controller = nullptr;
+    waitFor([&] { return (controller = ui.window().contentItem()->findChild<QObject *>("controllerItem")) != nullptr; },
+            10000);
+    return controller;
+}
+
+struct ServedClient
+{
+    LocalServiceProcess service;
+    bool start()
+    {
+        if (!service.start(ZURMA_LOCALSERVICE_BIN))
+            return false;
+        useService(service.baseUrl());
+        QURODesktopNetWorking::instance()->setBaseUrl(service.baseUrl());
+        return true;
+    }
+};
+
+} // namespace
+
+// Signed in means recognised: a VIP member signs in with the password from
+// the home window's avatar and, without ever opening "我的", opens a VIP
+// programme: no preview limit, no "开通VIP", and the host's player window
+// opened from the page knows the membership too.
+TEST(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
+{
+    ServedClient client;
+    ASSERT_TRUE(client.start());
+    auto *session = QUROUserInfoViewModel::shareInstance();
+    VideoPlayController nativeWindow(2);
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start([&](Engine &engine) { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &nativeWindow); }));
+
+    ASSERT_TRUE(ui.click("topBarAvatar", 15000));
+    ASSERT_TRUE(ui.click("otherWaysLink"));
+    ASSERT_TRUE(ui.click("passwordLink"));
+    ASSERT_TRUE(ui.click("userNameInput"));
+    ui.type("lele");
+    ASSERT_TRUE(ui.click("passwordInput"));
+    ui.type("zurma123");
+    ASSERT_TRUE(ui.click("passwordLoginButton"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+    ASSERT_FALSE(session->token().isEmpty());
+
+    openDragonFromHome(ui);
+    QObject *controller = desktopPlayer(ui);
+    ASSERT_TRUE(controller);
+    auto *player = controller->property("player").value<MpvPlayer *>();
+    ASSERT_TRUE(player);
+    // Past the three-second preview, still playing.
+    EXPECT_TRUE(waitFor([&] { return player->position() > 4000; }, 15000)) << player->position();
+    EXPECT_FALSE(controller->property("isPreviewOver").toBool());
+    EXPECT_FALSE(shownIn(ui, "payHint"));
+    EXPECT_FALSE(shownIn(ui, "previewNotice"));
+    EXPECT_FALSE(shownIn(ui, "openVipCard"));
+    EXPECT_TRUE(session->isVip());
+    ui.shot("session-vip-detail");
+
+    // The host's player window, opened from here, does not gate either.
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return nativeWindow.window() && nativeWindow.window()->isVisible(); }, 10000));
+    EXPECT_TRUE(QUROUserInfoManager::instance()->isVip());
+    EXPECT_EQ(QUROUserInfoManager::instance()->token(), session->token());
+    runEventsFor(1000);
+    EXPECT_FALSE(nativeWindow.playerState()->vipHintVisible());
+
+    nativeWindow.window()->close();
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
+    session->excuteExitAndUpdate();
+    runEventsFor(100);
+    QUROUserInfoManager::instance()->setIsVip(false);
+}
+
+// "updateToken" reaches App: a member without VIP buys it in the host's
+// player window ("支付成功"); the main window's detail page, still open
+// beneath, drops its preview notice and "开通VIP" at once.
+TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
+{
+    ServedClient client;
+    ASSERT_TRUE(client.start());
+    auto *session = QUROUserInfoViewModel::shareInstance();
+    VideoPlayController nativeWindow(2);
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start([&](Engine &engine) { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &nativeWindow); }));
+
+    // Sign in by QR code as 豆豆 (no VIP); the phone's confirmation goes to the service.
+    ASSERT_TRUE(ui.click("topBarAvatar", 15000));
+    QQuickItem *scanPage = ui.waitShown("scanCodePage");
+    ASSERT_TRUE(scanPage);
+    QObject *scan = scanPage->property("viewModel").value<QObject *>();
+    ASSERT_TRUE(waitFor([&] { return scan->property("hasScanCode").toBool(); }, 10000));
+    const QString code = scan->property("scanCode").toString();
+    ASSERT_TRUE(devPost(client.service.baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=doudou"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+
+    openDragonFromHome(ui);
+    ASSERT_TRUE(waitFor([&] { return shownIn(ui, "openVipCard") && shownIn(ui, "previewNotice"); }, 10000));
+    ui.shot("session-before-purchase");
+
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return nativeWindow.window() && nativeWindow.window()->isVisible(); }, 10000));
+    QQuickWindow &native = *nativeWindow.window();
+    QList<QUrl> opened;
+    nativeWindow.setUrlOpener([&](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    QQuickItem *openVip = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (openVip = itemsNamed(native.contentItem(), "openVipButton", true).value(0)) != nullptr; }, 10000));
+    clickWhenSettled(native, openVip);
+    ASSERT_EQ(opened.size(), 1);
+    // What the purchase page in the browser does once paid.
+    ASSERT_TRUE(devPost(client.service.baseUrl() + "/dev/vip?vip=true&token=" + QUrl::toPercentEncoding(session->token())));
+    QQuickItem *paid = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (paid = itemsNamed(native.contentItem(), "paySucceededButton", true).value(0)) != nullptr; }, 5000));
+    clickWhenSettled(native, paid);
+
+    EXPECT_TRUE(waitFor([&] { return session->isVip(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !shownIn(ui, "openVipCard") && !shownIn(ui, "previewNotice"); }, 5000));
+    EXPECT_FALSE(nativeWindow.playerState()->vipHintVisible());
+    native.close();
+    ui.shot("session-after-purchase");
+
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
+    session->excuteExitAndUpdate();
+    runEventsFor(100);
+    QUROUserInfoManager::instance()->setIsVip(false);
+}
