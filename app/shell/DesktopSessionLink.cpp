@@ -19,8 +19,8 @@ DesktopSessionLink::DesktopSessionLink(QUROUserInfoViewModel *session, QObject *
 
 DesktopSessionLink::~DesktopSessionLink()
 {
-    if (m_channel)
-        m_channel->setMethodCallHandler({});
+    if (MethodChannel *old = channel())
+        old->setMethodCallHandler({});
 }
 
 DesktopSessionLink *DesktopSessionLink::instance()
@@ -31,8 +31,9 @@ DesktopSessionLink *DesktopSessionLink::instance()
 
 void DesktopSessionLink::attach(BinaryMessenger *appMessenger)
 {
-    if (m_channel)
-        m_channel->setMethodCallHandler({});
+    if (MethodChannel *old = channel())
+        old->setMethodCallHandler({});
+    m_messenger = appMessenger;
     m_channel = std::make_unique<MethodChannel>(appMessenger, OverlayCenter::kDesktopChannel);
     QPointer<DesktopSessionLink> self(this);
     m_channel->setMethodCallHandler([self](const MethodCall &call, std::unique_ptr<MethodResult> result) {
@@ -85,14 +86,15 @@ std::optional<QString> DesktopSessionLink::tokenOf(const MethodCall &call)
 
 void DesktopSessionLink::tellHost()
 {
-    if (!m_channel)
+    MethodChannel *host = channel();
+    if (!host)
         return;
     const std::pair<QString, bool> state{m_session->token(), m_session->isVip()};
     if (m_told == state)
         return;
     m_told = state;
     // The map carries the token: it is never logged.
-    m_channel->invokeMethod(kUpdateUserState,
+    host->invokeMethod(kUpdateUserState,
                             EncodableValue(EncodableMap{
                                 {EncodableValue("token"), EncodableValue(state.first.toStdString())},
                                 {EncodableValue("isVip"), EncodableValue(state.second)},

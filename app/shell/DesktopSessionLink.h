@@ -1,12 +1,15 @@
 #pragma once
 
+#include "BinaryMessenger.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
-class BinaryMessenger;
 class MethodChannel;
 class MethodResult;
 class QUROUserInfoViewModel;
@@ -50,7 +53,11 @@ public:
 private:
     void tellHost();
 
+    // The channel on a messenger that is still there.
+    MethodChannel *channel() const { return m_messenger ? m_channel.get() : nullptr; }
+
     QUROUserInfoViewModel *m_session;
+    QPointer<BinaryMessenger> m_messenger;
     std::unique_ptr<MethodChannel> m_channel;
     std::optional<std::pair<QString, bool>> m_told;
 };

@@ -109,6 +109,8 @@ TEST_F(DesktopSessionLinkTest, TakesOnlyAWellFormedUpdateToken)
             EXPECT_EQ(answer.empty() ? -1 : int(answer.front()), row.answer);
         EXPECT_EQ(session->token(), row.token);
     }
+    waitFor([&] { return server.requestsTo("/mes/queryMesUserInfo").size() >= 2; });
+    runEventsFor(100);
     const auto member = server.requestsTo("/mes/queryMesUserInfo");
     ASSERT_EQ(member.size(), 2u) << "one refresh per accepted updateToken";
     EXPECT_EQ(member[0].header("token"), "tk-HOST-1");
