@@ -23,6 +23,7 @@ void QUROScanCodeLoginViewModel::createNewScanCode()
             return;
         m_scanCode = code.value();
         m_expired = false;
+        m_signedIn = false;
         emit changed();
         cancelTimer();
         scheduleTimeout();
@@ -51,10 +52,14 @@ void QUROScanCodeLoginViewModel::scanResult()
         // A late answer about a code that has since been replaced is stale.
         if (!state || code != m_scanCode || state.value().kind == Kind::Pending)
             return;
+        // Polls still on their way when the code signed in say so again.
+        if (m_signedIn)
+            return;
         if (state.value().kind == Kind::Spent) {
             expire();
             return;
         }
+        m_signedIn = true;
         QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(state.value().login);
         cancelTimer();
         emit changed();

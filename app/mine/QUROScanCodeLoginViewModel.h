@@ -48,6 +48,7 @@ private:
     SignInClient m_client;
     QString m_scanCode;
     bool m_expired = false;
+    bool m_signedIn = false;
     QTimer m_poll;
     int m_ticks = 0;
 };

@@ -49,17 +49,38 @@ QObject *desktopPlayer(ClientWindow &ui)
     return controller;
 }
 
-struct ServedClient
+// The host's desktop channel, serving the main window's own player window,
+// as the host wires it at start.
+void attachHostChannel(Engine &engine)
 {
-    LocalServiceProcess service;
-    bool start()
+    auto *main = static_cast<MainVantrelWindow *>(engine.mainWindow());
+    QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), main->testWindow());
+}
+
+// One local service for the program (its media are made once).
+class SessionJourney : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
     {
-        if (!service.start(ZURMA_LOCALSERVICE_BIN))
-            return false;
-        useService(service.baseUrl());
-        QURODesktopNetWorking::instance()->setBaseUrl(service.baseUrl());
-        return true;
+        s_service = new LocalServiceProcess;
+        s_started = s_service->start(ZURMA_LOCALSERVICE_BIN);
     }
+    static void TearDownTestSuite()
+    {
+        delete s_service;
+        s_service = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_started);
+        useService(baseUrl());
+        QURODesktopNetWorking::instance()->setBaseUrl(baseUrl());
+    }
+    static QString baseUrl() { return s_service->baseUrl(); }
+
+    static inline LocalServiceProcess *s_service = nullptr;
+    static inline bool s_started = false;
 };
 
 } // namespace
@@ -68,14 +89,12 @@ struct ServedClient
 // the home window's avatar and, without ever opening "我的", opens a VIP
 // programme: no preview limit, no "开通VIP", and the host's player window
 // opened from the page knows the membership too.
-TEST(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
+TEST_F(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
 {
-    ServedClient client;
-    ASSERT_TRUE(client.start());
     auto *session = QUROUserInfoViewModel::shareInstance();
-    VideoPlayController nativeWindow(2);
     ClientWindow ui;
-    ASSERT_TRUE(ui.start([&](Engine &engine) { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &nativeWindow); }));
+    ASSERT_TRUE(ui.start(attachHostChannel));
+    VideoPlayController &nativeWindow = *static_cast<MainVantrelWindow &>(ui.window()).testWindow();
 
     ASSERT_TRUE(ui.click("topBarAvatar", 15000));
     ASSERT_TRUE(ui.click("otherWaysLink"));
@@ -120,14 +139,12 @@ TEST(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
 // "updateToken" reaches App: a member without VIP buys it in the host's
 // player window ("支付成功"); the main window's detail page, still open
 // beneath, drops its preview notice and "开通VIP" at once.
-TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
+TEST_F(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
 {
-    ServedClient client;
-    ASSERT_TRUE(client.start());
     auto *session = QUROUserInfoViewModel::shareInstance();
-    VideoPlayController nativeWindow(2);
     ClientWindow ui;
-    ASSERT_TRUE(ui.start([&](Engine &engine) { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &nativeWindow); }));
+    ASSERT_TRUE(ui.start(attachHostChannel));
+    VideoPlayController &nativeWindow = *static_cast<MainVantrelWindow &>(ui.window()).testWindow();
 
     // Sign in by QR code as 豆豆 (no VIP); the phone's confirmation goes to the service.
     ASSERT_TRUE(ui.click("topBarAvatar", 15000));
@@ -136,7 +153,7 @@ TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
     QObject *scan = scanPage->property("viewModel").value<QObject *>();
     ASSERT_TRUE(waitFor([&] { return scan->property("hasScanCode").toBool(); }, 10000));
     const QString code = scan->property("scanCode").toString();
-    ASSERT_TRUE(devPost(client.service.baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=doudou"));
+    ASSERT_TRUE(devPost(baseUrl() + "/dev/scan/confirm?code=" + QUrl::toPercentEncoding(code) + "&user=doudou"));
     ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
 
     openDragonFromHome(ui);
@@ -147,7 +164,7 @@ TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
     ASSERT_TRUE(waitFor([&] { return nativeWindow.window() && nativeWindow.window()->isVisible(); }, 10000));
     QQuickWindow &native = *nativeWindow.window();
     QList<QUrl> opened;
-    nativeWindow.setUrlOpener([&](const QUrl &url) {
+    QUROVantrelMethodChannel::instance()->setUrlOpener([&](const QUrl &url) {
         opened.append(url);
         return true;
     });
@@ -156,7 +173,7 @@ TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
     clickWhenSettled(native, openVip);
     ASSERT_EQ(opened.size(), 1);
     // What the purchase page in the browser does once paid.
-    ASSERT_TRUE(devPost(client.service.baseUrl() + "/dev/vip?vip=true&token=" + QUrl::toPercentEncoding(session->token())));
+    ASSERT_TRUE(devPost(baseUrl() + "/dev/vip?vip=true&token=" + QUrl::toPercentEncoding(session->token())));
     QQuickItem *paid = nullptr;
     ASSERT_TRUE(waitFor([&] { return (paid = itemsNamed(native.contentItem(), "paySucceededButton", true).value(0)) != nullptr; }, 5000));
     clickWhenSettled(native, paid);
@@ -164,9 +181,10 @@ TEST(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
     EXPECT_TRUE(waitFor([&] { return session->isVip(); }, 10000));
     EXPECT_TRUE(waitFor([&] { return !shownIn(ui, "openVipCard") && !shownIn(ui, "previewNotice"); }, 5000));
     EXPECT_FALSE(nativeWindow.playerState()->vipHintVisible());
-    native.close();
     ui.shot("session-after-purchase");
+    native.close();
 
+    QUROVantrelMethodChannel::instance()->setUrlOpener({});
     QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
     session->excuteExitAndUpdate();
     runEventsFor(100);

@@ -354,6 +354,7 @@ TEST_F(SessionTest, HostTokenUpdateRefreshesTheRecords)
             ASSERT_TRUE(waitForResult(newStore()->remove(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey))));
         start();
         const size_t before = server.requestsTo(kMesPath).size();
+        const size_t vipBefore = server.requestsTo(kVipPath).size();
         QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
         session->updateToken(row.hostToken);
         if (row.expectedToken.isEmpty()) {
@@ -364,9 +365,9 @@ TEST_F(SessionTest, HostTokenUpdateRefreshesTheRecords)
         }
         ASSERT_TRUE(waitFor([&] { return server.requestsTo(kMesPath).size() == before + 1; }, 5000));
         EXPECT_EQ(server.requestsTo(kMesPath).back().header("token"), row.expectedToken.toStdString());
-        ASSERT_TRUE(waitFor([&] { return !session->vipExpireText().isEmpty(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return server.requestsTo(kVipPath).size() == vipBefore + 1; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return changed.count() >= 2 && !session->vipExpireText().isEmpty(); }, 5000));
         EXPECT_TRUE(session->isVip());
-        EXPECT_GE(changed.count(), 1);
         EXPECT_EQ(session->token(), row.expectedToken);
         EXPECT_EQ(storedToken(), row.expectedToken);
     }
