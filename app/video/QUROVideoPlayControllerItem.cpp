@@ -19,7 +19,7 @@ QUROVideoPlayControllerItem::QUROVideoPlayControllerItem(QObject *parent)
     m_wasFullScreen = window->isFullScreen();
     connect(window, &WindowControl::windowStateChanged, this, &QUROVideoPlayControllerItem::onWindowStateChanged);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this,
-            &QUROVideoPlayControllerItem::updatePreviewTerms);
+            &QUROVideoPlayControllerItem::onSessionChanged);
     m_positionTimer.setSingleShot(true);
     m_positionTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_positionTimer, &QTimer::timeout, this, &QUROVideoPlayControllerItem::notifyPosition);
@@ -57,6 +57,8 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
     if (m_viewModel) {
         connect(m_viewModel, &VideoDetailVM::detailChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
+        // A bought lesson lifts its stop as a new VIP state does.
+        connect(m_viewModel, &VideoDetailVM::paymentSucceeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
     }
     emit viewModelChanged();
     updatePreviewTerms();
@@ -129,6 +131,16 @@ void QUROVideoPlayControllerItem::updatePreviewTerms()
     if (hint != m_isShowVipBuyHintText) {
         m_isShowVipBuyHintText = hint;
         emit vipBuyHintChanged();
+    }
+}
+
+void QUROVideoPlayControllerItem::onSessionChanged()
+{
+    updatePreviewTerms();
+    if (m_isPreviewOver && !previewForbids(m_positionMs)) {
+        setPreviewOver(false);
+        if (m_player)
+            m_player->play();
     }
 }
 
@@ -355,6 +367,12 @@ void QUROVideoPlayControllerItem::openVip()
     qCDebug(lcVideo) << "---开通会员object";
     if (m_viewModel)
         m_viewModel->openVip();
+}
+
+void QUROVideoPlayControllerItem::buyVideo()
+{
+    if (m_viewModel)
+        m_viewModel->startPayment();
 }
 
 void QUROVideoPlayControllerItem::signIn()
