@@ -47,6 +47,9 @@ protected:
         Config::mutableInstance().h5WebBaseUrl = QStringLiteral("http://h5.test/h5/");
         QURODioNetWorkRequest::instance()->setTimeout(std::chrono::milliseconds(2000));
         server.setReply("/mes/queryMesVipInfo", FlowReply{200, flowFixture("vip_info.json").dump()});
+        // Signed out, whatever an earlier program stored.
+        session->excuteExitAndUpdate();
+        runEventsFor(50);
         flow->setUrlOpener([this](const QUrl &url) {
             opened << url;
             return opens;
