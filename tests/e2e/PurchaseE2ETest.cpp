@@ -30,10 +30,11 @@ void openDetail(const QVariantMap &route)
     QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QStringLiteral("kVantrel_Desktop_route_key"), route);
 }
 
-QUROVideoPlayControllerItem *desktopPlayer(ClientWindow &ui)
+// The control state of the desktop player showing `hint`.
+QUROVideoPlayControllerItem *desktopPlayer(QQuickItem *hint)
 {
-    const auto players = ui.window().contentItem()->findChildren<QUROVideoPlayControllerItem *>(QStringLiteral("controllerItem"));
-    return players.isEmpty() ? nullptr : players.last();
+    QQuickItem *widget = hint ? hint->parentItem() : nullptr;
+    return widget ? widget->findChild<QUROVideoPlayControllerItem *>(QStringLiteral("controllerItem")) : nullptr;
 }
 
 } // namespace
@@ -43,7 +44,8 @@ QUROVideoPlayControllerItem *desktopPlayer(ClientWindow &ui)
 // purchase page in the browser (observed through the host's desktop channel)
 // with the "支付成功?" sheet; once the service has the payment, "支付成功"
 // lifts the preview limit of the open programme without a restart. A paid
-// lesson's coin payment dialog opens from the same desktop page.
+// lesson's coin payment dialog opens from the same desktop page, from its
+// hint and from "购买课程".
 TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
 {
     LocalServiceProcess service;
@@ -80,10 +82,22 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     ASSERT_TRUE(ui.click("payCancelButton"));
     ASSERT_TRUE(waitFor([&] { return ui.find("vipBuySheet") == nullptr; }, 3000));
 
+    // A paid lesson stops at once; its hint offers the coin payment.
+    openDetail({{QStringLiteral("itemId"), QStringLiteral("kn1002")}});
+    ASSERT_TRUE(ui.waitShown("payHintBuyButton", 20000));
+    EXPECT_EQ(ui.text("payHintText"), QStringLiteral("此内容需付费后观看"));
+    ui.shot("purchase-lesson-hint");
+    ASSERT_TRUE(ui.click("payHintBuyButton"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog") != nullptr; }, 5000));
+    EXPECT_EQ(ui.text("paymentPrice"), QStringLiteral("¥30"));
+    QTest::mouseClick(&ui.window(), Qt::LeftButton, {}, QPoint(640, 790)); // outside the panel
+    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog") == nullptr; }, 3000));
+    ASSERT_TRUE(ui.click("backArrow"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("payHint") == nullptr; }, 5000));
+
     // A VIP programme (3 s of free preview) stops at the end of the preview.
     openDetail({{QStringLiteral("videoId"), QStringLiteral("p-dragon-e01")}});
-    ASSERT_TRUE(ui.waitShown("payHint", 20000));
-    QUROVideoPlayControllerItem *player = desktopPlayer(ui);
+    QUROVideoPlayControllerItem *player = desktopPlayer(ui.waitShown("payHint", 20000));
     ASSERT_TRUE(player);
     ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }, 3000));
     const double held = player->positionMs();
@@ -113,7 +127,7 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     ASSERT_TRUE(waitFor([&] { return player->positionMs() > held + 500; }, 10000));
     ui.shot("purchase-vip-playing");
 
-    // A paid lesson: "购买课程" on the desktop page opens the coin payment.
+    // A VIP member still buys lessons: "购买课程" opens the coin payment.
     ASSERT_TRUE(ui.click("backArrow"));
     openDetail({{QStringLiteral("itemId"), QStringLiteral("kn1002")}});
     ASSERT_TRUE(waitFor([&] { return ui.text("videoTitle") == QStringLiteral("静夜思"); }, 15000));
