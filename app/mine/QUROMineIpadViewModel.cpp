@@ -8,6 +8,7 @@
 #include "shell/Navigator.h"
 #include "shell/Platform.h"
 #include "shell/QUROMethodChannel.h"
+#include "shell/VipBuyFlow.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
 #include "uisection/QuroVideoHistoryModel.h"
 
@@ -289,7 +290,7 @@ void QUROMineIpadViewModel::tapAvatar()
 
 void QUROMineIpadViewModel::tapMemberButton()
 {
-    jump(routeUri(QStringLiteral("mine/tolvivippage")));
+    VipBuyFlow::instance()->openVip();
 }
 
 void QUROMineIpadViewModel::tapScan()

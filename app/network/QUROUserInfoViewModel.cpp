@@ -60,20 +60,21 @@ void QUROUserInfoViewModel::restoreToken()
     });
 }
 
-void QUROUserInfoViewModel::queryMesUserInfo()
+QFuture<QUROUserInfoViewModel::MemberResult> QUROUserInfoViewModel::refreshMemberRecord()
 {
-    async::then(m_client.memberRecord(), this, [this, epoch = m_epoch](const MemberResult &info) {
+    return async::then(m_client.memberRecord(), this, [this, epoch = m_epoch](const MemberResult &info) {
         if ((!info && info.error().noReply) || !isCurrent(epoch, SessionClient::kMemberPath))
-            return;
+            return info;
         if (!info) {
             qCWarning(lcSession).noquote() << "会员信息无法解析：" << info.error().msgInfo.value_or(QString());
-            return;
+            return info;
         }
         applyMesUserInfo(info.value());
         // Told now, so a VIP record that fails does not hide the membership.
         emit sessionChanged();
         if (m_isVip)
             queryMesVipInfo();
+        return info;
     });
 }
 

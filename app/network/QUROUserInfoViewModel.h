@@ -2,6 +2,7 @@
 
 #include "network/SessionClient.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -60,8 +61,13 @@ public:
     std::shared_ptr<const QuroQueryMesUserInfoModel> mesUserInfo() const { return m_mesUserInfo; }
     std::shared_ptr<const QuroQueryVipInfoModel> vipInfo() const { return m_vipInfo; }
 
+    using MemberResult = ServiceResult<std::shared_ptr<const QuroQueryMesUserInfoModel>>;
+
     // Refreshes the member record, then the VIP record for members.
-    Q_INVOKABLE void queryMesUserInfo();
+    Q_INVOKABLE void queryMesUserInfo() { refreshMemberRecord(); }
+    // The same refresh; completes with the answer once the session has
+    // taken it (a record, or why there is none).
+    QFuture<MemberResult> refreshMemberRecord();
     Q_INVOKABLE void queryMesVipInfo();
 
     // Takes a login result (the "body" of a successful login), stores the
@@ -92,7 +98,6 @@ signals:
     void sessionChanged();
 
 private:
-    using MemberResult = ServiceResult<std::shared_ptr<const QuroQueryMesUserInfoModel>>;
     using VipResult = ServiceResult<std::shared_ptr<const QuroQueryVipInfoModel>>;
 
     void restoreToken();

@@ -4,11 +4,11 @@
 #include "network/QUROUserInfoViewModel.h"
 #include "player/PlayerFormat.h"
 #include "shell/QUROMethodChannel.h"
+#include "shell/VipBuyFlow.h"
 
 #include <algorithm>
 
 namespace {
-const QString kVipBuy = QStringLiteral("mine/vipBuy");
 const QString kSignIn = QStringLiteral("mine/tologin");
 constexpr double kMinimumDurationMs = 0.001; // one microsecond
 
@@ -381,7 +381,10 @@ void MaterialControlsState::dragEnded()
 
 void MaterialControlsState::openVip()
 {
-    jump(signedIn() ? kVipBuy : kSignIn);
+    if (signedIn())
+        VipBuyFlow::instance()->openVip();
+    else
+        jump(kSignIn);
 }
 
 void MaterialControlsState::signIn()

@@ -2,8 +2,9 @@ import QtQuick
 import Zurma.Shell
 import Zurma.Parental
 
-// The window-wide layer: the sign-in dialog, the download guide and the
-// parental dialog, the rest screen, then the loading spinner and toasts on top.
+// The window-wide layer: the sign-in dialog, the download guide, the VIP
+// purchase sheet and the parental dialog, the rest screen, then the loading
+// spinner and toasts on top.
 // The dialogs load by address when first shown, so start-up does not load
 // their types.
 Item {
@@ -38,6 +39,14 @@ Item {
             item.downloadUrl = Qt.binding(() => OverlayCenter.downloadGuideUrl)
             item.closed.connect(OverlayCenter.closeDownloadGuide)
         }
+    }
+
+    // After the VIP purchase page went to the browser.
+    Loader {
+        objectName: "vipBuySheetLoader"
+        anchors.fill: parent
+        active: VipBuyFlow.sheetVisible
+        source: overlay.dialogUrl("Shell", "VipBuySheet")
     }
 
     Loader {

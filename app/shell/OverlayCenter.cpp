@@ -3,10 +3,7 @@
 #include "core/Config.h"
 #include "core/Logging.h"
 #include "core/ResetRegistry.h"
-#include "shell/ChannelValues.h"
-
-#include "Engine.h"
-#include "MethodChannel.h"
+#include "shell/DesktopBrowser.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -125,13 +122,6 @@ QString OverlayCenter::browserTarget(const QString &route)
 void OverlayCenter::openInBrowser() const
 {
     const QString url = browserUrl();
-    Engine *engine = Engine::current();
-    if (url.isEmpty() || !engine)
-        return;
-    const QVariantMap arguments{{QStringLiteral("body"), QVariantMap{{QStringLiteral("url"), url}}}};
-    MethodChannel channel(engine->appMessenger(), kDesktopChannel);
-    channel.invokeMethod("openH5", channelvalues::fromVariant(arguments),
-                         {.onNotImplemented = [] {
-                             qCWarning(lcShell) << "the host does not open web pages in the browser";
-                         }});
+    if (!url.isEmpty())
+        DesktopBrowser::open(url);
 }

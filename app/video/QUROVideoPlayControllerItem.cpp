@@ -57,6 +57,8 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
     if (m_viewModel) {
         connect(m_viewModel, &VideoDetailVM::detailChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
+        // A bought lesson lifts its stop as a new VIP state does.
+        connect(m_viewModel, &VideoDetailVM::paymentSucceeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
     }
     emit viewModelChanged();
     updatePreviewTerms();
@@ -365,6 +367,12 @@ void QUROVideoPlayControllerItem::openVip()
     qCDebug(lcVideo) << "---开通会员object";
     if (m_viewModel)
         m_viewModel->openVip();
+}
+
+void QUROVideoPlayControllerItem::buyVideo()
+{
+    if (m_viewModel)
+        m_viewModel->startPayment();
 }
 
 void QUROVideoPlayControllerItem::signIn()

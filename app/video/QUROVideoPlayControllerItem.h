@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void clickMaxedButton();
     // " 开通会员" and the pay hint's gold button.
     Q_INVOKABLE void openVip();
+    // The pay hint's "立即购买": the coin payment dialog of a paid lesson.
+    Q_INVOKABLE void buyVideo();
     Q_INVOKABLE void signIn();
 
 signals:

@@ -8,6 +8,7 @@
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "shell/VipBuyFlow.h"
 #include "video/EducationViewProxy.h"
 #include "video/NormalViewProxy.h"
 #include "video/VideoInfoUtils.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kSignIn = QStringLiteral("mine/tologin");
-const QString kVipBuy = QStringLiteral("mine/vipBuy");
 const QString kWallet = QStringLiteral("mine/userWallet");
 
 QString text(const std::optional<QString> &value)
@@ -328,7 +328,10 @@ void VideoDetailVM::tapFavourite()
 
 void VideoDetailVM::openVip()
 {
-    jump(signedIn() ? kVipBuy : kSignIn);
+    if (signedIn())
+        VipBuyFlow::instance()->openVip();
+    else
+        jump(kSignIn);
 }
 
 void VideoDetailVM::tapRightItem(int index)

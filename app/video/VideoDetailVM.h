@@ -105,8 +105,9 @@ public:
     // Page actions.
     Q_INVOKABLE void tapFavourite();
     Q_INVOKABLE void tapRightItem(int index);
+    // Signed in: the VIP purchase in the browser; otherwise sign-in.
     Q_INVOKABLE void openVip();
-    // Hands the route URI of `routePath` (e.g. "mine/vipBuy") to the host.
+    // Hands the route URI of `routePath` (e.g. "mine/tologin") to the host.
     Q_INVOKABLE void jump(const QString &routePath);
 
     // The coin payment dialog.

@@ -94,6 +94,26 @@ Flickable {
                 }
             }
             Item { width: 16; height: 1 }
+            // A lesson still to be bought: the coin payment dialog.
+            Rectangle {
+                objectName: "buyLessonButton"
+                visible: vm.needToPay
+                anchors.verticalCenter: parent.verticalCenter
+                width: buyText.implicitWidth + 16
+                height: 22
+                radius: 11
+                color: "#0066CC"
+                Text { id: buyText; anchors.centerIn: parent; text: "购买课程"; color: "white"; font.pixelSize: 12 }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: vm.startPayment()
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "购买课程"
+                    Accessible.onPressAction: vm.startPayment()
+                }
+            }
+            Item { visible: vm.needToPay; width: 8; height: 1 }
             // Plays this in the host's own player window.
             Rectangle {
                 objectName: "openInNewWindowButton"

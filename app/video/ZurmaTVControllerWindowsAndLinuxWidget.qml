@@ -240,7 +240,9 @@ Item {
         visible: controller.isPreviewOver
         source: picture
         signedIn: QUROUserInfoViewModel.token.length > 0
+        payRequired: widget.viewModel ? widget.viewModel.needToPay : false
         onOpenVip: controller.openVip()
+        onBuyVideo: controller.buyVideo()
         onSignIn: controller.signIn()
     }
 

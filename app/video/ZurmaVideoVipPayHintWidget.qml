@@ -2,12 +2,15 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 
 // Shown when the free preview is over: a blurred, darkened picture with the
-// offer to open VIP membership.
+// offer to open VIP membership, or to buy a paid lesson.
 Item {
     id: hint
     property Item source
     property bool signedIn: false
+    // A lesson that must be bought: the offer is the coin payment.
+    property bool payRequired: false
     signal openVip()
+    signal buyVideo()
     signal signIn()
 
     FastBlur {
@@ -25,13 +28,33 @@ Item {
         anchors.centerIn: parent
         spacing: 24
         Text {
+            objectName: "payHintText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "试看已结束，继续观看请开通VIP会员"
+            text: hint.payRequired ? "此内容需付费后观看" : "试看已结束，继续观看请开通VIP会员"
             color: "white"
             font.pixelSize: 16
         }
         Rectangle {
+            objectName: "payHintBuyButton"
+            visible: hint.payRequired
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 48
+            radius: 24
+            color: "#0066CC"
+            Text { anchors.centerIn: parent; text: "立即购买"; color: "white"; font.pixelSize: 16; font.bold: true }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: hint.buyVideo()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "立即购买"
+                Accessible.onPressAction: hint.buyVideo()
+            }
+        }
+        Rectangle {
             objectName: "payHintVipButton"
+            visible: !hint.payRequired
             anchors.horizontalCenter: parent.horizontalCenter
             width: 220
             height: 48
@@ -55,7 +78,7 @@ Item {
             objectName: "payHintSignIn"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !hint.signedIn
-            text: "已是VIP会员？请登录观看 >"
+            text: hint.payRequired ? "已购买？请登录观看 >" : "已是VIP会员？请登录观看 >"
             color: "#E4B659"
             font.pixelSize: 14
             MouseArea {
@@ -63,7 +86,7 @@ Item {
                 onClicked: hint.signIn()
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: "已是VIP会员？请登录观看"
+                Accessible.name: hint.payRequired ? "已购买？请登录观看" : "已是VIP会员？请登录观看"
                 Accessible.onPressAction: hint.signIn()
             }
         }

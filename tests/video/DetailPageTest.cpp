@@ -11,6 +11,7 @@
 #include "shell/QUROMethodChannel.h"
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "shell/VipBuyFlow.h"
 #include "support/VisualTree.h"
 
 #include <QElapsedTimer>
@@ -378,10 +379,21 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
     ASSERT_TRUE(load({{"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo(); }));
 
+    // Buying VIP goes to the browser's purchase page, not to a route.
+    QList<QUrl> opened;
+    VipBuyFlow::instance()->setUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
     vm()->openVip();
     vm()->recharge();
     const QString prefix = QStringLiteral("quro://") + Config::instance().routeHost + QLatin1Char('/');
-    EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/vipBuy"), prefix + QStringLiteral("mine/userWallet")}));
+    EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/userWallet")}));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("/app/PcBuyVip/#/index?token=tok")));
+    EXPECT_TRUE(VipBuyFlow::instance()->sheetVisible());
+    VipBuyFlow::instance()->cancel();
+    VipBuyFlow::instance()->setUrlOpener({});
     QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopNotFound));
     signInAs(QString(), false);
 }
