@@ -112,10 +112,12 @@ TEST(NextEpisodeCountdown, RunsOutCancelledOrStoppedByTheRestScreen)
         runEventsFor(300); // well past five ticks
         EXPECT_FALSE(countdown.isActive());
         ASSERT_EQ(advance.size(), row.advances ? 1 : 0);
-        if (row.advances)
+        if (row.advances) {
             EXPECT_EQ(advance.at(0).at(0).toInt(), 2);
-        if (row.then == Then::Wait)
+        }
+        if (row.then == Then::Wait) {
             EXPECT_EQ(seconds, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+        }
     }
     ParentalGuard::install(new ParentalGuard);
 }
