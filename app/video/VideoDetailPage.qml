@@ -18,7 +18,7 @@ Rectangle {
 
     VideoDetailVM { id: vm; objectName: "videoDetailVM" }
     // Desktop: where the programme was left, before the player starts.
-    WatchResume { id: resume; objectName: "watchResume"; viewModel: vm }
+    WatchResume { id: watchResume; objectName: "watchResume"; viewModel: vm }
 
     Component.onCompleted: Qt.callLater(() => vm.open(page.pageArguments || {}))
 
@@ -34,14 +34,14 @@ Rectangle {
             // The desktop player, or the touch shell in the touch form factor.
             Loader {
                 anchors.fill: parent
-                active: vm.canPlay && !resume.pending
+                active: vm.canPlay && !watchResume.pending
                 sourceComponent: FormFactor.isDesktopApp ? desktopPlayer : touchPlayer
                 Component {
                     id: desktopPlayer
                     ZurmaTVControllerWindowsAndLinuxWidget {
                         url: vm.playUrl
                         viewModel: vm
-                        resume: resume
+                        resume: watchResume
                         Component.onCompleted: console.log("-----info.url! = " + vm.playUrl)
                     }
                 }
