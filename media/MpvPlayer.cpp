@@ -93,8 +93,23 @@ void MpvPlayer::prepareProcess()
     });
 }
 
+namespace {
+
+MpvPlayer::Options &defaultPlayerOptions()
+{
+    static MpvPlayer::Options options;
+    return options;
+}
+
+} // namespace
+
+void MpvPlayer::setDefaultOptions(const Options &options)
+{
+    defaultPlayerOptions() = options;
+}
+
 MpvPlayer::MpvPlayer(QObject *parent)
-    : MpvPlayer(Options{}, parent)
+    : MpvPlayer(defaultPlayerOptions(), parent)
 {
 }
 

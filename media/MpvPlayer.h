@@ -71,6 +71,8 @@ public:
 
     // Locale and graphics settings libmpv and the video item need; done once.
     static void prepareProcess();
+    // What players made without options (those of QML) use; tests silence audio.
+    static void setDefaultOptions(const Options &options);
 
     bool isValid() const { return m_core != nullptr; }
     bool isPlaying() const { return m_hasFile && !m_paused; }

@@ -59,6 +59,7 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
         // A bought lesson lifts its stop as a new VIP state does.
         connect(m_viewModel, &VideoDetailVM::paymentSucceeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
+        connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, [this] { setUrl(m_viewModel->playUrl()); });
     }
     emit viewModelChanged();
     updatePreviewTerms();
@@ -70,14 +71,18 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
         m_url = url;
         emit urlChanged();
     }
-    if (!m_player || m_url.isEmpty() || m_url == m_playingUrl)
+    // Another episode may come with the same address: it opens all the same.
+    const QString episode = m_viewModel ? m_viewModel->alyIdText() : QString();
+    if (!m_player || m_url.isEmpty() || (m_url == m_playingUrl && episode == m_playingEpisode))
         return;
-    const bool held = previewForbids(0);
-    if (m_playingUrl.isEmpty())
-        m_player->open(m_url, 0, held);
+    const double start = m_viewModel ? m_viewModel->startPositionMs(episode) : 0;
+    const bool held = previewForbids(start);
+    if (m_playingUrl.isEmpty() || start > 0)
+        m_player->open(m_url, start, held);
     else
         m_player->openPlaylist({m_url}, 0, held);
     m_playingUrl = m_url;
+    m_playingEpisode = episode;
     setPreviewOver(held); // the last stream's verdict does not carry over
 }
 

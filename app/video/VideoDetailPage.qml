@@ -17,6 +17,8 @@ Rectangle {
     color: fullScreen ? "black" : QUROThemeManager.backgroundColor
 
     VideoDetailVM { id: vm; objectName: "videoDetailVM" }
+    // Desktop: where the programme was left, before the player starts.
+    WatchResume { id: watchResume; objectName: "watchResume"; viewModel: vm }
 
     Component.onCompleted: Qt.callLater(() => vm.open(page.pageArguments || {}))
 
@@ -32,13 +34,14 @@ Rectangle {
             // The desktop player, or the touch shell in the touch form factor.
             Loader {
                 anchors.fill: parent
-                active: vm.canPlay
+                active: vm.canPlay && !watchResume.pending
                 sourceComponent: FormFactor.isDesktopApp ? desktopPlayer : touchPlayer
                 Component {
                     id: desktopPlayer
                     ZurmaTVControllerWindowsAndLinuxWidget {
                         url: vm.playUrl
                         viewModel: vm
+                        resume: watchResume
                         Component.onCompleted: console.log("-----info.url! = " + vm.playUrl)
                     }
                 }

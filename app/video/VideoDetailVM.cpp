@@ -81,6 +81,7 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
 
 VideoDetailVM::~VideoDetailVM()
 {
+    emit closing();
     QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopFullscreen));
 }
 
@@ -136,6 +137,17 @@ void VideoDetailVM::addVideoProgressRecord(double positionMs, double durationMs,
         return;
     m_proxy->addVideoProgressRecord(PlayerValue{positionMs, durationMs},
                                     alyId.isEmpty() ? std::nullopt : std::optional(alyId));
+}
+
+double VideoDetailVM::startPositionMs(const QString &alyId) const
+{
+    return !alyId.isEmpty() && alyId == m_startAlyId ? m_startMs : 0;
+}
+
+void VideoDetailVM::setStartPosition(const QString &alyId, double positionMs)
+{
+    m_startAlyId = positionMs > 0 ? alyId : QString();
+    m_startMs = positionMs > 0 ? positionMs : 0;
 }
 
 int VideoDetailVM::getPlayVideoIndex(const QString &alyId) const

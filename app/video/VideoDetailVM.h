@@ -68,6 +68,10 @@ public:
     QFuture<bool> byEducationVideo(const QString &platform);
     Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
     void addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId);
+    // Where the next stream of episode `alyId` starts (a resumed position);
+    // 0 for the beginning. Setting 0 clears it.
+    double startPositionMs(const QString &alyId) const;
+    void setStartPosition(const QString &alyId, double positionMs);
     Q_INVOKABLE int getPlayVideoIndex(const QString &alyId) const;
     Q_INVOKABLE void userStateChange();
     Q_INVOKABLE void toggleCollection();
@@ -137,6 +141,8 @@ signals:
     void paymentChanged();
     // The payment dialog closed after a successful order.
     void paymentSucceeded();
+    // The page goes away (sent while its state is still there).
+    void closing();
 
 private:
     void setPaymentVisible(bool visible);
@@ -158,4 +164,6 @@ private:
     bool m_paymentVisible = false;
     double m_paymentPrice = 0;
     double m_paymentBalance = 0;
+    QString m_startAlyId;
+    double m_startMs = 0;
 };

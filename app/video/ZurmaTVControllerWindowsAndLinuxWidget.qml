@@ -10,6 +10,7 @@ Item {
     id: widget
     property string url
     property VideoDetailVM viewModel
+    property WatchResume resume
 
     MpvPlayer { id: player }
 
@@ -33,6 +34,14 @@ Item {
     PlaybackWatch {
         player: player
         blocked: controller.isPreviewOver
+    }
+
+    DesktopEpisodeFlow {
+        id: episodeFlow
+        objectName: "episodeFlow"
+        player: player
+        viewModel: widget.viewModel
+        controller: controller
     }
 
     Rectangle {
@@ -232,6 +241,21 @@ Item {
         visible: !controller.isPlayStarted
         color: "#1E1E24"
         Text { anchors.centerIn: parent; text: "ZURMA"; color: "#8C8C99"; font.pixelSize: 32; font.bold: true }
+    }
+
+    NextEpisodeOverlay {
+        objectName: "nextEpisodeCountdown"
+        anchors.centerIn: parent
+        countdown: episodeFlow.countdown
+    }
+
+    ResumeNotice {
+        objectName: "resumeNotice"
+        x: 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 95
+        resume: widget.resume
+        onStartOver: controller.sliderChanged(0)
     }
 
     ZurmaVideoVipPayHintWidget {
