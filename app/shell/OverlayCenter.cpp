@@ -1,12 +1,8 @@
 #include "shell/OverlayCenter.h"
 
 #include "core/Config.h"
-#include "core/Logging.h"
 #include "core/ResetRegistry.h"
-#include "shell/ChannelValues.h"
-
-#include "Engine.h"
-#include "MethodChannel.h"
+#include "shell/BrowserPage.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -124,14 +120,5 @@ QString OverlayCenter::browserTarget(const QString &route)
 
 void OverlayCenter::openInBrowser() const
 {
-    const QString url = browserUrl();
-    Engine *engine = Engine::current();
-    if (url.isEmpty() || !engine)
-        return;
-    const QVariantMap arguments{{QStringLiteral("body"), QVariantMap{{QStringLiteral("url"), url}}}};
-    MethodChannel channel(engine->appMessenger(), kDesktopChannel);
-    channel.invokeMethod("openH5", channelvalues::fromVariant(arguments),
-                         {.onNotImplemented = [] {
-                             qCWarning(lcShell) << "the host does not open web pages in the browser";
-                         }});
+    BrowserPage::open(browserUrl());
 }
