@@ -13,21 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
-
-// One local service for the whole program.
-LocalServiceProcess *sharedService()
-{
-    static std::unique_ptr<LocalServiceProcess> process = [] {
-        auto started = std::make_unique<LocalServiceProcess>();
-        if (!started->start(LocalServiceProcess::binary()))
-            return std::unique_ptr<LocalServiceProcess>();
-        return started;
-    }();
-    return process.get();
-}
 
 // The text of a web page, empty unless it answered 200.
 QString webPage(const QUrl &url)
@@ -56,9 +43,9 @@ class ShownValues : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sharedService());
-        useService(sharedService()->baseUrl());
-        Config::mutableInstance().h5WebBaseUrl = sharedService()->baseUrl() + "/h5/";
+        ASSERT_TRUE(LocalServiceProcess::shared());
+        useService(LocalServiceProcess::shared()->baseUrl());
+        Config::mutableInstance().h5WebBaseUrl = LocalServiceProcess::shared()->baseUrl() + "/h5/";
     }
 };
 
@@ -152,7 +139,7 @@ TEST_F(ShownValues, AgreementLinksOpenTheirPages)
         EXPECT_EQ(ui.text(QStringLiteral("agreementLink_%1").arg(i)), QString::fromUtf8(titles[i]));
         ASSERT_TRUE(ui.click(QStringLiteral("agreementLink_%1").arg(i)));
         ASSERT_TRUE(waitFor([&] { return opened.size() == i + 1; }, 5000));
-        EXPECT_EQ(opened.last(), QUrl(sharedService()->baseUrl() + "/h5/agreement/" + pages[i] + ".html"));
+        EXPECT_EQ(opened.last(), QUrl(LocalServiceProcess::shared()->baseUrl() + "/h5/agreement/" + pages[i] + ".html"));
         EXPECT_TRUE(webPage(opened.last()).contains(QStringLiteral("<h1>%1</h1>").arg(QString::fromUtf8(titles[i]))));
     }
     // The dialog stays open for signing in.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // The local service as a child process on a free loopback port, with its
 // own state and media folder; it ends with the test process.
 class LocalServiceProcess
@@ -19,6 +21,19 @@ public:
 #else
         return QString::fromLocal8Bit(qgetenv("ZURMA_LOCALSERVICE_BIN"));
 #endif
+    }
+
+    // One service for the whole test program, started on first use; nullptr
+    // when it cannot start.
+    static LocalServiceProcess *shared()
+    {
+        static std::unique_ptr<LocalServiceProcess> process = [] {
+            auto started = std::make_unique<LocalServiceProcess>();
+            if (!started->start(binary()))
+                started.reset();
+            return started;
+        }();
+        return process.get();
     }
 
     // Keeps the request lines the service prints (see output()).
