@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
+import Zurma.Mine
 
 // The sign-in dialog: a blurred backdrop (tap closes) and a 500 x 400 black
 // panel with a small page stack and the three agreement links.

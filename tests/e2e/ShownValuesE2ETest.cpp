@@ -103,7 +103,8 @@ TEST_F(ShownValues, KnowledgeStripOpensItsSubPage)
     QQuickItem *knowledgeTab = nullptr;
     ASSERT_TRUE(waitFor([&] { return (knowledgeTab = homeTab(ui, "知识")) != nullptr; }, 20000));
     ui.click(knowledgeTab);
-    ASSERT_TRUE(ui.click("textGridEntry", 20000));
+    ASSERT_TRUE(ui.waitShown("textGridEntry", 20000));
+    ui.click(ui.visible("textGridEntry").first()); // 故事
 
     ASSERT_TRUE(waitFor([&] { return ui.text("knowledgeTitle") == "知识频道.故事"; }, 10000));
     QQuickItem *page = ui.find("QUROHomeKnowledgePage");

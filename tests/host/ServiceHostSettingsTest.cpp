@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Writes `text` as the settings file; "" leaves no file.
+// Writes `text` as a settings file of its own (QSettings keeps what it read
+// of a path); "" leaves no file.
 QString settingsFile(const QTemporaryDir &dir, const char *text)
 {
-    const QString path = dir.filePath(QStringLiteral("service.ini"));
-    QFile::remove(path);
+    static int count = 0;
+    const QString path = dir.filePath(QStringLiteral("service-%1.ini").arg(++count));
     if (*text) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
