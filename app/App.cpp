@@ -2,6 +2,7 @@
 #include "Engine.h"
 #include "StartupProbe.h"
 
+#include "core/Config.h"
 #include "core/Logging.h"
 #include "core/QmlType.h"
 #include "home/HomePrefetch.h"
@@ -104,6 +105,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     if (!engine || !engine->mainWindow())
         return 1;
     benchmarks::markNow("app-main");
+    // The service hosts the user chose (settings file or --service-url).
+    Config::applyServiceHosts(engine->startSettings().value(QStringLiteral("serviceHosts")).toMap());
     // 1. engine binding: the channel bridge serves the app end of the messenger.
     QUROMethodChannel::instance();
     // 2. media engine

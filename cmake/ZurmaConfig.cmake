@@ -1,5 +1,7 @@
 # Compiled-in service configuration. Defaults point at the local service on
-# loopback; the release preset sets the real hosts.
+# loopback; the release preset sets placeholder https hosts that a
+# distributor replaces. The hosts (never the salt) can be overridden at start
+# (README, "Service hosts").
 set(ZURMA_API_BASE_URL "http://127.0.0.1:18080" CACHE STRING "Main API host")
 set(ZURMA_LAYOUT_API_BASE_URL "http://127.0.0.1:18080" CACHE STRING "Catalogue host")
 set(ZURMA_LOG_BEACON_URL "http://127.0.0.1:18080/log/s.gif?" CACHE STRING "Statistics beacon")

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 
 #include <memory>
 #include <string>
@@ -37,6 +38,11 @@ public:
     PluginRegistrar *registrarForPlugin(const std::string &name);
     std::vector<std::string> registeredPlugins() const;
 
+    // What the host hands to the application's entry at start (for example
+    // "serviceHosts": the hosts the user chose); values are copied.
+    void setStartSettings(const QVariantMap &settings) { m_startSettings = settings; }
+    QVariantMap startSettings() const { return m_startSettings; }
+
     // The engine the application library runs in (set on construction).
     static Engine *current();
 
@@ -47,4 +53,5 @@ private:
     BinaryMessenger *m_host;
     BinaryMessenger *m_app;
     std::vector<std::unique_ptr<PluginRegistrar>> m_registrars;
+    QVariantMap m_startSettings;
 };

@@ -2,9 +2,11 @@
 #include "AppLoader.h"
 #include "Engine.h"
 #include "FontWarmup.h"
+#include "HostApiBase.h"
 #include "MainVantrelWindow.h"
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
+#include "ServiceHostSettings.h"
 #include "media/BenchMarks.h"
 #include "media/GraphicsChoice.h"
 #include "SingleInstance.h"
@@ -19,6 +21,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,6 +32,24 @@ constexpr const char kAppId[] = "app.zurmatv.ZurmaTV";
 bool smokeRun()
 {
     return QCoreApplication::arguments().contains(QStringLiteral("--smoke"));
+}
+
+// The service hosts the user chose, applied to the host's own clients; says
+// what the client talks to. A refused command line is nullopt.
+std::optional<QVariantMap> chosenServiceHosts()
+{
+    const auto chosen = ServiceHostSettings::read(ServiceHostSettings::defaultFile(), QCoreApplication::arguments());
+    if (!chosen.error.isEmpty()) {
+        std::fprintf(stderr, "zurmatvdesktop_vantrel: %s\n", qPrintable(chosen.error));
+        if (chosen.errorOnCommandLine)
+            return std::nullopt;
+        std::fprintf(stderr, "zurmatvdesktop_vantrel: using the compiled-in service hosts\n");
+    }
+    applyHostServiceHosts(chosen.hosts);
+    std::printf("zurmatvdesktop_vantrel: service %s (%s)\n", qPrintable(kApiBaseUrl()),
+                chosen.source.isEmpty() ? "compiled in" : qPrintable(chosen.source));
+    std::fflush(stdout);
+    return chosen.hosts;
 }
 
 void quitAfterFirstFrame(QQuickWindow &window)
@@ -62,6 +83,9 @@ int main(int argc, char *argv[])
     const QFont appFont(QStringLiteral("Noto Sans CJK SC"));
     QGuiApplication::setFont(appFont);
     const bool smoke = smokeRun();
+    const std::optional<QVariantMap> serviceHosts = chosenServiceHosts();
+    if (!serviceHosts)
+        return 2;
 
     SingleInstance instance(SingleInstance::defaultServerPath());
     if (!smoke) {
@@ -76,6 +100,7 @@ int main(int argc, char *argv[])
 
     MainVantrelWindow window;
     Engine engine(&window);
+    engine.setStartSettings({{QStringLiteral("serviceHosts"), *serviceHosts}});
     PluginRegistry::registerAll(engine);
     QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), window.testWindow());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainVantrelWindow::bringToFront);

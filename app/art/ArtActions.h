@@ -16,7 +16,7 @@ class ArtActions : public QObject
 public:
     static ArtActions *create(QQmlEngine *, QJSEngine *) { return new ArtActions; }
 
-    // The organisation search without arguments.
+    // The organisation search without arguments: the full list ("全部").
     Q_INVOKABLE void openSearch() const;
     Q_INVOKABLE void goBack() const;
 

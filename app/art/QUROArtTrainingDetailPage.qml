@@ -97,14 +97,16 @@ Rectangle {
                     height: 24
 
                     Text {
-                        text: "暂无评分"
+                        objectName: "artDetailScore"
+                        text: detail.scoreText
                         color: "red"
                         font.pixelSize: 16
                     }
 
                     Text {
+                        objectName: "artDetailComments"
                         anchors.right: parent.right
-                        text: "0条点评"
+                        text: detail.commentsText
                         color: "red"
                         font.pixelSize: 16
                     }

@@ -108,6 +108,17 @@ QString QUROArtTrainingDetailViewModel::intro() const
     return m_record ? m_record->orgIntro : QString();
 }
 
+QString QUROArtTrainingDetailViewModel::scoreText() const
+{
+    const double score = m_record ? m_record->orgScore : 0;
+    return score == 0 ? arttext::score(score) : arttext::decimal(score) + QStringLiteral("分");
+}
+
+QString QUROArtTrainingDetailViewModel::commentsText() const
+{
+    return QString::number(m_record ? m_record->commentsCount : 0) + QStringLiteral("条点评");
+}
+
 void QUROArtTrainingDetailViewModel::callPhone() const
 {
     if (m_record)

@@ -24,6 +24,8 @@ class QUROArtTrainingDetailViewModel : public QObject
     Q_PROPERTY(QString address READ address NOTIFY recordChanged)
     Q_PROPERTY(QString logo READ logo NOTIFY recordChanged)
     Q_PROPERTY(QString intro READ intro NOTIFY recordChanged)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY recordChanged)
+    Q_PROPERTY(QString commentsText READ commentsText NOTIFY recordChanged)
     Q_PROPERTY(RowListModel *courses READ courses CONSTANT)
     Q_PROPERTY(RowListModel *otherOrgs READ otherOrgs CONSTANT)
     Q_PROPERTY(RowListModel *serviceEntries READ serviceEntries CONSTANT)
@@ -46,6 +48,10 @@ public:
     QString address() const;
     QString logo() const;
     QString intro() const;
+    // "4.5分", or "暂无评分" when the organisation has no score yet.
+    QString scoreText() const;
+    // "<commentsCount>条点评".
+    QString commentsText() const;
     RowListModel *courses() { return &m_courses; }
     RowListModel *otherOrgs() { return &m_otherOrgs; }
     RowListModel *serviceEntries() { return &m_serviceEntries; }

@@ -88,6 +88,16 @@ Rectangle {
                                     font.pixelSize: 16
                                     font.bold: true
                                 }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: ArtActions.openSearch()
+                                    activeFocusOnTab: true
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: "全部机构"
+                                    Accessible.onPressAction: ArtActions.openSearch()
+                                }
                             }
 
                             Text {

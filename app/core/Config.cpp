@@ -4,7 +4,22 @@
 
 #include "ConfigValues.h"
 
+#include <array>
+#include <utility>
+
 namespace {
+using HostMember = std::pair<const char *, QString Config::*>;
+
+constexpr std::array kServiceHosts{
+    HostMember{"apiBaseUrl", &Config::apiBaseUrl},
+    HostMember{"layoutApiBaseUrl", &Config::layoutApiBaseUrl},
+    HostMember{"logBeaconUrl", &Config::logBeaconUrl},
+    HostMember{"mallWebBaseUrl", &Config::mallWebBaseUrl},
+    HostMember{"h5WebBaseUrl", &Config::h5WebBaseUrl},
+    HostMember{"defaultAvatarUrl", &Config::defaultAvatarUrl},
+    HostMember{"appDownloadUrl", &Config::appDownloadUrl},
+};
+
 Config makeCompiled()
 {
     Config c;
@@ -36,4 +51,14 @@ Config &Config::mutableInstance()
 const Config &Config::instance()
 {
     return mutableInstance();
+}
+
+void Config::applyServiceHosts(const QVariantMap &hosts)
+{
+    Config &config = mutableInstance();
+    for (const auto &[key, member] : kServiceHosts) {
+        const auto found = hosts.find(QString::fromLatin1(key));
+        if (found != hosts.end())
+            config.*member = found->toString();
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
-// Compiled-in service configuration (CMake cache variables). Tests may
-// replace values in-process through mutable(); the program reads no file,
-// flag or environment variable for them.
+// Compiled-in service configuration (CMake cache variables). The service
+// hosts (never the salt) may be replaced at start with what the host read
+// from the user's settings file or --service-url; tests may replace values
+// in-process through mutableInstance().
 struct Config
 {
     QString apiBaseUrl;        // kApiBaseUrl
@@ -24,4 +26,8 @@ struct Config
 
     static const Config &instance();
     static Config &mutableInstance();
+    // Replaces the hosts named in `hosts` ("apiBaseUrl", "layoutApiBaseUrl",
+    // "logBeaconUrl", "mallWebBaseUrl", "h5WebBaseUrl", "defaultAvatarUrl",
+    // "appDownloadUrl"), already checked by the host; other keys are ignored.
+    static void applyServiceHosts(const QVariantMap &hosts);
 };

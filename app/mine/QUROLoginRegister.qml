@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
+import Zurma.Mine
 
 // The sign-in dialog: a blurred backdrop (tap closes) and a 500 x 400 black
 // panel with a small page stack and the three agreement links.
@@ -14,6 +15,10 @@ Item {
     signal closed()
 
     anchors.fill: parent
+
+    AgreementLinks {
+        id: agreements
+    }
 
     QUROBackdropFilterBlur {
         objectName: "loginBackdrop"
@@ -57,11 +62,28 @@ Item {
             anchors.bottomMargin: 14
             spacing: 24
             Repeater {
-                model: ["祖尔玛TV桌面端协议", "隐私政策", "用户须知"]
+                model: agreements.titles
                 Text {
+                    id: link
+                    required property int index
+                    required property string modelData
+                    objectName: "agreementLink_" + index
                     text: modelData
                     color: "#69f0ae"
                     font.pixelSize: 13
+                    font.underline: linkArea.containsMouse
+
+                    MouseArea {
+                        id: linkArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: agreements.open(link.index)
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Link
+                        Accessible.name: link.modelData
+                        Accessible.onPressAction: agreements.open(link.index)
+                    }
                 }
             }
         }

@@ -1,7 +1,6 @@
 #include "shell/OverlayCenter.h"
 
 #include "core/Config.h"
-#include "core/Logging.h"
 #include "core/ResetRegistry.h"
 #include "shell/DesktopBrowser.h"
 

@@ -5,12 +5,14 @@
 #include "shell/ZURMAMineRoute.h"
 #include "shell/ZURMAVideoRoute.h"
 
-// Search, filter and art-training pages that have landed.
+// Search, filter, knowledge and art-training pages that have landed.
 const RouteMap &QUROMainRoutes::rows()
 {
     static const RouteMap table = {
         {QStringLiteral("filterpage"), QmlType{QStringLiteral("Zurma.FilterPage"), QStringLiteral("QUROFilterPage")}},
         {QStringLiteral("/search"), QmlType{QStringLiteral("Zurma.Search"), QStringLiteral("QUROSearchPage")}},
+        {QStringLiteral("kQUROHomeKnowledgePage"),
+         QmlType{QStringLiteral("Zurma.Home"), QStringLiteral("QUROHomeKnowledgePage")}},
         {QStringLiteral("QUROArtTrainingDetailPage"),
          QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingDetailPage")}},
         {QStringLiteral("QUROArtTrainingIntroducePage"),

@@ -1,5 +1,6 @@
 #include "VipPurchaseFlow.h"
 
+#include "HostApiBase.h"
 #include "MapReader.h"
 #include "PlayerLogging.h"
 #include "QURODesktopNetWorking.h"
@@ -9,7 +10,7 @@
 
 VipPurchaseFlow::VipPurchaseFlow(QObject *parent)
     : QObject(parent)
-    , m_h5Base(QStringLiteral(ZURMA_HOST_H5_WEB_BASE_URL))
+    , m_h5Base(kH5WebBaseUrl())
 {
     setRequester({});
 }

@@ -5,29 +5,7 @@
 #include "art/QUROArtTrainingIntroduceViewModel.h"
 #include "art/QuroArtTrainingDetailModel.h"
 
-#include <QFile>
-
 using namespace artfixtures;
-
-namespace {
-Json detailFixture()
-{
-    QFile file(QStringLiteral(ART_FIXTURES "/detail.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString());
-}
-
-Json introFixture()
-{
-    return {{"orgId", 12}, {"orgName", "小画家"}, {"orgLogo", ""}, {"orgIntro", "介绍"}, {"categoryFirst", 1},
-            {"categorySecond", 101}, {"categorySecondShortName", "儿童画"}, {"addrProvinceCode", "430000"},
-            {"addrProvince", "湖南省"}, {"addrCityCode", "430100"}, {"addrCity", "长沙市"},
-            {"addrCountyCode", "430104"}, {"addrCounty", "岳麓区"}, {"addrDetail", "麓山南路"},
-            {"environmentPics", ""}, {"environmentVideos", nullptr}, {"addrLng", 112.9}, {"addrLat", 28.1},
-            {"environmentPicsList", Json::array({"http://127.0.0.1/a.png", "http://127.0.0.1/b.png"})},
-            {"environmentVideosList", nullptr}};
-}
-} // namespace
 
 TEST(ArtText, NumbersAlwaysShowAFraction)
 {

@@ -125,9 +125,7 @@ TEST_F(ArtTest, DetailPageWaitsThenShowsTheOrganisation)
         runEventsFor(400);
         EXPECT_EQ(page.visible("artDetailLoading").size(), 1);
     }
-    QFile file(QStringLiteral(ART_FIXTURES "/detail.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    Json detail = Json::parse(file.readAll().toStdString());
+    Json detail = detailFixture();
     detail["courseList"][0]["recommendFlag"] = "0";
     server.setReply(kDetailPath, {200, envelope(detail)});
     LoadedPage page("QUROArtTrainingDetailPage", {{"id", "12"}});
@@ -136,4 +134,47 @@ TEST_F(ArtTest, DetailPageWaitsThenShowsTheOrganisation)
     EXPECT_EQ(page.visible("artCourseCell").size(), 2);
     EXPECT_TRUE(page.visible("artCourseRecommend").isEmpty());
     EXPECT_EQ(titles(page.visible("artOtherOrgScore"), "text"), QStringList({"5.0", "暂无评分", "4.5"}));
+}
+
+// The info card shows the record's score and comment count; "暂无评分" only
+// when the organisation has no score.
+TEST_F(ArtTest, DetailCardShowsTheRecordsScoreAndComments)
+{
+    const Json fixture = detailFixture();
+    struct Row
+    {
+        Json score;
+        Json comments;
+        const char *scoreText;
+        const char *commentsText;
+    };
+    const Row rows[] = {
+        {4.8, 3, "4.8分", "3条点评"},
+        {5, 120, "5.0分", "120条点评"},
+        {0, 0, "暂无评分", "0条点评"},
+        {0.0, 7, "暂无评分", "7条点评"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.scoreText + std::string(" ") + row.commentsText);
+        Json detail = fixture;
+        detail["orgScore"] = row.score;
+        detail["commentsCount"] = row.comments;
+        server.setReply(kDetailPath, {200, envelope(detail)});
+        LoadedPage page("QUROArtTrainingDetailPage", {{"id", "12"}});
+        ASSERT_TRUE(waitFor([&] { return page.visible("artDetailScore").size() == 1; }));
+        EXPECT_EQ(titles(page.visible("artDetailScore"), "text"), QStringList{row.scoreText});
+        EXPECT_EQ(titles(page.visible("artDetailComments"), "text"), QStringList{row.commentsText});
+    }
+}
+
+// "全部" on the introduction opens the organisation search without a filter.
+TEST_F(ArtTest, IntroductionAllOpensTheFullList)
+{
+    server.setReply(kIntroPath, {200, envelope(introFixture())});
+    LoadedPage page("QUROArtTrainingIntroducePage", {{"id", "12"}});
+    ASSERT_TRUE(waitFor([&] { return page.visible("artIntroduceAll").size() == 1; }));
+    page.click(page.visible("artIntroduceAll").first());
+    ASSERT_TRUE(waitFor([&] { return !pushed.isEmpty(); }));
+    EXPECT_EQ(pushed.first().route, "kQUROArtTrainingSearchPage");
+    EXPECT_TRUE(pushed.first().arguments.isEmpty());
 }

@@ -10,10 +10,21 @@
 #include "shell/QUROLocationManager.h"
 #include "shell/QUROMainRoutes.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+namespace artfixtures {
+// The organisation record of fixtures/detail.json.
+inline Json detailFixture()
+{
+    QFile file(QStringLiteral(ART_FIXTURES "/detail.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return Json::parse(file.readAll().toStdString());
+}
+} // namespace artfixtures
 
 // A scripted service with every art path answered, the location record set
 // to Changsha and a content navigator that records what it is asked to show.

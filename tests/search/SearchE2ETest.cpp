@@ -24,28 +24,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 extern "C" int zurma_app_main(Engine *engine);
 
 namespace {
 
-// One local service for the whole program.
-LocalServiceProcess *service()
-{
-    static std::unique_ptr<LocalServiceProcess> process = [] {
-        auto started = std::make_unique<LocalServiceProcess>();
-        if (!started->start(LocalServiceProcess::binary()))
-            return std::unique_ptr<LocalServiceProcess>();
-        return started;
-    }();
-    return process.get();
-}
-
 void useService()
 {
-    Config::mutableInstance().apiBaseUrl = service()->baseUrl();
-    Config::mutableInstance().layoutApiBaseUrl = service()->baseUrl();
+    Config::mutableInstance().apiBaseUrl = LocalServiceProcess::shared()->baseUrl();
+    Config::mutableInstance().layoutApiBaseUrl = LocalServiceProcess::shared()->baseUrl();
 }
 
 QQuickItem *visibleItem(QQuickWindow &window, const QString &name)
@@ -115,7 +101,7 @@ protected:
     {
         if (LocalServiceProcess::binary().isEmpty())
             GTEST_SKIP() << "local service not built";
-        ASSERT_TRUE(service());
+        ASSERT_TRUE(LocalServiceProcess::shared());
         useService();
     }
 };

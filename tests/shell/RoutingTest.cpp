@@ -26,7 +26,7 @@ TEST(Routes, NamesAreExactAndLaterRegistrationsReplace)
     auto &routes = QURORoutes::instance();
     EXPECT_TRUE(routes.isSupportVantrelRouteJump("/search"));
     EXPECT_FALSE(routes.isSupportVantrelRouteJump("search"));
-    EXPECT_FALSE(routes.isSupportVantrelRouteJump("kQUROHomeKnowledgePage"));
+    EXPECT_FALSE(routes.isSupportVantrelRouteJump("kQUROHomeUnknownPage"));
     routes.registerRoutesWithMap({{"/search", {kTabArea}}});
     EXPECT_EQ(routes.page("/search")->component, kTabArea);
     routes.registerRoutesWithMap({{"/search", {kSearchPage}}});
@@ -55,7 +55,7 @@ TEST(ContentNavigator, TablePagesHideTheTopBarUnknownNamesShowTheTabArea)
     EXPECT_EQ(hides.size(), 1);
     EXPECT_EQ(fallbacks.size(), 0);
 
-    nav.push("kQUROHomeKnowledgePage");
+    nav.push("kQUROHomeUnknownPage");
     ASSERT_EQ(pushes.size(), 2);
     EXPECT_EQ(pushes[1][0].toUrl(), kTabArea);
     EXPECT_EQ(pushes[1][2].toMap(), (QVariantMap{{"topBar", "the tab bar"}}));

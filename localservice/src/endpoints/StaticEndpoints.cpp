@@ -64,6 +64,10 @@ void StaticEndpoints::addTo(RouteTable &t)
     t.raw(Method::Get, R"(/h5/app/PcBuyVip/.*)", [this](const httplib::Request &, httplib::Response &res) {
         sendDataFile("vip-purchase.html", res);
     });
+    t.raw(Method::Get, R"(/h5/agreement/(desktop|privacy|notice)\.html)",
+          [this](const httplib::Request &req, httplib::Response &res) {
+              sendDataFile("agreements/" + req.matches[1].str() + ".html", res);
+          });
     for (const char *pattern : {R"(/mall/.*)", R"(/h5/.*)", "/download"})
         t.raw(Method::Get, pattern, [](const httplib::Request &req, httplib::Response &res) { webPage(req, res); });
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 // Media with byte ranges, the statistics beacon, the development page and
-// the stand-in web pages (mall, membership, download).
+// the stand-in web pages (mall, membership, download, agreements).
 class StaticEndpoints {
 public:
     StaticEndpoints(ServiceContext &ctx, std::filesystem::path dataDir);
