@@ -40,14 +40,16 @@ Item {
             font.bold: true
         }
 
-        Text {
+        LoadStateView {
             objectName: "cityPickerStatus"
-            x: 20
             y: 55
-            visible: list.count === 0
-            text: root.viewModel && root.viewModel.failed ? "城市列表加载失败，请稍后再试" : "加载数据中~"
-            color: QUROThemeManager.fontDetailColor
-            font.pixelSize: 16
+            width: parent.width
+            height: 150
+            loadState: root.viewModel ? root.viewModel.loadState : null
+            loadingText: "加载数据中~"
+            contentShown: list.count > 0
+            textColor: QUROThemeManager.fontDetailColor
+            fontSize: 16
         }
 
         ListView {

@@ -9,7 +9,9 @@
 
 CityPickerViewModel::CityPickerViewModel(QObject *parent)
     : QObject(parent)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &CityPickerViewModel::requestCities);
 }
 
 void CityPickerViewModel::cityTapped()
@@ -25,20 +27,26 @@ void CityPickerViewModel::open()
     setOpened(true);
     if (m_cities.count() > 0 || m_loading)
         return;
+    m_loadState->setLoading();
+    requestCities();
+}
+
+void CityPickerViewModel::requestCities()
+{
     m_loading = true;
-    setFailed(false);
     async::then(m_client.cities(), this, [this](const auto &result) {
         m_loading = false;
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcArt).noquote() << "城市列表请求失败：" + result.error().msgInfo.value_or(QString());
-            setFailed(true);
+            m_loadState->setFailed(QStringLiteral("城市列表"), result.error());
             return;
         }
         QList<QVariantMap> rows;
         for (const auto &city : result.value())
             rows.append({{"cityName", city->city}, {"cityCode", city->cityid}, {"lat", city->lat}, {"lng", city->lng}});
         m_cities.setRows(std::move(rows));
+        m_loadState->setLoaded();
     });
 }
 
@@ -66,12 +74,4 @@ void CityPickerViewModel::setOpened(bool opened)
         return;
     m_opened = opened;
     emit openedChanged();
-}
-
-void CityPickerViewModel::setFailed(bool failed)
-{
-    if (m_failed == failed)
-        return;
-    m_failed = failed;
-    emit failedChanged();
 }

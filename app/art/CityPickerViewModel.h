@@ -2,6 +2,7 @@
 
 #include "art/ArtClient.h"
 #include "core/RowListModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -15,14 +16,15 @@ class CityPickerViewModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(RowListModel *cities READ cities CONSTANT)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     explicit CityPickerViewModel(QObject *parent = nullptr);
 
     RowListModel *cities() { return &m_cities; }
     bool opened() const { return m_opened; }
-    bool failed() const { return m_failed; }
+    // The city list; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
 
     // The city was tapped: the picker on the desktop, the host's page elsewhere.
     Q_INVOKABLE void cityTapped();
@@ -34,15 +36,14 @@ public:
 
 signals:
     void openedChanged();
-    void failedChanged();
 
 private:
     void setOpened(bool opened);
-    void setFailed(bool failed);
+    void requestCities();
 
     ArtClient m_client;
     RowListModel m_cities{{"cityName", "cityCode", "lat", "lng"}};
     bool m_opened = false;
-    bool m_failed = false;
+    LoadState *m_loadState;
     bool m_loading = false;
 };

@@ -12,13 +12,12 @@ Rectangle {
 
     color: "#2b2a30"
 
-    Text {
+    LoadStateView {
         objectName: "artPanelLoading"
-        anchors.centerIn: parent
-        visible: !root.viewModel || root.viewModel.entries.count === 0
-        text: "加载数据中~"
-        color: "white"
-        font.pixelSize: 18
+        anchors.fill: parent
+        loadState: root.viewModel ? root.viewModel.loadState : null
+        loadingText: "加载数据中~"
+        contentShown: root.viewModel !== null && root.viewModel.entries.count > 0
     }
 
     ListView {

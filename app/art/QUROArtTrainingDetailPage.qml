@@ -27,13 +27,15 @@ Rectangle {
         title: "机构详情"
     }
 
-    Text {
+    LoadStateView {
         objectName: "artDetailLoading"
-        anchors.centerIn: parent
-        visible: !detail.loaded
-        text: "数据加载中~"
-        color: QUROThemeManager.fontColor
-        font.pixelSize: 18
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        loadState: detail.loadState
+        loadingText: "数据加载中~"
+        textColor: QUROThemeManager.fontColor
     }
 
     Flickable {

@@ -22,7 +22,9 @@ QString logoAt(const QString &url)
 
 QUROArtTrainingDetailViewModel::QUROArtTrainingDetailViewModel(QObject *parent)
     : QObject(parent)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, [this] { excuteInit(m_arguments); });
     m_serviceEntries.setRows({
         {{"label", QStringLiteral("电话地址等报错信息")},
          {"icon", QStringLiteral("assets/images/art/icon_artTraining_DetailError.svg")},
@@ -46,6 +48,7 @@ void QUROArtTrainingDetailViewModel::excuteInit(const QVariantMap &arguments)
                         if (!result.error().noReply)
                             qCWarning(lcArt).noquote() << "机构详情请求失败："
                                                               + result.error().msgInfo.value_or(QString());
+                        m_loadState->setFailed(QStringLiteral("机构详情"), result.error());
                         return;
                     }
                     setRecord(result.value());
@@ -75,6 +78,7 @@ void QUROArtTrainingDetailViewModel::setRecord(std::shared_ptr<const QuroArtTrai
                        {"distance", org->distance.value_or(QString())}});
     }
     m_otherOrgs.setRows(std::move(others));
+    m_loadState->setLoaded();
     emit recordChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/ArtClient.h"
+#include "shell/LoadState.h"
 #include "core/RowListModel.h"
 
 #include <QObject>
@@ -18,6 +19,7 @@ class QUROArtTrainingDetailViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loaded READ loaded NOTIFY recordChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QString orgName READ orgName NOTIFY recordChanged)
     Q_PROPERTY(QString categoryTag READ categoryTag NOTIFY recordChanged)
     Q_PROPERTY(QString county READ county NOTIFY recordChanged)
@@ -37,11 +39,13 @@ public:
 
     explicit QUROArtTrainingDetailViewModel(QObject *parent = nullptr);
 
-    // Loads the organisation of the page's argument map ("id").
+    // Loads the organisation of the page's argument map ("id"); again on
+    // the load state's retry.
     Q_INVOKABLE void excuteInit(const QVariantMap &arguments);
 
     std::shared_ptr<const QuroArtTrainingDetailModel> record() const { return m_record; }
     bool loaded() const { return m_record != nullptr; }
+    LoadState *loadState() const { return m_loadState; }
     QString orgName() const;
     QString categoryTag() const;
     QString county() const;
@@ -70,6 +74,7 @@ private:
     void setRecord(std::shared_ptr<const QuroArtTrainingDetailModel> record);
 
     ArtClient m_client;
+    LoadState *m_loadState;
     QVariantMap m_arguments;
     std::shared_ptr<const QuroArtTrainingDetailModel> m_record;
     RowListModel m_courses{{"courseId", "cover", "recommend", "title", "label", "price", "originPrice"}};

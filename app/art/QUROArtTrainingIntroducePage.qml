@@ -27,13 +27,15 @@ Rectangle {
         color: QUROThemeManager.cardBackgroundColor
     }
 
-    Text {
+    LoadStateView {
         objectName: "artIntroduceLoading"
-        anchors.centerIn: parent
-        visible: !introduce.loaded
-        text: "数据加载中~"
-        color: QUROThemeManager.fontColor
-        font.pixelSize: 18
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        loadState: introduce.loadState
+        loadingText: "数据加载中~"
+        textColor: QUROThemeManager.fontColor
     }
 
     Flickable {

@@ -8,7 +8,9 @@
 
 QUROArtTrainingIntroduceViewModel::QUROArtTrainingIntroduceViewModel(QObject *parent)
     : QObject(parent)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, [this] { excuteInit(m_arguments); });
 }
 
 Json QUROArtTrainingIntroduceViewModel::orgIdValue(const QVariant &id)
@@ -34,15 +36,18 @@ Json QUROArtTrainingIntroduceViewModel::orgIdValue(const QVariant &id)
 
 void QUROArtTrainingIntroduceViewModel::excuteInit(const QVariantMap &arguments)
 {
+    m_arguments = arguments;
     async::then(m_client.introduce(orgIdValue(arguments.value(QStringLiteral("id")))), this,
                 [this](const auto &result) {
                     if (!result) {
                         if (!result.error().noReply)
                             qCWarning(lcArt).noquote() << "机构介绍请求失败："
                                                               + result.error().msgInfo.value_or(QString());
+                        m_loadState->setFailed(QStringLiteral("机构介绍"), result.error());
                         return;
                     }
                     m_record = result.value();
+                    m_loadState->setLoaded();
                     emit recordChanged();
                 });
 }

@@ -45,6 +45,8 @@ OrgSearchQuery QUROArtTrainingSearchGridViewModel::queryFor(const OrgSearchArgum
 
 void QUROArtTrainingSearchGridViewModel::fetchkArtOrgSearch(const OrgSearchArguments &arguments)
 {
+    m_arguments = arguments;
+    loadState()->setLoading();
     const quint64 request = ++m_request;
     async::then(m_client.orgSearch(queryFor(arguments)), this, [this, request](const auto &result) {
         // A later search replaces this one.
@@ -60,8 +62,11 @@ void QUROArtTrainingSearchGridViewModel::showResult(
     if (!result) {
         if (!result.error().noReply)
             qCWarning(lcArt).noquote() << "机构搜索失败：" + result.error().msgInfo.value_or(QString());
+        loadState()->setFailed(QStringLiteral("机构搜索"), result.error());
     } else if (!result.value()->orgList.isEmpty()) {
         appendItem(QUROSectionArtProgrammeViewModel::buildWithArtModel(result.value()));
     }
     notify();
+    if (result)
+        loadFinished();
 }

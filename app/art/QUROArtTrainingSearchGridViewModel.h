@@ -29,13 +29,20 @@ public:
     explicit QUROArtTrainingSearchGridViewModel(QObject *parent = nullptr);
 
     void fetchkArtOrgSearch(const OrgSearchArguments &arguments);
+    // The organisation search starts the loads; the page's start has none.
+    void excuteInit(const QVariantMap & = {}) override { notify(); }
 
     // The request's filters: the location record's place, then the chips.
     static OrgSearchQuery queryFor(const OrgSearchArguments &arguments);
+
+protected:
+    // The last search again.
+    void retryLoad() override { fetchkArtOrgSearch(m_arguments); }
 
 private:
     void showResult(const ServiceResult<std::shared_ptr<const struct QuroArtSearchModel>> &result);
 
     ArtClient m_client;
+    OrgSearchArguments m_arguments;
     quint64 m_request = 0;
 };

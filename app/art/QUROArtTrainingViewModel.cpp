@@ -20,6 +20,16 @@ void logFailure(const char *step, const ServiceResult<T> &result)
                                           + result.error().msgInfo.value_or(QString());
 }
 
+// A failed step of the first load fails the page; a later one (another
+// sort tab) leaves it as it is.
+template <class T>
+void failStep(LoadState *state, const char *step, const ServiceResult<T> &result)
+{
+    logFailure(step, result);
+    if (state->status() == LoadState::Loading)
+        state->setFailed(QString::fromUtf8(step), result.error());
+}
+
 QVariantList categoryMaps(const RecordList<QuroArtCategoryModel> &categories, qsizetype from, qsizetype to)
 {
     QVariantList maps;
@@ -56,6 +66,7 @@ void QUROArtTrainingViewModel::excuteInit(const QVariantMap &parmas)
     }
     ++m_generation;
     clearItems();
+    loadState()->setLoading();
     notify();
     fetchBanner();
 }
@@ -67,7 +78,7 @@ void QUROArtTrainingViewModel::fetchBanner()
         if (!current(generation))
             return;
         if (!result) {
-            logFailure("艺培banner", result);
+            failStep(loadState(), "艺培banner", result);
             return;
         }
         appendItem(QUROGlobalSectionBannerViewModel::withArtBannerModel(result.value()->allAdvList));
@@ -83,7 +94,7 @@ void QUROArtTrainingViewModel::_fetchOrgCategoryList()
         if (!current(generation))
             return;
         if (!result) {
-            logFailure("艺培分类", result);
+            failStep(loadState(), "艺培分类", result);
             return;
         }
         // The first five as icons, the rest as a list; fewer than five
@@ -118,7 +129,7 @@ void QUROArtTrainingViewModel::_fetchRecommendList(int order)
                     if (!current(generation) || request != m_recommendRequest)
                         return;
                     if (!result) {
-                        logFailure("艺培推荐机构", result);
+                        failStep(loadState(), "艺培推荐机构", result);
                         return;
                     }
                     replaceGrid(QUROSectionArtProgrammeViewModel::buildWithArtModel(result.value()));
@@ -135,4 +146,5 @@ void QUROArtTrainingViewModel::replaceGrid(QUROSectionArtProgrammeViewModel *gri
     }
     appendItem(grid);
     notify();
+    loadFinished();
 }

@@ -26,7 +26,24 @@ QString districtCity()
 
 QUROArtTraningAllSelectedViewModel::QUROArtTraningAllSelectedViewModel(QObject *parent)
     : QObject(parent)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROArtTraningAllSelectedViewModel::retryLoad);
+}
+
+void QUROArtTraningAllSelectedViewModel::retryLoad()
+{
+    switch (m_kind) {
+    case Category:
+        fetchKArtCategoryFirstList();
+        break;
+    case District:
+        fetchAreas();
+        break;
+    case Sort:
+        fetchKOrderList();
+        break;
+    }
 }
 
 OptionalChip QUROArtTraningAllSelectedViewModel::currentSelectedItem(const QList<ArtChip> &list)
@@ -49,6 +66,7 @@ void QUROArtTraningAllSelectedViewModel::clearEntries()
 {
     m_shown.clear();
     m_entries.setRows({});
+    m_loadState->setLoading();
 }
 
 void QUROArtTraningAllSelectedViewModel::showEntries(Kind kind, QList<ArtChip> list)
@@ -59,6 +77,10 @@ void QUROArtTraningAllSelectedViewModel::showEntries(Kind kind, QList<ArtChip> l
         rows.append(rowOf(entry));
     m_shown = std::move(list);
     m_entries.setRows(std::move(rows));
+    if (m_shown.isEmpty())
+        m_loadState->setEmpty();
+    else
+        m_loadState->setLoaded();
 }
 
 template <class Request, class MakeEntries>
@@ -72,6 +94,8 @@ void QUROArtTraningAllSelectedViewModel::load(Kind kind, Request request, MakeEn
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcArt).noquote() << "筛选数据请求失败：" + result.error().msgInfo.value_or(QString());
+            if (m_kind == kind)
+                m_loadState->setFailed(QStringLiteral("筛选数据"), result.error());
             return;
         }
         QList<ArtChip> entries = make(result.value());

@@ -2,6 +2,7 @@
 
 #include "art/ArtClient.h"
 #include "core/RowListModel.h"
+#include "shell/LoadState.h"
 #include "art/QUROArtCategoryWidgetViewModelItem.h"
 #include "art/QUROArtSubCategoryRigthViewModel.h"
 
@@ -22,6 +23,7 @@ class QUROArtTraningAllSelectedViewModel : public QObject
     Q_PROPERTY(RowListModel *entries READ entries CONSTANT)
     Q_PROPERTY(int kind READ kind NOTIFY kindChanged)
     Q_PROPERTY(QUROArtSubCategoryRigthViewModel *rigth READ rigth CONSTANT)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     enum Kind { Category = 0, District = 1, Sort = 2 };
@@ -31,6 +33,8 @@ public:
     RowListModel *entries() { return &m_entries; }
     int kind() const { return m_kind; }
     QUROArtSubCategoryRigthViewModel *rigth() { return &m_rigth; }
+    // The entries of the current kind; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
     // The entries on display.
     const QList<ArtChip> &shown() const { return m_shown; }
 
@@ -50,6 +54,7 @@ private:
     // Shows `list` in the left column (and remembers it for its kind).
     void showEntries(Kind kind, QList<ArtChip> list);
     void clearEntries();
+    void retryLoad();
     // Sends request() unless one for `kind` is on its way; make() turns the
     // records into entries.
     template <class Request, class MakeEntries>
@@ -62,4 +67,5 @@ private:
     std::array<bool, 3> m_pending{};
     Kind m_kind = Category;
     QUROArtSubCategoryRigthViewModel m_rigth;
+    LoadState *m_loadState;
 };

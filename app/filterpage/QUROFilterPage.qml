@@ -76,11 +76,13 @@ Rectangle {
                 width: parent.width
                 height: 200
                 visible: vm.videoItems.count === 0
-                Text {
-                    anchors.centerIn: parent
-                    text: "哎呀，暂无数据~"
-                    color: QUROThemeManager.fontSecondaryColor
-                    font.pixelSize: 15
+                LoadStateView {
+                    anchors.fill: parent
+                    loadState: vm.loadState
+                    loadingText: "哎呀，暂无数据~"
+                    emptyText: loadingText
+                    textColor: QUROThemeManager.fontSecondaryColor
+                    fontSize: 15
                 }
             }
 

@@ -71,7 +71,9 @@ VideoLabelViewModel::VideoLabelViewModel(QObject *parent)
     : QObject(parent)
     , m_rows(this)
     , m_items(this)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &VideoLabelViewModel::retryLoad);
 }
 
 std::optional<QString> VideoLabelViewModel::labelText(const QString &argument)
@@ -88,6 +90,8 @@ void VideoLabelViewModel::open(const QVariantMap &arguments)
     const QString label = arguments.contains(QStringLiteral("label"))
                               ? arguments.value(QStringLiteral("label")).toString()
                               : QStringLiteral("all");
+    m_arguments = arguments;
+    m_loadState->setLoading();
     m_labelGroups.clear();
     m_selectedLabels.clear();
     m_rows.reset(m_labelGroups);
@@ -97,6 +101,7 @@ void VideoLabelViewModel::open(const QVariantMap &arguments)
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcSearch).noquote() << "标签请求失败：" + result.error().msgInfo.value_or(QString());
+            m_loadState->setFailed(QStringLiteral("筛选标签"), result.error());
             return;
         }
         showLabels(result.value(), label);
@@ -210,6 +215,9 @@ void VideoLabelViewModel::fetchLabelSearchDatas(const QString &label)
 {
     const quint64 request = ++m_latestRequest;
     const int page = m_page;
+    m_albumLabel = label;
+    if (page == 0)
+        m_loadState->setLoading();
     m_loading = true;
     async::then(m_client.albums(label, m_order, page), this,
                 [this, request, page](const ServiceResult<QList<VideoItem>> &result) {
@@ -225,15 +233,30 @@ void VideoLabelViewModel::fetchLabelSearchDatas(const QString &label)
                         // The same page is asked for again on the next scroll to the end.
                         if (m_page == page && page > 0)
                             --m_page;
+                        if (page == 0)
+                            m_loadState->setFailed(QStringLiteral("专辑列表"), result.error());
                         return;
                     }
                     if (result.value().isEmpty()) {
                         setHasMore(false);
+                        if (page == 0)
+                            m_loadState->setEmpty();
                         return;
                     }
                     setHasMore(true);
                     m_items.append(result.value());
+                    m_loadState->setLoaded();
                 });
+}
+
+void VideoLabelViewModel::retryLoad()
+{
+    if (!hasGroups()) {
+        open(m_arguments);
+        return;
+    }
+    m_page = 0;
+    fetchLabelSearchDatas(m_albumLabel);
 }
 
 void VideoLabelViewModel::loadMoreDatas()

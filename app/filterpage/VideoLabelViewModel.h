@@ -4,6 +4,7 @@
 #include "filterpage/LabelRowModel.h"
 #include "filterpage/VideoItemModel.h"
 #include "filterpage/VideoLabelViewItem.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -23,6 +24,7 @@ class VideoLabelViewModel : public QObject
     Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY labelsChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
     Q_PROPERTY(QString summaryText READ selectedLabelValue NOTIFY labelsChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     using Node = VideoLabelViewItem::Node;
@@ -38,6 +40,9 @@ public:
     QString order() const { return m_order; }
     int page() const { return m_page; }
     QString labelValue() const { return m_labelValue; }
+    // The labels and the first album page; a failure of either is asked
+    // again on retry.
+    LoadState *loadState() const { return m_loadState; }
 
     // The route arguments: "label" ("all" when absent) picks the label to
     // request first and to preselect.
@@ -69,6 +74,7 @@ private:
     void internalClickItem(const QList<Node> &list, const Node &item, const Node &fatherItem);
     void clearSelection(const Node &node);
     void setHasMore(bool hasMore);
+    void retryLoad();
 
     FilterClient m_client;
     LabelRowModel m_rows;
@@ -81,4 +87,7 @@ private:
     QString m_labelValue;
     quint64 m_latestRequest = 0;
     bool m_loading = false;
+    QVariantMap m_arguments;
+    QString m_albumLabel;
+    LoadState *m_loadState;
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Shell
 import Zurma.Home
 
 // The content navigator's root page: every tab page stacked, only the
@@ -9,13 +10,12 @@ Item {
     property HomeTopBarViewModel topBar
     property var pageArguments
 
-    Text {
+    LoadStateView {
         objectName: "homeLoadingText"
-        anchors.centerIn: parent
-        visible: !root.topBar || root.topBar.count < 2
-        text: "正在加载数据......"
-        color: "white"
-        font.pixelSize: 16
+        anchors.fill: parent
+        loadState: root.topBar ? root.topBar.loadState : null
+        loadingText: "正在加载数据......"
+        fontSize: 16
     }
 
     Repeater {

@@ -21,7 +21,9 @@ HomeBarItem fixedTab(const char *title, const char *blockIndex = "")
 HomeTopBarViewModel::HomeTopBarViewModel(QObject *parent)
     : QObject(parent)
     , m_tabs(new HomeTabModel(this))
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &HomeTopBarViewModel::requestTabs);
     requestTabs();
 }
 
@@ -31,9 +33,11 @@ void HomeTopBarViewModel::requestTabs()
         if (!channels) {
             if (!channels.error().noReply)
                 qCWarning(lcHome).noquote() << "频道列表请求失败：" + channels.error().msgInfo.value_or(QString());
+            m_loadState->setFailed(QStringLiteral("频道列表"), channels.error());
             return;
         }
-        applyChannels(channels.value());
+        if (!applyChannels(channels.value()))
+            m_loadState->setFailed(QStringLiteral("频道列表加载失败：频道不足，无法放置固定频道"));
     });
 }
 
@@ -69,6 +73,7 @@ bool HomeTopBarViewModel::applyChannels(const QList<HomeBarItem> &channels)
     while (pages.size() < items->size())
         pages.append(HomePageEntry::placeholder());
     m_tabs->reset(std::move(*items), std::move(pages));
+    m_loadState->setLoaded();
     emit itemsChanged();
     benchmarks::markNow("channels-shown");
     return true;

@@ -3,6 +3,7 @@
 #include "home/HomeBarItem.h"
 #include "home/HomeClient.h"
 #include "home/HomeTabModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -20,12 +21,13 @@ class HomeTopBarViewModel : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool topBarVisible READ topBarVisible WRITE setTopBarVisible NOTIFY topBarVisibleChanged)
     Q_PROPERTY(QString placeholderTypeName READ placeholderTypeName CONSTANT)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     static constexpr int kMallIndex = 4;
     static constexpr int kArtIndex = 5;
 
-    // Starts the tab request.
+    // Starts the tab request; asks again on the load state's retry.
     explicit HomeTopBarViewModel(QObject *parent = nullptr);
 
     // The tabs for the service's channels: those without a web address and
@@ -40,6 +42,7 @@ public:
     bool topBarVisible() const { return m_topBarVisible; }
     void setTopBarVisible(bool visible);
     QString placeholderTypeName() const;
+    LoadState *loadState() const { return m_loadState; }
 
     // Takes the service's channels; false when they give no tab list.
     bool applyChannels(const QList<HomeBarItem> &channels);
@@ -56,6 +59,7 @@ private:
 
     HomeClient m_client;
     HomeTabModel *m_tabs;
+    LoadState *m_loadState;
     int m_currentIndex = 0;
     bool m_topBarVisible = true;
 };

@@ -14,14 +14,15 @@
 HomeViewModel::HomeViewModel(QObject *parent)
     : QObject(parent)
     , m_sections(new HomeSectionModel(this))
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &HomeViewModel::request);
 }
 
 HomeViewModel::HomeViewModel(const QString &blockIndex, QObject *parent)
-    : QObject(parent)
-    , m_blockIndex(blockIndex)
-    , m_sections(new HomeSectionModel(this))
+    : HomeViewModel(parent)
 {
+    m_blockIndex = blockIndex;
     load();
 }
 
@@ -43,12 +44,18 @@ void HomeViewModel::load()
     if (m_started)
         return;
     m_started = true;
+    request();
+}
+
+void HomeViewModel::request()
+{
     async::then(HomePrefetch::page(m_client, m_blockIndex), this,
                 [this](const ServiceResult<std::shared_ptr<const HomeDataModel>> &page) {
                     if (!page) {
                         if (!page.error().noReply)
                             qCWarning(lcHome).noquote() << "请求：" + QString::fromLatin1(HomeClient::kPagePath)
                                                                 + " 失败：" + page.error().msgInfo.value_or(QString());
+                        m_loadState->setFailed(QStringLiteral("页面内容"), page.error());
                         return;
                     }
                     applyPage(*page.value());
@@ -63,6 +70,7 @@ void HomeViewModel::applyPage(const HomeDataModel &page)
     vipDatasAdjustment(*adjusted);
     m_body = std::move(adjusted);
     buildSections();
+    m_loadState->setLoaded();
     emit bodyChanged();
     benchmarks::markNow("page-shown");
 }

@@ -2,6 +2,7 @@
 
 #include "home/HomeSectionModel.h"
 #include "home/HomeClient.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -14,6 +15,7 @@ struct Child;
 
 // The server-laid-out page of one service tab: loads it once, adjusts the
 // "more" links and the member block, and turns its sections into templates.
+// A failed load is asked again on the load state's retry.
 class HomeViewModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ class HomeViewModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString blockIndex READ blockIndex WRITE setBlockIndex NOTIFY blockIndexChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY bodyChanged)
     Q_PROPERTY(HomeSectionModel *sections READ sections CONSTANT)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     static constexpr const char *kGuessName = "猜你会追";
@@ -40,6 +43,7 @@ public:
     bool loaded() const { return m_body != nullptr; }
     std::shared_ptr<const HomeDataModel> body() const { return m_body; }
     HomeSectionModel *sections() const { return m_sections; }
+    LoadState *loadState() const { return m_loadState; }
 
     // Adjusts and lays out a page.
     void applyPage(const HomeDataModel &page);
@@ -57,6 +61,7 @@ signals:
 
 private:
     void load();
+    void request();
     void buildSections();
 
     QString m_blockIndex;
@@ -64,5 +69,6 @@ private:
     std::shared_ptr<const HomeDataModel> m_body;
     HomeClient m_client;
     HomeSectionModel *m_sections;
+    LoadState *m_loadState;
     QObject *m_sectionOwner = nullptr;
 };

@@ -18,13 +18,11 @@ Rectangle {
         blockIndex: root.blockIndex
     }
 
-    Text {
+    LoadStateView {
         objectName: "homePageLoadingText"
-        anchors.centerIn: parent
-        visible: !viewModel.loaded
-        text: "数据加载中..."
-        color: "white"
-        font.pixelSize: 18
+        anchors.fill: parent
+        loadState: viewModel.loadState
+        loadingText: "数据加载中..."
     }
 
     // Sections that fill the first screen are built at once; those below it

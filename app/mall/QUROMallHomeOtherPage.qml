@@ -10,12 +10,13 @@ Item {
 
     property QUROMallHomeOtherViewModel viewModel
 
-    MallStatusText {
+    LoadStateView {
         objectName: "mallCategoryStatus"
-        anchors.centerIn: parent
-        status: root.viewModel ? root.viewModel.status : MallLoadState.Loading
+        anchors.fill: parent
+        loadState: root.viewModel ? root.viewModel.loadState : null
         loadingText: root.viewModel && root.viewModel.categoryViewModel ? "" : "加载中~"
-        failedText: "加载失败，请稍后再试"
+        textColor: QUROThemeManager.fontSecondaryColor
+        fontSize: 16
     }
 
     Flickable {

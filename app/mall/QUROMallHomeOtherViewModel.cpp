@@ -9,7 +9,9 @@
 QUROMallHomeOtherViewModel::QUROMallHomeOtherViewModel(qint64 categoryId, QObject *parent)
     : QObject(parent)
     , m_categoryId(categoryId)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROMallHomeOtherViewModel::loadBanners);
     loadBanners();
 }
 
@@ -21,7 +23,7 @@ bool QUROMallHomeOtherViewModel::succeeded(const ServiceResult<T> &result, const
     if (!result.error().noReply)
         qCWarning(lcMall).noquote() << QString::fromUtf8(what) + QStringLiteral("请求失败：")
                                            + result.error().msgInfo.value_or(QString());
-    setStatus(MallLoadState::Failed);
+    m_loadState->setFailed(QString::fromUtf8(what), result.error());
     return false;
 }
 
@@ -31,6 +33,9 @@ void QUROMallHomeOtherViewModel::loadBanners()
         if (!succeeded(result, "分类轮播图"))
             return;
         if (!result.value().isEmpty()) {
+            // A retry replaces what an earlier try brought.
+            if (m_banner)
+                m_banner->deleteLater();
             m_banner = QUROMallBannerViewModel::fromHome(result.value(), this);
             emit bannerViewModelChanged();
         }
@@ -48,6 +53,8 @@ void QUROMallHomeOtherViewModel::loadSmallCategories()
             entries.append(QVariantMap{{QStringLiteral("itemId"), item.itemId},
                                        {QStringLiteral("itemTitle"), item.itemTitle},
                                        {QStringLiteral("imageUrl"), item.imageUrl}});
+        if (m_categories)
+            m_categories->deleteLater();
         m_categories = QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(entries, this);
         emit categoryViewModelChanged();
         loadGoods();
@@ -62,14 +69,6 @@ void QUROMallHomeOtherViewModel::loadGoods()
         m_goods = new MallItemModel(this);
         m_goods->reset(result.value());
         emit goodsViewModelChanged();
-        setStatus(MallLoadState::Ready);
+        m_loadState->setLoaded();
     });
-}
-
-void QUROMallHomeOtherViewModel::setStatus(MallLoadState::State status)
-{
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
 }

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "mall/MallClient.h"
-#include "mall/MallLoadState.h"
 #include "mall/MallItemModel.h"
 #include "mall/QUROMallBannerViewModel.h"
+#include "shell/LoadState.h"
 #include "uisection/QUROGlobalSectionMallActivityAreaViewModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // One category page: its banners, then its sub-category icons, then its
-// goods, requested one after the other. A failed step stops the chain.
+// goods, requested one after the other. A failed step stops the chain;
+// the load state's retry runs it again from the start.
 class QUROMallHomeOtherViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the mall home")
     Q_PROPERTY(qint64 categoryId READ categoryId CONSTANT)
-    Q_PROPERTY(MallLoadState::State status READ status NOTIFY statusChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QUROMallBannerViewModel *bannerViewModel READ bannerViewModel NOTIFY bannerViewModelChanged)
     Q_PROPERTY(QUROGlobalSectionMallActivityAreaViewModel *categoryViewModel READ categoryViewModel NOTIFY categoryViewModelChanged)
     Q_PROPERTY(MallItemModel *goodsViewModel READ goodsViewModel NOTIFY goodsViewModelChanged)
@@ -26,13 +27,12 @@ public:
     explicit QUROMallHomeOtherViewModel(qint64 categoryId, QObject *parent = nullptr);
 
     qint64 categoryId() const { return m_categoryId; }
-    MallLoadState::State status() const { return m_status; }
+    LoadState *loadState() const { return m_loadState; }
     QUROMallBannerViewModel *bannerViewModel() const { return m_banner; }
     QUROGlobalSectionMallActivityAreaViewModel *categoryViewModel() const { return m_categories; }
     MallItemModel *goodsViewModel() const { return m_goods; }
 
 signals:
-    void statusChanged();
     void bannerViewModelChanged();
     void categoryViewModelChanged();
     void goodsViewModelChanged();
@@ -44,11 +44,10 @@ private:
     // False, with the page failed, when `result` failed.
     template <class T>
     bool succeeded(const ServiceResult<T> &result, const char *what);
-    void setStatus(MallLoadState::State status);
 
     qint64 m_categoryId;
     MallClient m_client;
-    MallLoadState::State m_status = MallLoadState::Loading;
+    LoadState *m_loadState;
     QUROMallBannerViewModel *m_banner = nullptr;
     QUROGlobalSectionMallActivityAreaViewModel *m_categories = nullptr;
     MallItemModel *m_goods = nullptr;

@@ -14,13 +14,14 @@ Rectangle {
 
     color: QUROThemeManager.backgroundColor
 
-    MallStatusText {
+    LoadStateView {
         objectName: "mallHomeStatus"
-        anchors.centerIn: parent
-        status: root.viewModel.status
+        anchors.fill: parent
+        loadState: root.viewModel.loadState
         loadingText: "加载中~"
-        failedText: "商城加载失败，请稍后再试"
         emptyText: "商城暂无商品分类"
+        textColor: QUROThemeManager.fontSecondaryColor
+        fontSize: 16
     }
 
     ColumnLayout {

@@ -25,18 +25,19 @@ Item {
         function onGoodsChanged() { root.adaptGrids() }
     }
 
-    MallStatusText {
+    LoadStateView {
         objectName: "mallRecommendStatus"
-        anchors.centerIn: parent
-        status: root.viewModel ? root.viewModel.status : MallLoadState.Loading
+        anchors.fill: parent
+        loadState: root.viewModel ? root.viewModel.loadState : null
         loadingText: "数据加载中.."
-        failedText: "数据加载失败，请稍后再试"
+        textColor: QUROThemeManager.fontSecondaryColor
+        fontSize: 16
     }
 
     Flickable {
         id: flick
         anchors.fill: parent
-        visible: root.viewModel !== null && root.viewModel.status === MallLoadState.Ready
+        visible: root.viewModel !== null && root.viewModel.loadState.status === LoadState.Loaded
         contentHeight: column.height + 20
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -13,7 +13,9 @@
 QUROMallHomeRecommendViewModel::QUROMallHomeRecommendViewModel(QObject *parent)
     : QObject(parent)
     , m_areas(defaultAreas())
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROMallHomeRecommendViewModel::loadPositions);
     loadPositions();
 }
 
@@ -33,6 +35,7 @@ const QList<QUROMallHomeConfigureDataTypeItem> &QUROMallHomeRecommendViewModel::
 void QUROMallHomeRecommendViewModel::loadPositions()
 {
     m_pendingPositions = int(m_areas.size());
+    m_positionFailure.reset();
     for (const QUROMallHomeConfigureDataTypeItem &area : std::as_const(m_areas)) {
         async::then(m_client.recommendations(area.recPosition), this,
                     [this](const ServiceResult<MallClient::Position> &result) {
@@ -40,7 +43,8 @@ void QUROMallHomeRecommendViewModel::loadPositions()
                             if (!result.error().noReply)
                                 qCWarning(lcMall).noquote()
                                     << "推荐位请求失败：" + result.error().msgInfo.value_or(QString());
-                            m_positionFailed = true;
+                            if (!m_positionFailure)
+                                m_positionFailure = result.error();
                         } else if (!result.value().items.isEmpty()) {
                             m_recObjects.insert(result.value().recPosition, result.value().items);
                         }
@@ -52,8 +56,8 @@ void QUROMallHomeRecommendViewModel::loadPositions()
 
 void QUROMallHomeRecommendViewModel::positionsLoaded()
 {
-    if (m_positionFailed) {
-        setStatus(MallLoadState::Failed);
+    if (m_positionFailure) {
+        m_loadState->setFailed(QStringLiteral("推荐位"), *m_positionFailure);
         return;
     }
     QStringList summary;
@@ -65,7 +69,7 @@ void QUROMallHomeRecommendViewModel::positionsLoaded()
     const QList<QUROMallHomeItem> banner = m_recObjects.take(bannerArea.recPosition);
     if (!banner.isEmpty())
         m_banner = QUROMallBannerViewModel::fromHome(banner, this);
-    setStatus(MallLoadState::Ready);
+    m_loadState->setLoaded();
     emit positionsChanged();
     loadGoods();
 }
@@ -113,13 +117,13 @@ QString QUROMallHomeRecommendViewModel::firstImage(const QString &recPosition) c
 
 QString QUROMallHomeRecommendViewModel::memberImageUrl() const
 {
-    return m_status == MallLoadState::Ready && !m_areas.isEmpty() ? firstImage(m_areas.first().recPosition) : QString();
+    return m_loadState->status() == LoadState::Loaded && !m_areas.isEmpty() ? firstImage(m_areas.first().recPosition) : QString();
 }
 
 QVariantList QUROMallHomeRecommendViewModel::promotions() const
 {
     QVariantList cells;
-    if (m_status != MallLoadState::Ready)
+    if (m_loadState->status() != LoadState::Loaded)
         return cells;
     for (qsizetype i = 1; i < m_areas.size(); ++i)
         cells.append(QVariantMap{{QStringLiteral("name"), m_areas[i].name},
@@ -135,12 +139,4 @@ void QUROMallHomeRecommendViewModel::openMemberEntry() const
 void QUROMallHomeRecommendViewModel::openPromotion(const QString &name) const
 {
     MallPages::open(MallPages::recommendAddress(name));
-}
-
-void QUROMallHomeRecommendViewModel::setStatus(MallLoadState::State status)
-{
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "mall/MallClient.h"
-#include "mall/MallLoadState.h"
 #include "mall/MallItemModel.h"
 #include "mall/QUROMallBannerViewModel.h"
+#include "network/NetworkException.h"
+#include "shell/LoadState.h"
 
 #include <QHash>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // A configured recommendation position of the mall's first page.
 struct QUROMallHomeConfigureDataTypeItem
@@ -24,7 +27,7 @@ class QUROMallHomeRecommendViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the mall home")
-    Q_PROPERTY(MallLoadState::State status READ status NOTIFY statusChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QUROMallBannerViewModel *bannerViewModel READ bannerViewModel NOTIFY positionsChanged)
     Q_PROPERTY(QString memberImageUrl READ memberImageUrl NOTIFY positionsChanged)
     Q_PROPERTY(QVariantList promotions READ promotions NOTIFY positionsChanged)
@@ -37,7 +40,7 @@ public:
     // The positions, in the order the page uses them.
     static const QList<QUROMallHomeConfigureDataTypeItem> &defaultAreas();
 
-    MallLoadState::State status() const { return m_status; }
+    LoadState *loadState() const { return m_loadState; }
     const QList<QUROMallHomeConfigureDataTypeItem> &areas() const { return m_areas; }
     const QHash<QString, QList<QUROMallHomeItem>> &recObjects() const { return m_recObjects; }
     QUROMallBannerViewModel *bannerViewModel() const { return m_banner; }
@@ -57,7 +60,6 @@ public:
     Q_INVOKABLE void openPromotion(const QString &name) const;
 
 signals:
-    void statusChanged();
     void positionsChanged();
     void goodsChanged();
 
@@ -66,14 +68,13 @@ private:
     void positionsLoaded();
     void loadGoods();
     QString firstImage(const QString &recPosition) const;
-    void setStatus(MallLoadState::State status);
 
     MallClient m_client;
     QList<QUROMallHomeConfigureDataTypeItem> m_areas;
     QHash<QString, QList<QUROMallHomeItem>> m_recObjects;
     int m_pendingPositions = 0;
-    bool m_positionFailed = false;
-    MallLoadState::State m_status = MallLoadState::Loading;
+    std::optional<NetworkException> m_positionFailure;
+    LoadState *m_loadState;
     QUROMallBannerViewModel *m_banner = nullptr;
     QList<QUROMallHomeItem> m_goods;
     MallItemModel *m_topGoods = nullptr;

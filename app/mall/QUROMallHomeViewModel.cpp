@@ -12,7 +12,9 @@ QUROMallHomeViewModel::QUROMallHomeViewModel(QObject *parent)
     : QObject(parent)
     , m_tabs(new MallItemModel(this))
     , m_pages(new MallPageModel(this))
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROMallHomeViewModel::loadCategories);
     loadCategories();
 }
 
@@ -29,7 +31,7 @@ void QUROMallHomeViewModel::loadCategories()
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcMall).noquote() << "商城分类请求失败：" + result.error().msgInfo.value_or(QString());
-            setStatus(MallLoadState::Failed);
+            m_loadState->setFailed(QStringLiteral("商城分类"), result.error());
             return;
         }
         showCategories(result.value());
@@ -39,7 +41,7 @@ void QUROMallHomeViewModel::loadCategories()
 void QUROMallHomeViewModel::showCategories(const QList<QUROMallHomeItem> &categories)
 {
     if (categories.isEmpty()) {
-        setStatus(MallLoadState::Empty);
+        m_loadState->setEmpty();
         return;
     }
     QList<QUROMallHomeItem> tabs = categories;
@@ -57,7 +59,7 @@ void QUROMallHomeViewModel::showCategories(const QList<QUROMallHomeItem> &catego
 
     m_tabs->reset(std::move(tabs));
     m_pages->reset(std::move(pages));
-    setStatus(MallLoadState::Ready);
+    m_loadState->setLoaded();
 }
 
 void QUROMallHomeViewModel::clickTab(int tabPosition)
@@ -91,12 +93,4 @@ void QUROMallHomeViewModel::clickTabItem(int pageIndex, int tabPosition)
         m_pages->setPage(pageIndex, {MallPageModel::Kind::Category, new QUROMallHomeOtherViewModel(categoryId, this)});
     }
     emit currentIndexChanged();
-}
-
-void QUROMallHomeViewModel::setStatus(MallLoadState::State status)
-{
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
 }

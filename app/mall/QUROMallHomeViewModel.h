@@ -1,16 +1,16 @@
 #pragma once
 
 #include "mall/MallClient.h"
-#include "mall/MallLoadState.h"
 #include "mall/MallItemModel.h"
 #include "mall/MallPageModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // The mall tab: the category tabs with the welfare link at position 1, and
 // one page per category (the recommendation page first). Loads the
-// categories once, on creation.
+// categories on creation, again on the load state's retry.
 class QUROMallHomeViewModel : public QObject
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ class QUROMallHomeViewModel : public QObject
     Q_PROPERTY(MallItemModel *tabs READ tabs CONSTANT)
     Q_PROPERTY(MallPageModel *pages READ pages CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
-    Q_PROPERTY(MallLoadState::State status READ status NOTIFY statusChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     static constexpr int kWelfarePosition = 1;
@@ -29,7 +29,7 @@ public:
     MallPageModel *pages() const { return m_pages; }
     const QList<QUROMallHomeItem> &categoryTabs() const { return m_categoryTabs; }
     int currentIndex() const { return m_currentIndex; }
-    MallLoadState::State status() const { return m_status; }
+    LoadState *loadState() const { return m_loadState; }
 
     // The page a tab position selects; -1 for the welfare link.
     static int pageIndexForTab(int tabPosition);
@@ -40,17 +40,15 @@ public:
 
 signals:
     void currentIndexChanged();
-    void statusChanged();
 
 private:
     void loadCategories();
     void showCategories(const QList<QUROMallHomeItem> &categories);
-    void setStatus(MallLoadState::State status);
 
     MallClient m_client;
     MallItemModel *m_tabs;
     MallPageModel *m_pages;
     QList<QUROMallHomeItem> m_categoryTabs;
     int m_currentIndex = 0;
-    MallLoadState::State m_status = MallLoadState::Loading;
+    LoadState *m_loadState;
 };

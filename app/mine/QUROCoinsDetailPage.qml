@@ -29,13 +29,16 @@ Rectangle {
         }
     }
 
-    Text {
+    LoadStateView {
         objectName: "coinsLoadingText"
-        anchors.centerIn: parent
-        visible: !page.viewModel.loaded
-        text: "加载数据..."
-        color: "#333333"
-        font.pixelSize: 16
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        loadState: page.viewModel.loadState
+        loadingText: "加载数据..."
+        textColor: "#333333"
+        fontSize: 16
     }
 
     Flickable {

@@ -28,6 +28,7 @@ QUROCoinsDetailViewModel::QUROCoinsDetailViewModel(QObject *parent)
     , m_tabs({"title", "variation", "selected"})
     , m_ledger({"description", "date", "variate", "balance"})
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROCoinsDetailViewModel::initDates);
     coinsreport::view(kPageName);
     initDates();
 }
@@ -62,8 +63,12 @@ void QUROCoinsDetailViewModel::initDates()
                             {QStringLiteral("selected"), tabs.isEmpty()}};
     m_tabs.setRows(std::move(tabs));
     async::then(m_client.balance(), this, [this](const auto &result) {
-        if (stale() || failed(result, "祖尔玛币余额"))
+        if (stale())
             return;
+        if (failed(result, "祖尔玛币余额")) {
+            m_loadState->setFailed(QStringLiteral("祖尔玛币余额"), result.error());
+            return;
+        }
         m_balance = result.value();
         emit balanceChanged();
         requestLayout();
@@ -73,18 +78,24 @@ void QUROCoinsDetailViewModel::initDates()
 void QUROCoinsDetailViewModel::requestLayout()
 {
     async::then(m_client.coinDetailLayout(), this, [this](const auto &result) {
-        if (stale() || failed(result, "祖尔玛币明细布局"))
+        if (stale())
             return;
+        if (failed(result, "祖尔玛币明细布局")) {
+            m_loadState->setFailed(QStringLiteral("祖尔玛币明细布局"), result.error());
+            return;
+        }
         const auto layout = result.value();
         const auto rule = layout->card(0, 0), vip = layout->card(0, 1), lottery = layout->card(0, 2);
         if (!rule || !vip || !lottery) {
             qCWarning(lcMine) << "祖尔玛币明细布局缺少按钮：第一个区块需要 3 张卡片";
+            m_loadState->setFailed(QStringLiteral("祖尔玛币明细布局"), service::unreadable({}));
             return;
         }
         m_layout = layout;
         m_rule = {rule->image, rule->eventTarget};
         m_vip = {vip->image, vip->eventTarget};
         m_lottery = {lottery->image, lottery->eventTarget};
+        m_loadState->setLoaded();
         emit layoutChanged();
         zurmaCoinsList(QString());
     });

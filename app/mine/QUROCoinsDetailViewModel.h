@@ -3,6 +3,7 @@
 #include "mine/CoinsClient.h"
 #include "mine/QUROZurmaCoinsLayoutButtonItem.h"
 #include "core/RowListModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +15,7 @@ class QUROCoinsDetailViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loaded READ loaded NOTIFY layoutChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QString headerImage READ headerImage NOTIFY layoutChanged)
     Q_PROPERTY(QString ruleImage READ ruleImage NOTIFY layoutChanged)
     Q_PROPERTY(QString vipImage READ vipImage NOTIFY layoutChanged)
@@ -29,6 +31,8 @@ public:
     ~QUROCoinsDetailViewModel() override;
 
     bool loaded() const { return m_layout != nullptr; }
+    // Everything up to the layout; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
     QString headerImage() const;
     QString ruleImage() const { return m_rule.image; }
     QString vipImage() const { return m_vip.image; }
@@ -56,6 +60,7 @@ private:
 
     CoinsClient m_client;
     QString m_token;
+    LoadState *m_loadState = new LoadState(this);
     std::shared_ptr<const QuroZurmaCoinsbgModel> m_layout;
     std::shared_ptr<const QuroZurmaCoinsCountModel> m_balance;
     QUROZurmaCoinsLayoutButtonItem m_rule, m_vip, m_lottery;

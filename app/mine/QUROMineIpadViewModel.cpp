@@ -117,7 +117,10 @@ QUROMineIpadViewModel::QUROMineIpadViewModel(QObject *parent)
     : QObject(parent)
     , m_orders(5, QStringLiteral("我的订单"), QStringLiteral("全部订单 >"), mallPage(QString::fromLatin1(kOrdersMore)))
 {
+    m_loadState = new LoadState(this);
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROMineIpadViewModel::retryLoad);
     connect(&session(), &QUROUserInfoViewModel::sessionChanged, this, &QUROMineIpadViewModel::updateFetchUserInfos);
+    connect(&session(), &QUROUserInfoViewModel::mesUserInfoFailed, this, &QUROMineIpadViewModel::memberRecordFailed);
     excuteInit();
 }
 
@@ -150,6 +153,8 @@ void QUROMineIpadViewModel::excuteInit()
 
 void QUROMineIpadViewModel::updateFetchUserInfos()
 {
+    if (!signedIn() || session().mesUserInfo())
+        m_memberFailed = false;
     bindUserInfoDatas(session());
     fetchWatchHistory();
 }
@@ -176,6 +181,7 @@ void QUROMineIpadViewModel::fetchWatchHistory()
     if (token.isEmpty()) {
         // Signed out: nothing to ask for, and nothing of the last user stays.
         setHistory({});
+        historyAnswered();
         return;
     }
     Json params = Json::object();
@@ -192,11 +198,13 @@ void QUROMineIpadViewModel::fetchWatchHistory()
                         if (!result.error().noReply)
                             qCWarning(lcMine).noquote()
                                 << "观看历史请求失败：" + result.error().msgInfo.value_or(QString());
+                        m_loadState->setFailed(QStringLiteral("观看历史"), result.error());
                         return;
                     }
                     const Json &body = result.value();
                     if (!body.is_object() || !body.contains("videos") || !body["videos"].is_array()) {
                         qCWarning(lcMine) << "观看历史没有 videos 列表";
+                        m_loadState->setFailed(QStringLiteral("观看历史"), service::unreadable({}));
                         return;
                     }
                     History entries;
@@ -209,7 +217,29 @@ void QUROMineIpadViewModel::fetchWatchHistory()
                         entries << entry.value();
                     }
                     setHistory(entries);
+                    historyAnswered();
                 });
+}
+
+void QUROMineIpadViewModel::memberRecordFailed(const NetworkException &error)
+{
+    m_memberFailed = true;
+    m_loadState->setFailed(QStringLiteral("会员信息"), error);
+}
+
+void QUROMineIpadViewModel::historyAnswered()
+{
+    if (!m_memberFailed)
+        m_loadState->setLoaded();
+}
+
+void QUROMineIpadViewModel::retryLoad()
+{
+    const bool askMember = m_memberFailed || !session().mesUserInfo();
+    m_memberFailed = false;
+    if (signedIn() && askMember)
+        session().queryMesUserInfo();
+    fetchWatchHistory();
 }
 
 void QUROMineIpadViewModel::setHistory(const History &entries)

@@ -2,6 +2,7 @@
 
 #include "mine/QUROSubmoduleFunctionViewModel.h"
 #include "network/ServiceResult.h"
+#include "shell/LoadState.h"
 #include "shell/Navigator.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
 
@@ -28,6 +29,7 @@ class QUROMineIpadViewModel : public QObject
     Q_PROPERTY(QString avatar READ avatar NOTIFY userChanged)
     Q_PROPERTY(QString idLine READ idLine NOTIFY userChanged)
     Q_PROPERTY(QString memberButtonText READ memberButtonText NOTIFY userChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     using History = QList<std::shared_ptr<const QuroVideoHistoryModel>>;
@@ -39,6 +41,8 @@ public:
     QUROSubmoduleFunctionViewModel *orders() { return &m_orders; }
     QUROSubmoduleFunctionViewModel *services() { return &m_services; }
     QUROGlobalSectionTemplateProgrammeViewModel *history() const { return m_history; }
+    // The member record and the watch history; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
 
     bool signedIn() const;
     // "请先登录" without a name.
@@ -72,6 +76,9 @@ signals:
 private:
     void bindUserInfoDatas(const QUROUserInfoViewModel &session);
     void setHistory(const History &entries);
+    void memberRecordFailed(const NetworkException &error);
+    void historyAnswered();
+    void retryLoad();
     static void jump(const QString &route);
 
     QUROSubmoduleFunctionViewModel m_counts{4};
@@ -79,4 +86,6 @@ private:
     QUROSubmoduleFunctionViewModel m_orders;
     QUROSubmoduleFunctionViewModel m_services{5, QStringLiteral("我的服务")};
     QPointer<QUROGlobalSectionTemplateProgrammeViewModel> m_history;
+    LoadState *m_loadState;
+    bool m_memberFailed = false;
 };

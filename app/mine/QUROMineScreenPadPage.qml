@@ -234,6 +234,16 @@ Rectangle {
                 }
             }
 
+            // What did not load, with "重新加载".
+            LoadStateView {
+                objectName: "mineLoadState"
+                width: parent.width
+                height: visible ? 130 : 0
+                loadState: page.viewModel.loadState
+                contentShown: true
+                textColor: QUROThemeManager.fontColor
+            }
+
             Item {
                 width: parent.width
                 height: topCard.visible ? topCard.height + 10 : 0

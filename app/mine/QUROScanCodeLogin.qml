@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Shell
 import Zurma.Mine
 
 // Scan-code page: the QR code of the scan code, polled until signed in or expired.
@@ -17,12 +18,13 @@ Item {
         onSignedIn: page.succeeded()
     }
 
-    Text {
+    LoadStateView {
         objectName: "scanLoading"
-        anchors.centerIn: parent
+        anchors.fill: parent
         visible: !vm.hasScanCode
-        text: "数据加载~"
-        color: "white"
+        loadState: vm.loadState
+        loadingText: "数据加载~"
+        fontSize: 14
     }
 
     Column {

@@ -6,6 +6,7 @@
 QUROScanCodeLoginViewModel::QUROScanCodeLoginViewModel(QObject *parent, std::chrono::milliseconds pollInterval)
     : QObject(parent)
 {
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROScanCodeLoginViewModel::createNewScanCode);
     m_poll.setInterval(pollInterval);
     connect(&m_poll, &QTimer::timeout, this, [this] {
         ++m_ticks;
@@ -19,9 +20,14 @@ QUROScanCodeLoginViewModel::QUROScanCodeLoginViewModel(QObject *parent, std::chr
 void QUROScanCodeLoginViewModel::createNewScanCode()
 {
     async::then(m_client.createScanCode(), this, [this](const ServiceResult<QString> &code) {
-        if (!code)
+        if (!code) {
+            // An expired code keeps its own refresh control.
+            if (!hasScanCode())
+                m_loadState->setFailed(QStringLiteral("登录二维码"), code.error());
             return;
+        }
         m_scanCode = code.value();
+        m_loadState->setLoaded();
         m_expired = false;
         m_signedIn = false;
         emit changed();

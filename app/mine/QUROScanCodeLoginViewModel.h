@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mine/SignInClient.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QTimer>
@@ -18,6 +19,7 @@ class QUROScanCodeLoginViewModel : public QObject
     Q_PROPERTY(bool hasScanCode READ hasScanCode NOTIFY changed)
     Q_PROPERTY(bool expired READ expired NOTIFY changed)
     Q_PROPERTY(bool polling READ polling NOTIFY changed)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     explicit QUROScanCodeLoginViewModel(QObject *parent = nullptr,
@@ -28,6 +30,8 @@ public:
     bool expired() const { return m_expired; }
     bool polling() const { return m_poll.isActive(); }
     int pollCount() const { return m_ticks; }
+    // The first scan code; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
 
     Q_INVOKABLE void createNewScanCode();
     Q_INVOKABLE void cancelTimer();
@@ -51,4 +55,5 @@ private:
     bool m_signedIn = false;
     QTimer m_poll;
     int m_ticks = 0;
+    LoadState *m_loadState = new LoadState(this);
 };

@@ -38,6 +38,7 @@ QUROZurmaCoinsTaskCenterViewModel::QUROZurmaCoinsTaskCenterViewModel(QObject *pa
         m_popupVisible = true;
         emit popupVisibleChanged();
     };
+    connect(m_loadState, &LoadState::retryRequested, this, &QUROZurmaCoinsTaskCenterViewModel::load);
     coinsreport::view(kPageName);
     load();
 }
@@ -73,13 +74,18 @@ void QUROZurmaCoinsTaskCenterViewModel::load()
     m_signinModel.clear();
     m_taskModel.clear();
     async::then(m_client.taskCenterLayout(), this, [this](const auto &result) {
-        if (stale() || failed(result, "任务中心布局"))
+        if (stale())
             return;
+        if (failed(result, "任务中心布局")) {
+            m_loadState->setFailed(QStringLiteral("任务中心布局"), result.error());
+            return;
+        }
         const auto layout = result.value();
         const auto detail = layout->card(0, 0), exchange = layout->card(0, 1), banner = layout->card(1, 0),
                    bottom = layout->card(2, 0);
         if (!detail || !exchange || !banner || !bottom) {
             qCWarning(lcMine) << "任务中心布局缺少按钮：需要 3 个区块，第一个区块 2 张卡片";
+            m_loadState->setFailed(QStringLiteral("任务中心布局"), service::unreadable({}));
             return;
         }
         m_layout = layout;
@@ -87,6 +93,7 @@ void QUROZurmaCoinsTaskCenterViewModel::load()
         m_exchange = buttonOf(exchange);
         m_banner = buttonOf(banner);
         m_bottom = buttonOf(bottom);
+        m_loadState->setLoaded();
         emit layoutChanged();
         requestSigninWeek();
         requestTasks();

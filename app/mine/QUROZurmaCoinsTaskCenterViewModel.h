@@ -4,6 +4,7 @@
 #include "mine/QUROZurmaCoinsLayoutButtonItem.h"
 #include "mine/QuroZurmaCoinsSigninItem.h"
 #include "core/RowListModel.h"
+#include "shell/LoadState.h"
 #include "shell/Navigator.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class QUROZurmaCoinsTaskCenterViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loaded READ loaded NOTIFY layoutChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QString headerImage READ headerImage NOTIFY layoutChanged)
     Q_PROPERTY(QString detailImage READ detailImage NOTIFY layoutChanged)
     Q_PROPERTY(QString exchangeImage READ exchangeImage NOTIFY layoutChanged)
@@ -37,6 +39,8 @@ public:
     ~QUROZurmaCoinsTaskCenterViewModel() override;
 
     bool loaded() const { return m_layout != nullptr; }
+    // Everything up to the layout; asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
     QString headerImage() const;
     QString detailImage() const { return m_detail.image; }
     QString exchangeImage() const { return m_exchange.image; }
@@ -78,6 +82,7 @@ private:
 
     CoinsClient m_client;
     QString m_token;
+    LoadState *m_loadState = new LoadState(this);
     std::shared_ptr<const QuroZurmaCoinsbgModel> m_layout;
     std::shared_ptr<const QuroZurmaCoinsCountModel> m_balance;
     QUROZurmaCoinsLayoutButtonItem m_detail, m_exchange, m_banner, m_bottom;

@@ -202,6 +202,8 @@ void QURODioNetWorkRequest::finish(QNetworkReply *reply, const Call &call, QProm
         promise.addResult(HttpReply());
     }
     promise.finish();
+    if (call.handleErrors)
+        emit requestFinished(success);
 }
 
 void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply, const Json &body,

@@ -63,6 +63,10 @@ public:
     void setDefaultTokenSource(std::function<QString()> source);
     QNetworkAccessManager *manager() const { return m_manager; }
 
+signals:
+    // A request (the beacon aside) ended: answered with 2xx or not.
+    void requestFinished(bool answered);
+
 private:
     struct Call
     {

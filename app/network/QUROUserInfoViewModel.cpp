@@ -63,10 +63,12 @@ void QUROUserInfoViewModel::restoreToken()
 QFuture<QUROUserInfoViewModel::MemberResult> QUROUserInfoViewModel::refreshMemberRecord()
 {
     return async::then(m_client.memberRecord(), this, [this, epoch = m_epoch](const MemberResult &info) {
-        if ((!info && info.error().noReply) || !isCurrent(epoch, SessionClient::kMemberPath))
+        if (!isCurrent(epoch, SessionClient::kMemberPath))
             return info;
         if (!info) {
-            qCWarning(lcSession).noquote() << "会员信息无法解析：" << info.error().msgInfo.value_or(QString());
+            if (!info.error().noReply)
+                qCWarning(lcSession).noquote() << "会员信息无法解析：" << info.error().msgInfo.value_or(QString());
+            emit mesUserInfoFailed(info.error());
             return info;
         }
         applyMesUserInfo(info.value());

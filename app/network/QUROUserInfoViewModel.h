@@ -96,6 +96,8 @@ public:
 
 signals:
     void sessionChanged();
+    // The member record of the current session did not come.
+    void mesUserInfoFailed(const NetworkException &error);
 
 private:
     using VipResult = ServiceResult<std::shared_ptr<const QuroQueryVipInfoModel>>;

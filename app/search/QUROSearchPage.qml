@@ -46,11 +46,12 @@ Rectangle {
         anchors.bottom: parent.bottom
         visible: !vm.hasResult
         color: "white"
-        Text {
-            anchors.centerIn: parent
-            text: "数据加载..."
-            color: QUROThemeManager.fontColor
-            font.pixelSize: 14
+        LoadStateView {
+            anchors.fill: parent
+            loadState: vm.loadState
+            loadingText: "数据加载..."
+            textColor: QUROThemeManager.fontColor
+            fontSize: 14
         }
     }
 
@@ -122,6 +123,16 @@ Rectangle {
                 }
 
                 Item { width: 1; height: 10 }
+
+                LoadStateView {
+                    objectName: "likesLoadState"
+                    width: 600
+                    height: visible ? 120 : 0
+                    loadState: vm.grid.likesLoadState
+                    contentShown: true
+                    textColor: QUROThemeManager.fontColor
+                    fontSize: 14
+                }
 
                 Grid {
                     id: likeGrid

@@ -14,7 +14,9 @@ QUROSearchViewModel::QUROSearchViewModel(QObject *parent)
     : QObject(parent)
     , m_programs(this)
     , m_grid(this)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, [this] { excuteSearch(m_searchText); });
 }
 
 void QUROSearchViewModel::open(const QVariantMap &arguments)
@@ -46,6 +48,9 @@ void QUROSearchViewModel::excuteSearch(const QString &text)
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcSearch).noquote() << "搜索结果无法解析：" + result.error().msgInfo.value_or(QString());
+            // A previous result stays.
+            if (!hasResult())
+                m_loadState->setFailed(QStringLiteral("搜索结果"), result.error());
             return;
         }
         show(result.value());
@@ -62,6 +67,7 @@ void QUROSearchViewModel::show(const SearchClient::Result &result)
     m_programs.reset(std::move(cards));
     m_grid.setRelation(result->videos);
     m_grid.loadLikes();
+    m_loadState->setLoaded();
     emit resultChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "search/ProgramCardModel.h"
 #include "search/SearchClient.h"
 #include "search/SearchGridViewViewModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -20,6 +21,7 @@ class QUROSearchViewModel : public QObject
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged)
     Q_PROPERTY(ProgramCardModel *programs READ programs CONSTANT)
     Q_PROPERTY(SearchGridViewViewModel *grid READ grid CONSTANT)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     explicit QUROSearchViewModel(QObject *parent = nullptr);
@@ -29,6 +31,8 @@ public:
     const SearchClient::Result &result() const { return m_result; }
     ProgramCardModel *programs() { return &m_programs; }
     SearchGridViewViewModel *grid() { return &m_grid; }
+    // The first result: a failed search before it is asked again on retry.
+    LoadState *loadState() const { return m_loadState; }
 
     // The route arguments: "searchText", "祖尔玛" when absent or empty.
     Q_INVOKABLE void open(const QVariantMap &arguments);
@@ -47,5 +51,6 @@ private:
     SearchClient::Result m_result;
     ProgramCardModel m_programs;
     SearchGridViewViewModel m_grid;
+    LoadState *m_loadState;
     quint64 m_latestSearch = 0;
 };

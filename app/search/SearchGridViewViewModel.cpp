@@ -31,7 +31,9 @@ SearchGridViewViewModel::SearchGridViewViewModel(QObject *parent)
     : QObject(parent)
     , m_relation(this)
     , m_like(this)
+    , m_likesState(new LoadState(this))
 {
+    connect(m_likesState, &LoadState::retryRequested, this, &SearchGridViewViewModel::requestLikes);
 }
 
 void SearchGridViewViewModel::setRelation(const QList<std::shared_ptr<const SearchVideo>> &videos)
@@ -52,10 +54,16 @@ void SearchGridViewViewModel::loadLikes()
     if (m_likesRequested)
         return;
     m_likesRequested = true;
+    requestLikes();
+}
+
+void SearchGridViewViewModel::requestLikes()
+{
     async::then(m_client.recommend(), this, [this](const ServiceResult<SearchClient::Recommendations> &result) {
         if (!result) {
             if (!result.error().noReply)
                 qCWarning(lcSearch).noquote() << "猜你喜欢请求失败：" + result.error().msgInfo.value_or(QString());
+            m_likesState->setFailed(QStringLiteral("猜你喜欢"), result.error());
             return;
         }
         QList<SearchGridViewRelationItem> items = m_like.items();
@@ -63,6 +71,7 @@ void SearchGridViewViewModel::loadLikes()
             items.append(cell(video->itemId, video->title, video->descript, video->alyUrl, video->skipType));
         m_like.reset(std::move(items));
         m_likeHeight = gridRowsFor(m_like.count()) * kRowHeight;
+        m_likesState->setLoaded();
         emit likeHeightChanged();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "search/SearchClient.h"
 #include "search/SearchGridItemModel.h"
+#include "shell/LoadState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,7 @@ class SearchGridViewViewModel : public QObject
     Q_PROPERTY(SearchGridItemModel *likeItems READ likeItems CONSTANT)
     Q_PROPERTY(int relationHeight READ relationHeight NOTIFY relationHeightChanged)
     Q_PROPERTY(int likeHeight READ likeHeight NOTIFY likeHeightChanged)
+    Q_PROPERTY(LoadState *likesLoadState READ likesLoadState CONSTANT)
 
 public:
     static constexpr int kColumns = 3;
@@ -31,10 +33,12 @@ public:
     SearchGridItemModel *likeItems() { return &m_like; }
     int relationHeight() const { return m_relationHeight; }
     int likeHeight() const { return m_likeHeight; }
+    LoadState *likesLoadState() const { return m_likesState; }
 
     // The result's videos, in order.
     void setRelation(const QList<std::shared_ptr<const SearchVideo>> &videos);
-    // Asks for the recommended videos once; a failure leaves the grid empty.
+    // Asks for the recommended videos once; after a failure, again on the
+    // likes load state's retry.
     void loadLikes();
 
     Q_INVOKABLE void clickRelationPlay(int index);
@@ -46,6 +50,7 @@ signals:
 
 private:
     void open(const SearchGridItemModel &model, int index);
+    void requestLikes();
 
     SearchClient m_client;
     SearchGridItemModel m_relation;
@@ -53,4 +58,5 @@ private:
     int m_relationHeight = 0;
     int m_likeHeight = 0;
     bool m_likesRequested = false;
+    LoadState *m_likesState;
 };

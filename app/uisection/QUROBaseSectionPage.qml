@@ -12,19 +12,20 @@ Rectangle {
     color: QUROThemeManager.backgroundColor
     Component.onCompleted: if (viewModel) viewModel.excuteInit({})
 
-    Text {
+    LoadStateView {
         objectName: "sectionPageEmptyText"
-        anchors.centerIn: parent
-        visible: !root.viewModel || root.viewModel.items.length === 0
-        text: "没有数据"
-        color: "white"
-        font.pixelSize: 18
+        anchors.fill: parent
+        loadState: root.viewModel ? root.viewModel.loadState : null
+        loadingText: "没有数据"
+        emptyText: "没有数据"
+        contentShown: root.viewModel !== null && root.viewModel.items.length > 0
     }
 
     Flickable {
         objectName: "sectionPageList"
         anchors.fill: parent
         visible: root.viewModel !== null && root.viewModel.items.length > 0
+                 && root.viewModel.loadState.status !== LoadState.Failed
         contentHeight: column.height
         boundsBehavior: Flickable.DragOverBounds
         clip: true

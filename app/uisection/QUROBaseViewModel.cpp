@@ -4,7 +4,9 @@
 
 QUROBaseViewModel::QUROBaseViewModel(QObject *parent)
     : QObject(parent)
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, [this] { retryLoad(); });
 }
 
 QList<QObject *> QUROBaseViewModel::itemObjects() const
@@ -19,6 +21,15 @@ QList<QObject *> QUROBaseViewModel::itemObjects() const
 void QUROBaseViewModel::excuteInit(const QVariantMap &)
 {
     notify();
+    loadFinished();
+}
+
+void QUROBaseViewModel::loadFinished()
+{
+    if (m_items.isEmpty())
+        m_loadState->setEmpty();
+    else
+        m_loadState->setLoaded();
 }
 
 void QUROBaseViewModel::appendItem(QUROGlobalSectionViewModelBase *viewModel)

@@ -4,6 +4,7 @@
 #include "video/PlayInfo.h"
 #include "video/QUROClarityItem.h"
 #include "video/VideoInfo.h"
+#include "network/NetworkException.h"
 
 #include <QList>
 #include <QObject>
@@ -50,6 +51,8 @@ signals:
     void historyShowsChanged();
     void surroundingVideosChanged();
     void isCollectedChanged();
+    // The play address did not come (a copyright refusal is a playInfo).
+    void playAddressFailed(const NetworkException &error);
 
 private:
     VideoInfoPtr m_videoInfo;

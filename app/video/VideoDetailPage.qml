@@ -73,6 +73,13 @@ Rectangle {
                     Text { text: "由于版权限制,当前资源暂时无法观看"; color: "#CCCCCC"; font.pixelSize: 14 }
                 }
             }
+            // A play address that did not come, with "重新加载".
+            LoadStateView {
+                anchors.fill: parent
+                loadState: vm.loadState
+                contentShown: true
+                fontSize: 16
+            }
         }
     }
 
@@ -139,6 +146,19 @@ Rectangle {
             height: parent.height - width * 9 / 16
             portrait: true
             vm: vm
+        }
+    }
+
+    // A detail that did not come, with "重新加载".
+    Item {
+        anchors.fill: parent
+        visible: !vm.hasVideo
+        LoadStateView {
+            objectName: "detailLoadState"
+            anchors.fill: parent
+            loadState: vm.loadState
+            loadingText: ""
+            textColor: QUROThemeManager.fontColor
         }
     }
 

@@ -43,7 +43,12 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_surroundingVideos(new RowListModel({"id", "title", "cover", "descript", "label", "labelColors"}, this))
     , m_historyShows(new RowListModel({"itemId", "title", "cover"}, this))
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
+    , m_loadState(new LoadState(this))
 {
+    connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });
+    connect(m_notifier, &VideoDetailNotifier::playAddressFailed, this, [this](const NetworkException &error) {
+        m_loadState->setFailed(QStringLiteral("播放地址"), error);
+    });
     connect(m_notifier, &VideoDetailNotifier::videoInfoChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::selectedWorksChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::isCollectedChanged, this, &VideoDetailVM::detailChanged);
@@ -112,8 +117,17 @@ void VideoDetailVM::updateRepository(bool isEducation)
 
 void VideoDetailVM::loadVideoInfo(const QString &id)
 {
-    if (m_proxy && !id.isEmpty())
-        m_proxy->loadVideoInfo(id);
+    if (!m_proxy || id.isEmpty())
+        return;
+    m_loadingId = id;
+    m_loadState->setLoading();
+    async::then(m_proxy->loadVideoInfo(id), this, [this](const VideoInfoPtr &) {
+        // Another episode that failed leaves the one shown.
+        if (!hasVideo())
+            m_loadState->setFailed(QStringLiteral("节目详情加载失败，请检查网络后重新加载"));
+        else if (m_loadState->status() == LoadState::Loading)
+            m_loadState->setLoaded();
+    });
 }
 
 VideoFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const

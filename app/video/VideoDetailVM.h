@@ -8,6 +8,7 @@
 #include "video/ZurmaVideoDesktopInfo.h"
 #include "video/VideoResult.h"
 #include "video/ZurMaBi.h"
+#include "shell/LoadState.h"
 
 #include <QFuture>
 #include <QObject>
@@ -27,6 +28,7 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(bool isEducation READ isEducation NOTIFY proxyChanged)
     Q_PROPERTY(ZurmaVideoDesktopInfo *desktopInfo READ desktopInfo CONSTANT)
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY detailChanged)
+    Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY detailChanged)
     Q_PROPERTY(QString introduction READ introduction NOTIFY detailChanged)
     Q_PROPERTY(bool isCollection READ isCollection NOTIFY detailChanged)
@@ -63,7 +65,10 @@ public:
     // Route arguments: "itemId" (a lesson) or "videoId" (a programme episode).
     Q_INVOKABLE void open(const QVariantMap &arguments);
     Q_INVOKABLE void updateRepository(bool isEducation);
+    // Loads a detail; a failure with no detail shown (or a failed play
+    // address) fails the load state, whose retry loads the same id again.
     Q_INVOKABLE void loadVideoInfo(const QString &id);
+    LoadState *loadState() const { return m_loadState; }
     VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
     QFuture<bool> byEducationVideo(const QString &platform);
     Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
@@ -160,6 +165,8 @@ private:
     RowListModel *m_historyShows;
     RowListModel *m_rightItems;
     QPointer<VideoViewProxy> m_proxy;
+    LoadState *m_loadState;
+    QString m_loadingId;
     bool m_isEducation = false;
     bool m_paymentVisible = false;
     double m_paymentPrice = 0;

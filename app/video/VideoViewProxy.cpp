@@ -36,6 +36,7 @@ void VideoViewProxy::requestPlayAddress(const VideoInfoPtr &info)
             m_store->setPlayInfo(PlayInfo{std::nullopt, false});
         } else {
             qCWarning(lcVideo) << "video: no play address";
+            emit m_store->playAddressFailed(std::get<NetworkException>(result.error()));
         }
     });
 }

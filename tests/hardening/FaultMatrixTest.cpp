@@ -22,7 +22,9 @@
 
 // Every screen against every fault of the local service's injector: the
 // client stays up, shows the toast the request layer promises, leaves the
-// screen usable, and loads it once the fault is cleared.
+// screen usable (loaded, or saying what failed with "重新加载"), and loads
+// it once the fault is cleared, through that button or by itself, without
+// the screen being opened again.
 
 namespace {
 
@@ -74,7 +76,8 @@ QObject *childOfClass(QObject *root, const char *className)
 }
 
 // One screen: how to make it ask (again), what shows it is there, what shows
-// it loaded, and how to leave it.
+// it loaded, how to leave it, and how the user tries again when it failed
+// (empty: the "重新加载" button of its load state).
 struct Screen
 {
     const char *name;
@@ -83,6 +86,7 @@ struct Screen
     std::function<bool()> present;
     std::function<bool()> loaded;
     std::function<void()> close = [] {};
+    std::function<void()> retry = {};
 };
 
 class Matrix
@@ -99,7 +103,8 @@ public:
         return itemsNamed(m_ui.window().contentItem(), QStringLiteral("homeTabPage_%1").arg(index)).value(0);
     }
 
-    // A tab page is built again, as on its first showing.
+    // A tab page is built again, as on its first showing (tab pages load
+    // once per window; this gives every fault a first load).
     void rebuildTab(int index)
     {
         QQuickItem *loader = tabPage(index);
@@ -159,11 +164,19 @@ public:
             problems << "screen gone";
         if (!waitFor([&] { return !overlay->loading(); }, 3000))
             problems << "spinner stuck";
-        screen.close();
+        // Never a page that loads forever.
+        if (!screen.retry && !waitFor([&] { return screen.loaded() || reloadButton(); }, 5000))
+            problems << "dead end";
         network->setTimeout(QURODioNetWorkRequest::kDefaultTimeout);
 
+        // The fault goes; the screen stays and comes back by the user's path.
         clearFaults();
-        screen.open();
+        if (!screen.loaded()) {
+            if (screen.retry)
+                screen.retry();
+            else if (QQuickItem *reload = reloadButton())
+                m_ui.click(reload);
+        }
         if (!waitFor(screen.loaded, 15000))
             problems << "no recovery";
         waitFor([&] { return !overlay->loading(); }, 3000);
@@ -171,6 +184,8 @@ public:
         screen.close();
         return problems.isEmpty() ? QStringLiteral("ok") : problems.join("; ");
     }
+
+    QQuickItem *reloadButton() const { return m_ui.find(QStringLiteral("loadStateReload")); }
 
 private:
     ClientWindow &m_ui;
@@ -281,7 +296,9 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
          [&] {
              overlays->closeSignIn();
              runEventsFor(50);
-         }},
+         },
+         // The user signs in again.
+         [&] { ui.click(QStringLiteral("passwordLoginButton")); }},
         {"personal centre", QStringLiteral("/mes/queryMesUserInfo"),
          [&] {
              ui.click(QStringLiteral("homeTab_%1").arg(mineTab));
@@ -290,7 +307,7 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
          [&] { return ui.find(QStringLiteral("mineBabyName")) != nullptr; },
          [&] {
              const QString name = ui.text(QStringLiteral("mineBabyName"));
-             return !name.isEmpty() && name != kSignIn;
+             return !name.isEmpty() && name != kSignIn && !ui.find(QStringLiteral("loadStateReload"));
          }},
     };
     // FAULT_MATRIX_ONLY="search,mall" runs only the named screens.

@@ -174,9 +174,10 @@ TEST_F(HomeScreenTest, FirstTabShowsItsSections)
                                                    {"parentId", "0"}}));
 }
 
-// A page that cannot be read keeps its loading text; the other tabs, built
-// before or after, keep working and keep their scroll position.
-TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
+// A page that cannot be read says so and offers "重新加载", which loads it
+// once the service answers; the other tabs, built before or after, keep
+// working and keep their scroll position.
+TEST_F(HomeScreenTest, BadPagesSayWhatFailedAndReload)
 {
     loadHomePage();
     QQuickItem *first = nullptr;
@@ -201,17 +202,27 @@ TEST_F(HomeScreenTest, BadPagesStayLoadingAndOthersKeepState)
         WAIT_EQ(server.requestsTo(kPagePath).size(), before + 1);
         const auto sent = Json::parse(server.requestsTo(kPagePath).back().body);
         EXPECT_EQ(sent["blockIndex"], bad.tab == 1 ? "NEW_APP_CARTOON_PAGE" : "NEW_APP_ZONGYI_PAGE");
-        QTest::qWait(200);
-        auto *loading = named("homePageLoadingText", named(QStringLiteral("homeTabPage_%1").arg(bad.tab)));
-        ASSERT_TRUE(loading);
-        EXPECT_TRUE(loading->isVisible());
-        EXPECT_EQ(loading->property("text").toString(), "数据加载中...");
+        auto *tabPage = named(QStringLiteral("homeTabPage_%1").arg(bad.tab));
+        auto *status = named("homePageLoadingText", tabPage);
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(waitFor([&] { return status->property("text").toString() != "数据加载中..."; }));
+        EXPECT_TRUE(status->isVisible());
+        EXPECT_EQ(status->property("text").toString(), "页面内容加载失败：返回的数据无法读取");
+        EXPECT_TRUE(named("loadStateReload", tabPage)->isVisible());
     }
+
+    server.setReply(kPagePath, {200, envelope(goodPage())});
+    auto *third = named("homeTabPage_3");
+    auto *reload = named("loadStateReload", third);
+    const QPointF centre = reload->mapToScene(QPointF(reload->width() / 2, reload->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitFor([&] { return named("homePageList", third) && named("homePageList", third)->isVisible(); }));
+    EXPECT_FALSE(named("homePageLoadingText", third)->isVisible());
 
     clickTab(0);
     ASSERT_TRUE(waitFor([&] { return bool(first->isVisible()); }));
     EXPECT_EQ(list->property("contentY").toReal(), 300);
-    EXPECT_EQ(server.requestsTo(kPagePath).size(), 3u);
+    EXPECT_EQ(server.requestsTo(kPagePath).size(), 4u);
 }
 
 TEST_F(HomeScreenTest, TabTapsFollowTheRules)

@@ -79,7 +79,7 @@ TEST(MallHome, TabsSelectPagesAndTheWelfareTabOpensItsPage)
     service.answer(kGoods, goodsList(2));
 
     QUROMallHomeViewModel vm;
-    WAIT_EQ(vm.status(), MallLoadState::Ready);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Loaded);
     EXPECT_EQ(titles(vm.tabs()), QStringList({"A*", "福利专区", "B", "C"}));
     ASSERT_EQ(vm.pages()->rowCount(), 3);
     EXPECT_EQ(vm.pages()->pages()[0].kind, MallPageModel::Kind::Recommend);
@@ -119,7 +119,7 @@ TEST(MallHome, EmptyOrFailedCategoriesShowNoTabs)
         else
             service.answer(kCategories, Json{{"chantCategoryList", Json::array()}});
         QUROMallHomeViewModel vm;
-        WAIT_EQ(vm.status(), fails ? MallLoadState::Failed : MallLoadState::Empty);
+        WAIT_EQ(vm.loadState()->status(), fails ? LoadState::Failed : LoadState::Empty);
         EXPECT_EQ(vm.tabs()->count(), 0);
         EXPECT_EQ(vm.pages()->rowCount(), 0);
     }
@@ -135,7 +135,7 @@ TEST(MallCategoryPage, ChainLoadsBannerIconsAndGoods)
     service.answer(kGoods, Json{{"list", {product("g1", 30, 19.9), product("g2", 45.5, 30)}}});
 
     QUROMallHomeOtherViewModel vm(2);
-    WAIT_EQ(vm.status(), MallLoadState::Ready);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Loaded);
     EXPECT_EQ(service.received(kBanners).front(), Json({{"chantCate", 2}}));
     EXPECT_EQ(service.received(kSmall).front(), Json({{"cateId", 2}}));
     EXPECT_EQ(service.received(kGoods).front(),
@@ -164,7 +164,7 @@ TEST(MallCategoryPage, FailedBannerRequestStopsTheChain)
     service.answer(kGoods, goodsList(1));
 
     QUROMallHomeOtherViewModel vm(3);
-    WAIT_EQ(vm.status(), MallLoadState::Failed);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Failed);
     runEventsFor(100);
     EXPECT_TRUE(service.received(kSmall).empty());
     EXPECT_TRUE(service.received(kGoods).empty());
@@ -180,7 +180,7 @@ TEST(MallCategoryPage, UnreadableGoodsFailThePage)
     service.answer(kGoods, Json{{"list", {product("g1", "30元", 10)}}});
 
     QUROMallHomeOtherViewModel vm(3);
-    WAIT_EQ(vm.status(), MallLoadState::Failed);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Failed);
     EXPECT_FALSE(vm.bannerViewModel());
     EXPECT_FALSE(vm.goodsViewModel());
 }
@@ -196,7 +196,7 @@ TEST(MallRecommendPage, PositionsWithOneEmpty)
     service.answer(kPersonal, goodsList(6));
 
     QUROMallHomeRecommendViewModel vm;
-    WAIT_EQ(vm.status(), MallLoadState::Ready);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Loaded);
     QStringList asked, expected;
     for (const Json &params : service.received(kPositions)) {
         asked.append(QString::fromStdString(params.value("recPosition", "")));
@@ -251,7 +251,7 @@ TEST(MallRecommendPage, FailedPositionShowsFailure)
     service.fail(kPositions);
     service.answer(kPersonal, goodsList(2));
     QUROMallHomeRecommendViewModel vm;
-    WAIT_EQ(vm.status(), MallLoadState::Failed);
+    WAIT_EQ(vm.loadState()->status(), LoadState::Failed);
     runEventsFor(50);
     EXPECT_TRUE(service.received(kPersonal).empty());
     EXPECT_FALSE(vm.bannerViewModel());

@@ -26,6 +26,7 @@ public:
         for (const auto &section : sections)
             appendItem(QUROGlobalSectionTemplateProgrammeViewModel::withChild(section->blockIndex, section));
         notify();
+        loadFinished();
     }
 };
 
