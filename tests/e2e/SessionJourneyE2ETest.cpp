@@ -8,23 +8,11 @@
 #include "VideoPlayController.h"
 #include "media/MpvPlayer.h"
 
+#include "support/VisualTree.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// The visible item showing exactly `text` (a card title).
-QQuickItem *visibleText(QQuickItem *root, const QString &text)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->property("text").toString() == text)
-            return child;
-        if (QQuickItem *found = visibleText(child, text))
-            return found;
-    }
-    return nullptr;
-}
 
 bool shownIn(const ClientWindow &ui, const QString &name)
 {

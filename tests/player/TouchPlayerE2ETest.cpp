@@ -5,23 +5,11 @@
 #include "player/FormFactor.h"
 #include "player/TarvoController.h"
 
+#include "support/VisualTree.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// The visible item showing `text` (a card title, for example).
-QQuickItem *visibleText(QQuickItem *root, const QString &text)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->property("text").toString() == text)
-            return child;
-        if (QQuickItem *found = visibleText(child, text))
-            return found;
-    }
-    return nullptr;
-}
 
 bool shown(QQuickItem *item)
 {

@@ -21,3 +21,18 @@ inline QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name, boo
     collectItemsNamed(root, name, visibleOnly, out);
     return out;
 }
+
+// The first visible item under `root` showing exactly `text` (a card title,
+// for example); hidden branches are skipped.
+inline QQuickItem *visibleText(QQuickItem *root, const QString &text)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = visibleText(child, text))
+            return found;
+    }
+    return nullptr;
+}
