@@ -8,7 +8,7 @@
 #include <QMetaProperty>
 
 namespace {
-const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 constexpr double kUsPerMs = 1000.0;
 } // namespace
 
@@ -163,6 +163,6 @@ void MprisPlayerAdaptor::announce(const QStringList &names)
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(MediaSessionHub::kObjectPath),
                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));
-    signal << kInterface << changed << QStringList();
+    signal << kPlayerInterface << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }

@@ -15,10 +15,13 @@ TEST(PluginRegistry, RegistersEveryEntryInTableOrder)
     QQuickWindow window;
     Engine engine(&window);
     PluginRegistry::registerAll(engine);
-    std::vector<std::string> table;
-    for (const auto &entry : PluginRegistry::entries())
-        table.emplace_back(entry.name);
-    EXPECT_EQ(engine.registeredPlugins(), table);
+    const std::vector<std::string> expected = {
+        "DeviceInformationPlugin", "MediaPlaybackLibrariesPlugin", "VideoOutputPlugin",
+        "QuroVantrelMinePlugin",   "QuroVantrelNetworkPlugin",     "QuroVantrelRoutesPlugin",
+        "QuroVantrelUtilsPlugin",  "QuroVantrelWidgetsectionPlugin", "PackageInformationPlugin",
+        "ScreenInformationPlugin", "PreferencesPlugin",            "KeepAwakePlugin",
+        "WindowManagerPlugin"};
+    EXPECT_EQ(engine.registeredPlugins(), expected);
 }
 
 TEST(PlatformVersion, EveryPluginAnswersOnItsOwnChannel)

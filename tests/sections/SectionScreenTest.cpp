@@ -117,7 +117,7 @@ TEST(SectionScreens, BannerShowsDotsAndFocusesTheSettledItem)
 
     // Swiping one page left settles on item 2.
     QMetaObject::invokeMethod(carousel, "decrementCurrentIndex");
-    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+    WAIT_EQ(vm->currentPageIndex(), 2);
     const auto dots = view.named("bannerDot");
     EXPECT_EQ(dots[2]->property("color").value<QColor>(), QColor(Qt::white));
 
@@ -142,7 +142,7 @@ TEST(SectionScreens, TopVideoShowsCoverAndPlayIconUntilPlaying)
         EXPECT_TRUE(view.one("topVideoFrame")->isVisible());
         EXPECT_TRUE(view.one("topVideoCover")->isVisible());
         EXPECT_TRUE(view.one("topVideoPlayIcon")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(service.server.requestsTo("/aly/getPlayAddressList").size(), size_t(1), 5000);
+        WAIT_EQ(service.server.requestsTo("/aly/getPlayAddressList").size(), size_t(1));
         QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QString::fromLatin1(messages::kVideoStop));
         EXPECT_TRUE(view.one("topVideoPlayIcon")->isVisible());
     }
@@ -188,7 +188,7 @@ TEST(SectionScreens, ReservationButtonTurnsReserved)
     auto *button = view.named("reserveButton")[0];
     QTest::mouseClick(&view.window, Qt::LeftButton, {},
                       button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(view.named("reserveButtonText")[0]->property("text").toString(), QString("已预约"), 5000);
+    WAIT_EQ(view.named("reserveButtonText")[0]->property("text").toString(), QString("已预约"));
     EXPECT_EQ(service.server.requestsTo("/mkt/addMyProgramReservation").size(), 1u);
 }
 
@@ -233,25 +233,25 @@ TEST(SectionScreens, BannerPagesWithHoverArrowsAndTheHorizontalWheel)
     const auto page = [&] { return carousel->property("currentIndex").toInt(); };
     ASSERT_EQ(page(), 12);
     QTest::mouseMove(&view.window, QPoint(640, 700));
-    QTRY_VERIFY2_WITH_TIMEOUT(!previous->isVisible() && !next->isVisible(), "arrows wait for the mouse", 2000);
+    ASSERT_TRUE(waitFor([&] { return !previous->isVisible() && !next->isVisible(); })) << "arrows wait for the mouse";
 
     QTest::mouseMove(&view.window, centreOf(view.root.get()).toPoint());
-    QTRY_VERIFY_WITH_TIMEOUT(previous->isVisible() && next->isVisible(), 2000);
+    ASSERT_TRUE(waitFor([&] { return previous->isVisible() && next->isVisible(); }));
     QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(next).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 1, 2000);
+    WAIT_EQ(vm->currentPageIndex(), 1);
     QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(previous).toPoint());
     QTest::mouseClick(&view.window, Qt::LeftButton, {}, centreOf(previous).toPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(page(), 11, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+    WAIT_EQ(page(), 11);
+    WAIT_EQ(vm->currentPageIndex(), 2);
 
     // One notch of the horizontal wheel is one page; a tilt to the right goes on.
     const QPointF over = centreOf(carousel);
     EXPECT_TRUE(turnWheel(view.window, over, QPoint(-120, 0)));
-    QTRY_COMPARE_WITH_TIMEOUT(page(), 12, 2000);
+    WAIT_EQ(page(), 12);
     EXPECT_TRUE(turnWheel(view.window, over, QPoint(60, 0)));
     EXPECT_TRUE(turnWheel(view.window, over, QPoint(60, 0)));
-    QTRY_COMPARE_WITH_TIMEOUT(page(), 11, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(vm->currentPageIndex(), 2, 2000);
+    WAIT_EQ(page(), 11);
+    WAIT_EQ(vm->currentPageIndex(), 2);
 
     // The vertical wheel belongs to the page around the banner.
     const qreal across = carousel->property("contentX").toReal();
@@ -260,7 +260,7 @@ TEST(SectionScreens, BannerPagesWithHoverArrowsAndTheHorizontalWheel)
     EXPECT_EQ(carousel->property("contentX").toReal(), across);
 
     QTest::mouseMove(&view.window, QPoint(640, 700));
-    QTRY_VERIFY_WITH_TIMEOUT(!previous->isVisible() && !next->isVisible(), 2000);
+    ASSERT_TRUE(waitFor([&] { return !previous->isVisible() && !next->isVisible(); }));
 }
 
 TEST(SectionScreens, RowsShowTheirEntriesSideBySide)

@@ -447,7 +447,7 @@ TEST(TopVideoViewModel, FailuresAndMissingWorks)
     std::unique_ptr<QUROGlobalTopVideoWidgetViewModel> vm(QUROGlobalTopVideoWidgetViewModel::withChild(section));
     bool done = false;
     vm->fetchVideoPlayClarity("w1", [&] { done = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_TRUE(vm->playUrl().isEmpty());
 
     // Destroyed before the answer: the completion is dropped.
