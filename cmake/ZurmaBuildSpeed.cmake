@@ -8,7 +8,7 @@ find_program(ZURMA_CCACHE_PROGRAM ccache)
 if(ZURMA_CCACHE AND ZURMA_CCACHE_PROGRAM)
   set(launcher ${CMAKE_COMMAND} -E env
     "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-    "CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,time_macros"
+    "CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,time_macros,pch_defines"
     ${ZURMA_CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
