@@ -5,8 +5,13 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 
+#include "PlayerWindowSession.h"
+#include "QURODDesktopPlayerViewItem.h"
+#include "QURODesktopNetWorking.h"
+#include "QUROVantrelMethodChannel.h"
+#include "VideoPlayController.h"
+#include "media/MediaSession.h"
 #include "media/MpvPlayer.h"
-#include "player/MediaSession.h"
 #include "player/MediaSessionHub.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
@@ -22,6 +27,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +207,75 @@ TEST_F(DesktopPlayer, MprisDrivesThePlayerAndTheScreenStaysAwakeWhilePlaying)
     QUROMethodChannel::instance()->rootNavigator()->pop();
     EXPECT_TRUE(waitFor([&] { return !bus.hasName(bus.service); }, 10000));
     EXPECT_TRUE(waitFor([&] { return screenSaver.held == 0; }));
+}
+
+// "在新窗口播放": the host's player window takes the picture and the media
+// keys. The page behind pauses, stays paused when the window closes and gets
+// the keys back; whichever player starts playing pauses the other.
+TEST_F(DesktopPlayer, OnePlayerAtATimeAndTheMediaKeysFollowIt)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+    VideoPlayController native;
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
+    struct Detach
+    {
+        Engine &engine;
+        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
+    } detach{ui.engine()};
+    openProgramme(QStringLiteral("p-panda-e01"));
+    MediaSession *pageSession = session;
+    BusClient bus;
+    ASSERT_TRUE(waitFor([&] { return bus.hasName(bus.service); }));
+    auto status = [&] { return bus.get(kPlayer, QStringLiteral("PlaybackStatus")).toString(); };
+
+    // Opening the window pauses the page at once; the window plays.
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return native.window() && native.window()->isVisible(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !player->isPlaying(); }, 2000));
+    MpvPlayer *windowPlayer = native.playerState()->player();
+    ASSERT_TRUE(waitFor([&] { return windowPlayer->isPlaying() && windowPlayer->position() > 300; }, 15000));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(MediaSessionHub::instance()->active(), native.session()->session());
+
+    // The keys act on the window: pause, play, next episode (a new file).
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return !windowPlayer->isPlaying(); }));
+    EXPECT_EQ(status(), QStringLiteral("Paused"));
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return windowPlayer->isPlaying(); }));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(bus.get(kPlayer, QStringLiteral("CanGoNext")).toBool());
+    const int episode = native.playViewItem()->currentEpisode();
+    QSignalSpy loaded(windowPlayer, &MpvPlayer::fileLoaded);
+    bus.call(kPlayer, QStringLiteral("Next"));
+    ASSERT_TRUE(waitFor([&] { return native.playViewItem()->currentEpisode() == episode + 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return loaded.size() > 0 && windowPlayer->isPlaying(); }, 10000));
+    EXPECT_TRUE(bus.metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path().endsWith(
+        QStringLiteral("aly_p_panda_e0%1").arg(episode + 2)));
+    ui.shot("player-window-in-front");
+
+    // Closed: nothing resumes the page; the keys come back to it.
+    native.window()->close();
+    ASSERT_TRUE(waitFor([&] { return !windowPlayer->isPlaying(); }));
+    runEventsFor(500);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(MediaSessionHub::instance()->active(), pageSession);
+    EXPECT_EQ(status(), QStringLiteral("Paused"));
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
+    EXPECT_FALSE(windowPlayer->isPlaying());
+
+    // Opened again, then the page's own play button: the page takes over.
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying() && windowPlayer->isPlaying(); }, 15000));
+    ASSERT_TRUE(ui.click("playPauseButton"));
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying() && !windowPlayer->isPlaying(); }, 5000));
+    EXPECT_EQ(MediaSessionHub::instance()->active(), pageSession);
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
+    EXPECT_FALSE(windowPlayer->isPlaying());
+    native.window()->close();
 }
 
 // Each shortcut on the desktop player, as a table of key and expected change.
