@@ -71,11 +71,12 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
         m_url = url;
         emit urlChanged();
     }
-    // Another episode may come with the same address: it opens all the same.
-    const QString episode = m_viewModel ? m_viewModel->alyIdText() : QString();
+    // Another episode may come with the same address (even the same media):
+    // it opens all the same.
+    const QString episode = m_viewModel ? m_viewModel->episodeId() : QString();
     if (!m_player || m_url.isEmpty() || (m_url == m_playingUrl && episode == m_playingEpisode))
         return;
-    const double start = m_viewModel ? m_viewModel->startPositionMs(episode) : 0;
+    const double start = m_viewModel ? m_viewModel->startPositionMs(m_viewModel->alyIdText()) : 0;
     const bool held = previewForbids(start);
     if (m_playingUrl.isEmpty() || start > 0)
         m_player->open(m_url, start, held);

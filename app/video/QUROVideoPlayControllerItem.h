@@ -137,7 +137,7 @@ private:
     QPointer<VideoDetailVM> m_viewModel;
     QString m_url;
     QString m_playingUrl;
-    QString m_playingEpisode; // alyId of the episode last opened
+    QString m_playingEpisode; // id of the episode last opened
     double m_duration = 0;
     double m_position = 0;
     double m_positionMs = 0;

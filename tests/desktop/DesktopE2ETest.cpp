@@ -12,6 +12,7 @@
 #include "VideoPlayController.h"
 #include "media/MediaSession.h"
 #include "media/MpvPlayer.h"
+#include "player/FormFactor.h"
 #include "player/MediaSessionHub.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
@@ -26,6 +27,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -276,6 +278,48 @@ TEST_F(DesktopPlayer, OnePlayerAtATimeAndTheMediaKeysFollowIt)
     ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
     EXPECT_FALSE(windowPlayer->isPlaying());
     native.window()->close();
+}
+
+// On a touch device each episode plays in a player of its own, also when
+// the episodes share one stream address: a chosen episode and the media
+// keys' Next move the picture, not only the highlight.
+TEST_F(DesktopPlayer, TouchEpisodesSharingAnAddressEachGetThePicture)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    FormFactor::instance()->setTouch(true);
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+    openProgramme(QStringLiteral("p-panda1-e01"));
+    BusClient bus;
+    ASSERT_TRUE(waitFor([&] { return bus.hasName(bus.service); }));
+    const QString address = vm->playUrl();
+    // The player of `gone` has gone and another one plays.
+    auto replaced = [](const QPointer<MpvPlayer> &gone) {
+        const MediaSession *s = MediaSessionHub::instance()->active();
+        return gone.isNull() && s && s->player() && s->player()->isPlaying() && s->player()->position() > 0;
+    };
+
+    QQuickItem *episodes = ui.waitShown("episodeButtons");
+    ASSERT_TRUE(episodes);
+    QQuickItem *third = visibleText(episodes, QStringLiteral("3"));
+    ASSERT_TRUE(third);
+    QPointer<MpvPlayer> first = player;
+    ui.click(third);
+    ASSERT_TRUE(waitFor([&] { return vm->alyIdText() == QStringLiteral("aly-p-panda1-e03"); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return replaced(first); }, 10000));
+    EXPECT_EQ(vm->playUrl(), address);
+
+    QPointer<MpvPlayer> chosen = MediaSessionHub::instance()->active()->player();
+    bus.call(kPlayer, QStringLiteral("Next"));
+    ASSERT_TRUE(waitFor([&] { return vm->alyIdText() == QStringLiteral("aly-p-panda1-e04"); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return replaced(chosen); }, 10000));
+    EXPECT_EQ(vm->playUrl(), address);
+    EXPECT_TRUE(bus.metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path().endsWith(
+        QStringLiteral("aly_p_panda1_e04")));
+    ui.shot("touch-next-episode");
+    QUROMethodChannel::instance()->rootNavigator()->pop();
 }
 
 // Each shortcut on the desktop player, as a table of key and expected change.
