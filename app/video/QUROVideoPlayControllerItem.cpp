@@ -2,6 +2,7 @@
 
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "player/PreviewRules.h"
 #include "shell/WindowControl.h"
 #include "media/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
@@ -119,6 +120,13 @@ int QUROVideoPlayControllerItem::freeWatchLength() const
     return seconds ? int(*seconds / 60) : 0;
 }
 
+QString QUROVideoPlayControllerItem::previewNoticeText() const
+{
+    const double free = freeLengthMs();
+    return QStringLiteral("试看") + previewrules::freeLengthText(free > 0 ? std::optional(free) : std::nullopt)
+           + QStringLiteral(",观看完整视频");
+}
+
 bool QUROVideoPlayControllerItem::isShowVipBuyHintText() const
 {
     if (QUROUserInfoViewModel::shareInstance()->isVip())
@@ -132,6 +140,11 @@ void QUROVideoPlayControllerItem::updatePreviewTerms()
     if (length != m_freeWatchLength) {
         m_freeWatchLength = length;
         emit freeWatchLengthChanged();
+    }
+    const QString notice = previewNoticeText();
+    if (notice != m_previewNoticeText) {
+        m_previewNoticeText = notice;
+        emit previewNoticeTextChanged();
     }
     const bool hint = isShowVipBuyHintText();
     if (hint != m_isShowVipBuyHintText) {

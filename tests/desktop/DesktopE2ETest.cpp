@@ -322,6 +322,15 @@ TEST_F(DesktopPlayer, TouchEpisodesSharingAnAddressEachGetThePicture)
     QUROMethodChannel::instance()->rootNavigator()->pop();
 }
 
+// A free preview shorter than a minute is told in seconds.
+TEST_F(DesktopPlayer, PreviewNoticeTellsAShortPreviewInSeconds)
+{
+    openProgramme(QStringLiteral("p-baike-e01"));
+    ASSERT_TRUE(ui.waitShown("previewNoticeText"));
+    EXPECT_EQ(ui.text("previewNoticeText"), QStringLiteral("试看5秒,观看完整视频"));
+    ui.shot("preview-notice-seconds");
+}
+
 // Each shortcut on the desktop player, as a table of key and expected change.
 TEST_F(DesktopPlayer, KeyboardShortcutsDriveThePlayer)
 {
