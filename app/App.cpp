@@ -7,6 +7,7 @@
 #include "core/QmlType.h"
 #include "home/HomePrefetch.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "player/MediaSessionHub.h"
 #include "shell/DesktopSessionLink.h"
 #include "shell/QUROMainRoutes.h"
 #include "shell/QUROMethodChannel.h"
@@ -109,8 +110,9 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     Config::applyServiceHosts(engine->startSettings().value(QStringLiteral("serviceHosts")).toMap());
     // 1. engine binding: the channel bridge serves the app end of the messenger.
     QUROMethodChannel::instance();
-    // 2. media engine
+    // 2. media engine; media keys follow the player in front, the host's too
     initialiseMediaEngine();
+    MediaSessionHub::instance();
     // 3. window service
     WindowControl::instance()->initialize(engine->mainWindow());
     // 4. routes

@@ -1,6 +1,7 @@
 #include "player/MediaSessionHub.h"
 
-#include "player/MediaSession.h"
+#include "media/MediaSession.h"
+#include "media/PlaybackFocus.h"
 #include "player/MprisPlayerAdaptor.h"
 #include "player/MprisRootAdaptor.h"
 #include "player/ScreenServices.h"
@@ -21,49 +22,36 @@ MediaSessionHub::MediaSessionHub(QObject *parent)
 {
     new MprisRootAdaptor(m_busObject);
     new MprisPlayerAdaptor(this, m_busObject);
+    PlaybackFocus *focus = PlaybackFocus::instance();
+    connect(focus, &PlaybackFocus::activeChanged, this, &MediaSessionHub::follow);
+    connect(focus, &PlaybackFocus::sessionsChanged, this, &MediaSessionHub::onSessionsChanged);
+    follow();
+    onSessionsChanged();
 }
 
-void MediaSessionHub::add(MediaSession *session)
+MediaSession *MediaSessionHub::active() const
 {
-    m_sessions.append(session);
-    connect(session, &MediaSession::playingChanged, this, [this, session] { onPlayingChanged(session); });
-    if (!m_active)
-        setActive(session);
-    publish();
+    return PlaybackFocus::instance()->active();
 }
 
-void MediaSessionHub::remove(MediaSession *session)
+void MediaSessionHub::onSessionsChanged()
 {
-    m_sessions.removeAll(session);
-    m_sessions.removeAll(nullptr);
-    disconnect(session, nullptr, this, nullptr);
-    if (m_active == session)
-        m_forwarded.clear();
-    if (m_active == session || !m_active)
-        setActive(m_sessions.isEmpty() ? nullptr : m_sessions.last().data());
-    if (m_sessions.isEmpty())
+    if (PlaybackFocus::instance()->isEmpty())
         withdraw();
+    else
+        publish();
 }
 
-void MediaSessionHub::onPlayingChanged(MediaSession *session)
+void MediaSessionHub::follow()
 {
-    if (session != m_active && session->isPlaying())
-        setActive(session);
-    else if (session == m_active)
-        emit playbackChanged();
-    updateKeepAwake();
-}
-
-void MediaSessionHub::setActive(MediaSession *session)
-{
-    if (session == m_active)
-        return;
+    MediaSession *session = active();
     for (const QMetaObject::Connection &c : std::as_const(m_forwarded))
         disconnect(c);
     m_forwarded.clear();
-    m_active = session;
     if (session) {
         m_forwarded = {
+            connect(session, &MediaSession::playingChanged, this, &MediaSessionHub::playbackChanged),
+            connect(session, &MediaSession::playingChanged, this, &MediaSessionHub::updateKeepAwake),
             connect(session, &MediaSession::stoppedChanged, this, &MediaSessionHub::playbackChanged),
             connect(session, &MediaSession::metadataChanged, this, &MediaSessionHub::metadataChanged),
             connect(session, &MediaSession::durationChanged, this, &MediaSessionHub::metadataChanged),
@@ -79,7 +67,8 @@ void MediaSessionHub::setActive(MediaSession *session)
 
 void MediaSessionHub::updateKeepAwake()
 {
-    const bool awake = m_active && m_active->isPlaying();
+    const MediaSession *session = active();
+    const bool awake = session && session->isPlaying();
     if (awake == m_keepAwake)
         return;
     m_keepAwake = awake;

@@ -2,15 +2,15 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class MediaSession;
 
-// The media sessions of the process and the one the desktop controls: the
-// last one that started playing. While any session exists the MPRIS 2
-// object is on the session bus; while the controlled one plays the screen
-// stays awake. Without a session bus both are silently off.
+// The desktop's side of the media sessions: the MPRIS 2 object follows the
+// session in front (PlaybackFocus), whichever player of the process it is.
+// While any session is offered the object is on the session bus; while the
+// one in front plays the screen stays awake. Without a session bus both are
+// silently off.
 class MediaSessionHub : public QObject
 {
     Q_OBJECT
@@ -19,11 +19,10 @@ public:
     static constexpr char kObjectPath[] = "/org/mpris/MediaPlayer2";
     static constexpr char kServiceName[] = "org.mpris.MediaPlayer2.zurmatv";
 
+    // Made at start, before the first player.
     static MediaSessionHub *instance();
 
-    void add(MediaSession *session);
-    void remove(MediaSession *session);
-    MediaSession *active() const { return m_active; }
+    MediaSession *active() const;
     // The bus name the object is offered under; empty when off the bus.
     QString serviceName() const { return m_serviceName; }
 
@@ -39,14 +38,12 @@ signals:
 private:
     explicit MediaSessionHub(QObject *parent = nullptr);
 
-    void setActive(MediaSession *session);
-    void onPlayingChanged(MediaSession *session);
+    void follow();
+    void onSessionsChanged();
     void updateKeepAwake();
     void publish();
     void withdraw();
 
-    QList<QPointer<MediaSession>> m_sessions;
-    QPointer<MediaSession> m_active;
     QList<QMetaObject::Connection> m_forwarded;
     QObject *m_busObject;
     QString m_serviceName;

@@ -1,6 +1,6 @@
 #include "player/MprisPlayerAdaptor.h"
 
-#include "player/MediaSession.h"
+#include "media/MediaSession.h"
 #include "player/MediaSessionHub.h"
 
 #include <QDBusConnection>

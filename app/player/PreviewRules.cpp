@@ -39,14 +39,22 @@ bool showPayHint(const QString &videoType, bool payRequired)
     return videoType == QLatin1String(kPayVideo) && payRequired;
 }
 
+QString freeLengthText(std::optional<double> freePreviewMs)
+{
+    constexpr double kMinuteMs = 60000.0;
+    const double ms = hasFreePreview(freePreviewMs) ? *freePreviewMs : 0.0;
+    if (ms > 0 && ms < kMinuteMs)
+        return QStringLiteral("%1秒").arg(qint64(ms / 1000.0));
+    return QStringLiteral("%1分钟").arg(qint64(ms / kMinuteMs));
+}
+
 QString bannerText(std::optional<double> freePreviewMs, bool textHidden)
 {
     if (textHidden)
         return {};
     if (!hasFreePreview(freePreviewMs))
         return QStringLiteral("试看中，观看完整视频请");
-    const qint64 minutes = qint64(*freePreviewMs / 60000.0);
-    return QStringLiteral("试看%1分钟，观看完整视频请").arg(minutes);
+    return QStringLiteral("试看%1，观看完整视频请").arg(freeLengthText(freePreviewMs));
 }
 
 QString openVipHintText(std::optional<double> freePreviewMs)

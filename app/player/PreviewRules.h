@@ -38,8 +38,12 @@ PreviewFlags apply(const PreviewFlags &previous, const PreviewInput &input);
 // The buy hint covers a lesson that still has to be paid for.
 bool showPayHint(const QString &videoType, bool payRequired);
 
-// The banner's text: the whole minutes of the free preview, or the text
-// without a length when there is none.
+// The length of a free preview as the notices say it: whole seconds below a
+// minute ("30秒"), whole minutes otherwise ("2分钟"); "0分钟" when there is none.
+QString freeLengthText(std::optional<double> freePreviewMs);
+
+// The banner's text: the length of the free preview, or the text without a
+// length when there is none.
 QString bannerText(std::optional<double> freePreviewMs, bool textHidden);
 
 // The open-VIP hint's headline.

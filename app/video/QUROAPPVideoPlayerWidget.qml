@@ -4,21 +4,39 @@ import Zurma.Player
 import Zurma.Shell
 import Zurma.Video
 
-// The touch form factor's player area: each URL gets a new player and a new
-// shell controller (the previous ones record their progress and go).
+// The touch form factor's player area: each play address gets a new player
+// and a new shell controller (the previous ones record their progress and
+// go), also when another episode comes with the same URL.
 Item {
     id: widget
     property string url
+    // Changes with every play address the page receives.
+    property int playSerial
     property VideoDetailVM viewModel
     property Navigator navigator: QUROMethodChannel.rootNavigator
     signal backRequested()
 
+    // The address that plays, as a one-entry model. A new address changes the
+    // URL and the serial one after the other: the player is rebuilt once.
+    property var stream: []
+    function takeStream() {
+        const playing = stream.length > 0 ? stream[0] : null
+        if (url.length === 0)
+            stream = []
+        else if (!playing || playing.url !== url || playing.serial !== playSerial)
+            stream = [{"url": url, "serial": playSerial}]
+    }
+    onUrlChanged: Qt.callLater(takeStream)
+    onPlaySerialChanged: Qt.callLater(takeStream)
+    Component.onCompleted: takeStream()
+
     Repeater {
-        model: widget.url.length > 0 ? [widget.url] : []
+        model: widget.stream
 
         Item {
             id: session
-            required property string modelData
+            required property var modelData
+            readonly property string url: modelData.url
             width: widget.width
             height: widget.height
 
@@ -28,7 +46,7 @@ Item {
                 id: controller
                 objectName: "tarvoController"
                 videoController: player
-                source: session.modelData
+                source: session.url
                 aspectRatio: 16 / 9
                 speedOptions: [0.75, 1.0, 1.5, 2.0]
                 videoType: widget.viewModel ? widget.viewModel.videoType : ""
@@ -78,7 +96,7 @@ Item {
 
             Component.onCompleted: {
                 recorder.alyId = widget.viewModel ? widget.viewModel.alyId : ""
-                console.log("-----info.url! = " + session.modelData)
+                console.log("-----info.url! = " + session.url)
             }
             Component.onDestruction: recorder.dispose()
         }

@@ -2,6 +2,7 @@
 
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "player/PreviewRules.h"
 #include "shell/WindowControl.h"
 #include "media/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
@@ -71,11 +72,12 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
         m_url = url;
         emit urlChanged();
     }
-    // Another episode may come with the same address: it opens all the same.
-    const QString episode = m_viewModel ? m_viewModel->alyIdText() : QString();
+    // Another episode may come with the same address (even the same media):
+    // it opens all the same.
+    const QString episode = m_viewModel ? m_viewModel->episodeId() : QString();
     if (!m_player || m_url.isEmpty() || (m_url == m_playingUrl && episode == m_playingEpisode))
         return;
-    const double start = m_viewModel ? m_viewModel->startPositionMs(episode) : 0;
+    const double start = m_viewModel ? m_viewModel->startPositionMs(m_viewModel->alyIdText()) : 0;
     const bool held = previewForbids(start);
     if (m_playingUrl.isEmpty() || start > 0)
         m_player->open(m_url, start, held);
@@ -118,6 +120,13 @@ int QUROVideoPlayControllerItem::freeWatchLength() const
     return seconds ? int(*seconds / 60) : 0;
 }
 
+QString QUROVideoPlayControllerItem::previewNoticeText() const
+{
+    const double free = freeLengthMs();
+    return QStringLiteral("试看") + previewrules::freeLengthText(free > 0 ? std::optional(free) : std::nullopt)
+           + QStringLiteral(",观看完整视频");
+}
+
 bool QUROVideoPlayControllerItem::isShowVipBuyHintText() const
 {
     if (QUROUserInfoViewModel::shareInstance()->isVip())
@@ -131,6 +140,11 @@ void QUROVideoPlayControllerItem::updatePreviewTerms()
     if (length != m_freeWatchLength) {
         m_freeWatchLength = length;
         emit freeWatchLengthChanged();
+    }
+    const QString notice = previewNoticeText();
+    if (notice != m_previewNoticeText) {
+        m_previewNoticeText = notice;
+        emit previewNoticeTextChanged();
     }
     const bool hint = isShowVipBuyHintText();
     if (hint != m_isShowVipBuyHintText) {

@@ -32,6 +32,8 @@ class QUROVideoPlayControllerItem : public QObject
     Q_PROPERTY(bool isPreviewOver READ isPreviewOver NOTIFY previewOverChanged)
     Q_PROPERTY(bool isShowVipBuyHintText READ isShowVipBuyHintText NOTIFY vipBuyHintChanged)
     Q_PROPERTY(int freeWatchLength READ freeWatchLength NOTIFY freeWatchLengthChanged)
+    // The preview notice: "试看" and the free length (seconds below a minute).
+    Q_PROPERTY(QString previewNoticeText READ previewNoticeText NOTIFY previewNoticeTextChanged)
     Q_PROPERTY(bool showPlayRatePanel READ showPlayRatePanel NOTIFY playRatePanelChanged)
     Q_PROPERTY(bool showClarityPanel READ showClarityPanel NOTIFY clarityPanelChanged)
     Q_PROPERTY(double playRate READ playRate NOTIFY playRateChanged)
@@ -67,6 +69,7 @@ public:
 
     // Free preview in whole minutes; 0 when none.
     int freeWatchLength() const;
+    QString previewNoticeText() const;
     bool isShowVipBuyHintText() const;
 
     // The guarded play/pause button.
@@ -104,6 +107,7 @@ signals:
     void previewOverChanged();
     void vipBuyHintChanged();
     void freeWatchLengthChanged();
+    void previewNoticeTextChanged();
     void playRatePanelChanged();
     void clarityPanelChanged();
     void playRateChanged();
@@ -137,7 +141,7 @@ private:
     QPointer<VideoDetailVM> m_viewModel;
     QString m_url;
     QString m_playingUrl;
-    QString m_playingEpisode; // alyId of the episode last opened
+    QString m_playingEpisode; // id of the episode last opened
     double m_duration = 0;
     double m_position = 0;
     double m_positionMs = 0;
@@ -154,6 +158,7 @@ private:
     bool m_isPreviewOver = false;
     bool m_isShowVipBuyHintText = false;
     int m_freeWatchLength = 0;
+    QString m_previewNoticeText;
     bool m_wasMaximized = false;
     bool m_wasFullScreen = false;
 };

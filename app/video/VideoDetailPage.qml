@@ -49,6 +49,7 @@ Rectangle {
                     id: touchPlayer
                     QUROAPPVideoPlayerWidget {
                         url: vm.playUrl
+                        playSerial: vm.playSerial
                         viewModel: vm
                         navigator: page.navigator
                         onBackRequested: page.goBack()

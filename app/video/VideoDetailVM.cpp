@@ -52,7 +52,10 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     connect(m_notifier, &VideoDetailNotifier::videoInfoChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::selectedWorksChanged, this, &VideoDetailVM::detailChanged);
     connect(m_notifier, &VideoDetailNotifier::isCollectedChanged, this, &VideoDetailVM::detailChanged);
-    connect(m_notifier, &VideoDetailNotifier::playInfoChanged, this, &VideoDetailVM::playInfoChanged);
+    connect(m_notifier, &VideoDetailNotifier::playInfoChanged, this, [this] {
+        ++m_playSerial;
+        emit playInfoChanged();
+    });
     connect(m_notifier, &VideoDetailNotifier::clarityItemsChanged, this, [this] {
         m_clarityItems->assign(m_notifier->clarityItems());
         emit clarityItemsChanged();
@@ -183,6 +186,11 @@ void VideoDetailVM::toggleCollection()
 bool VideoDetailVM::hasVideo() const
 {
     return m_notifier->videoInfo()->id.has_value();
+}
+
+QString VideoDetailVM::episodeId() const
+{
+    return text(m_notifier->videoInfo()->id);
 }
 
 QString VideoDetailVM::title() const

@@ -42,6 +42,9 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(RowListModel *episodes READ episodes CONSTANT)
     Q_PROPERTY(int playingIndex READ playingIndex NOTIFY detailChanged)
     Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
+    // Counts the play addresses received: each one is a stream to open, also
+    // at an address that already plays (episodes may share one).
+    Q_PROPERTY(int playSerial READ playSerial NOTIFY playInfoChanged)
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY playInfoChanged)
     Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY playInfoChanged)
     Q_PROPERTY(ClarityListModel *clarityItems READ clarityItems CONSTANT)
@@ -90,6 +93,8 @@ public:
     QString videoType() const;
     std::optional<QString> alyId() const;
     QString alyIdText() const { return alyId().value_or(QString()); }
+    // The id of the episode or lesson video shown; empty before the first.
+    QString episodeId() const;
     QString videoHeat() const;
     QString getPlayingSummary() const;
     bool needToPay() const;
@@ -103,6 +108,7 @@ public:
     RowListModel *episodes() const { return m_episodes; }
     int playingIndex() const { return getPlayVideoIndex(alyIdText()); }
     QString playUrl() const;
+    int playSerial() const { return m_playSerial; }
     bool canPlay() const;
     bool playAllowed() const;
     ClarityListModel *clarityItems() const { return m_clarityItems; }
@@ -172,5 +178,6 @@ private:
     double m_paymentPrice = 0;
     double m_paymentBalance = 0;
     QString m_startAlyId;
+    int m_playSerial = 0;
     double m_startMs = 0;
 };

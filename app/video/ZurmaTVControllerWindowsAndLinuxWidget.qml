@@ -90,7 +90,7 @@ Item {
             anchors.centerIn: parent
             Text {
                 objectName: "previewNoticeText"
-                text: "试看" + controller.freeWatchLength + "分钟,观看完整视频"
+                text: controller.previewNoticeText
                 color: "white"
                 font.pixelSize: 13
             }

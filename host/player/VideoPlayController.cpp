@@ -62,6 +62,9 @@ void VideoPlayController::configure(const QVariantMap &arguments)
     m_playerState->reset();
     m_playViewItem->load(m_datas);
     m_playerState->startObserving();
+    if (!m_session)
+        m_session = new PlayerWindowSession(m_playerState, m_playViewItem, this);
+    m_session->shown();
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
@@ -154,4 +157,6 @@ void VideoPlayController::windowWillClose()
     qCInfo(lcHostPlayer).noquote() << "----windowWillClose";
     if (m_playerState)
         m_playerState->stop();
+    if (m_session)
+        m_session->hidden();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerViewState.h"
+#include "PlayerWindowSession.h"
 #include "PreviewGate.h"
 #include "QURODDesktopPlayerViewItem.h"
 #include "VipPurchaseFlow.h"
@@ -43,7 +44,7 @@ public:
     void setTokenUpdater(std::function<void()> updater);
 
     // Reads "token" and "isVip", keeps the map as datas, loads what it
-    // names and shows the window.
+    // names and shows the window, in front of the other players (they pause).
     void configure(const QVariantMap &arguments);
     const QVariantMap &datas() const { return m_datas; }
     // The application's user changed state: the VIP hint follows; a VIP
@@ -53,6 +54,8 @@ public:
     QQuickWindow *window() const { return m_window; }
     QURODDesktopPlayerViewItem *playViewItem() const { return m_playViewItem; }
     PlayerViewState *playerState() const { return m_playerState; }
+    // The window's media session (once the window was first shown).
+    PlayerWindowSession *session() const { return m_session; }
     VipPurchaseFlow *vipFlow() const { return m_vipFlow; }
     bool isPlaying() const;
     bool isFullScreen() const;
@@ -81,4 +84,5 @@ private:
     QPointer<QQuickWindow> m_window;
     MpvPlayer *m_player = nullptr;
     PlayerViewState *m_playerState = nullptr;
+    PlayerWindowSession *m_session = nullptr;
 };

@@ -5,8 +5,14 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 
+#include "PlayerWindowSession.h"
+#include "QURODDesktopPlayerViewItem.h"
+#include "QURODesktopNetWorking.h"
+#include "QUROVantrelMethodChannel.h"
+#include "VideoPlayController.h"
+#include "media/MediaSession.h"
 #include "media/MpvPlayer.h"
-#include "player/MediaSession.h"
+#include "player/FormFactor.h"
 #include "player/MediaSessionHub.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
@@ -21,7 +27,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +209,126 @@ TEST_F(DesktopPlayer, MprisDrivesThePlayerAndTheScreenStaysAwakeWhilePlaying)
     QUROMethodChannel::instance()->rootNavigator()->pop();
     EXPECT_TRUE(waitFor([&] { return !bus.hasName(bus.service); }, 10000));
     EXPECT_TRUE(waitFor([&] { return screenSaver.held == 0; }));
+}
+
+// "在新窗口播放": the host's player window takes the picture and the media
+// keys. The page behind pauses, stays paused when the window closes and gets
+// the keys back; whichever player starts playing pauses the other.
+TEST_F(DesktopPlayer, OnePlayerAtATimeAndTheMediaKeysFollowIt)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+    VideoPlayController native;
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
+    struct Detach
+    {
+        Engine &engine;
+        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
+    } detach{ui.engine()};
+    openProgramme(QStringLiteral("p-panda-e01"));
+    MediaSession *pageSession = session;
+    BusClient bus;
+    ASSERT_TRUE(waitFor([&] { return bus.hasName(bus.service); }));
+    auto status = [&] { return bus.get(kPlayer, QStringLiteral("PlaybackStatus")).toString(); };
+
+    // Opening the window pauses the page at once; the window plays.
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return native.window() && native.window()->isVisible(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !player->isPlaying(); }, 2000));
+    MpvPlayer *windowPlayer = native.playerState()->player();
+    ASSERT_TRUE(waitFor([&] { return windowPlayer->isPlaying() && windowPlayer->position() > 300; }, 15000));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(MediaSessionHub::instance()->active(), native.session()->session());
+
+    // The keys act on the window: pause, play, next episode (a new file).
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return !windowPlayer->isPlaying(); }));
+    EXPECT_EQ(status(), QStringLiteral("Paused"));
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return windowPlayer->isPlaying(); }));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(bus.get(kPlayer, QStringLiteral("CanGoNext")).toBool());
+    const int episode = native.playViewItem()->currentEpisode();
+    QSignalSpy loaded(windowPlayer, &MpvPlayer::fileLoaded);
+    bus.call(kPlayer, QStringLiteral("Next"));
+    ASSERT_TRUE(waitFor([&] { return native.playViewItem()->currentEpisode() == episode + 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return loaded.size() > 0 && windowPlayer->isPlaying(); }, 10000));
+    EXPECT_TRUE(bus.metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path().endsWith(
+        QStringLiteral("aly_p_panda_e0%1").arg(episode + 2)));
+    ui.shot("player-window-in-front");
+
+    // Closed: nothing resumes the page; the keys come back to it.
+    native.window()->close();
+    ASSERT_TRUE(waitFor([&] { return !windowPlayer->isPlaying(); }));
+    runEventsFor(500);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(MediaSessionHub::instance()->active(), pageSession);
+    EXPECT_EQ(status(), QStringLiteral("Paused"));
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
+    EXPECT_FALSE(windowPlayer->isPlaying());
+
+    // Opened again, then the page's own play button: the page takes over.
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying() && windowPlayer->isPlaying(); }, 15000));
+    ASSERT_TRUE(ui.click("playPauseButton"));
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying() && !windowPlayer->isPlaying(); }, 5000));
+    EXPECT_EQ(MediaSessionHub::instance()->active(), pageSession);
+    bus.call(kPlayer, QStringLiteral("PlayPause"));
+    ASSERT_TRUE(waitFor([&] { return !player->isPlaying(); }));
+    EXPECT_FALSE(windowPlayer->isPlaying());
+    native.window()->close();
+}
+
+// On a touch device each episode plays in a player of its own, also when
+// the episodes share one stream address: a chosen episode and the media
+// keys' Next move the picture, not only the highlight.
+TEST_F(DesktopPlayer, TouchEpisodesSharingAnAddressEachGetThePicture)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    FormFactor::instance()->setTouch(true);
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+    openProgramme(QStringLiteral("p-panda1-e01"));
+    BusClient bus;
+    ASSERT_TRUE(waitFor([&] { return bus.hasName(bus.service); }));
+    const QString address = vm->playUrl();
+    // The player of `gone` has gone and another one plays.
+    auto replaced = [](const QPointer<MpvPlayer> &gone) {
+        const MediaSession *s = MediaSessionHub::instance()->active();
+        return gone.isNull() && s && s->player() && s->player()->isPlaying() && s->player()->position() > 0;
+    };
+
+    QQuickItem *episodes = ui.waitShown("episodeButtons");
+    ASSERT_TRUE(episodes);
+    QQuickItem *third = visibleText(episodes, QStringLiteral("3"));
+    ASSERT_TRUE(third);
+    QPointer<MpvPlayer> first = player;
+    ui.click(third);
+    ASSERT_TRUE(waitFor([&] { return vm->alyIdText() == QStringLiteral("aly-p-panda1-e03"); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return replaced(first); }, 10000));
+    EXPECT_EQ(vm->playUrl(), address);
+
+    QPointer<MpvPlayer> chosen = MediaSessionHub::instance()->active()->player();
+    bus.call(kPlayer, QStringLiteral("Next"));
+    ASSERT_TRUE(waitFor([&] { return vm->alyIdText() == QStringLiteral("aly-p-panda1-e04"); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return replaced(chosen); }, 10000));
+    EXPECT_EQ(vm->playUrl(), address);
+    EXPECT_TRUE(bus.metadata().value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path().endsWith(
+        QStringLiteral("aly_p_panda1_e04")));
+    ui.shot("touch-next-episode");
+    QUROMethodChannel::instance()->rootNavigator()->pop();
+}
+
+// A free preview shorter than a minute is told in seconds.
+TEST_F(DesktopPlayer, PreviewNoticeTellsAShortPreviewInSeconds)
+{
+    openProgramme(QStringLiteral("p-baike-e01"));
+    ASSERT_TRUE(ui.waitShown("previewNoticeText"));
+    EXPECT_EQ(ui.text("previewNoticeText"), QStringLiteral("试看5秒,观看完整视频"));
+    ui.shot("preview-notice-seconds");
 }
 
 // Each shortcut on the desktop player, as a table of key and expected change.

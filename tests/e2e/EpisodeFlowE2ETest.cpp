@@ -117,6 +117,9 @@ TEST(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
     ASSERT_TRUE(waitFor([&] { return detail.vm->alyIdText() == QStringLiteral("aly-p-panda-e02"); }, 10000));
     ASSERT_TRUE(waitFor([&] { return detail.player()->isPlaying() && detail.player()->position() > 1500; }, 15000));
     EXPECT_EQ(ui.find("nextEpisodeCountdown"), nullptr);
+    // The clip is short: slowed down, it is still midway when a busy machine
+    // gets to the back arrow (at its end the record would say "finished").
+    detail.player()->setRate(0.25);
 
     // Closed midway: the service's history has episode 2 there.
     ASSERT_TRUE(ui.click("backArrow"));

@@ -53,7 +53,7 @@ TEST(TouchPlayerEndToEnd, FreePreviewRunsIntoTheBannerAndTheOpenVipHint)
     // Past 3 s the banner; at the end of the 5 s preview the hint, paused there.
     QQuickItem *banner = nullptr;
     ASSERT_TRUE(waitFor([&] { return shown(banner = ui.find("previewBanner")); }, 10000));
-    EXPECT_EQ(ui.text("previewBannerText"), QStringLiteral("试看0分钟，观看完整视频请"));
+    EXPECT_EQ(ui.text("previewBannerText"), QStringLiteral("试看5秒，观看完整视频请"));
     EXPECT_TRUE(shown(ui.find("previewBannerButton")));
     ui.shot("touch-banner-fullscreen");
     ASSERT_TRUE(waitFor([&] { return shown(ui.find("openVipHint")); }, 10000));

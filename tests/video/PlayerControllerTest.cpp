@@ -163,6 +163,32 @@ TEST_F(PlayerControllerTest, ClaritySpeedAndMute)
     signInAs(QString(), false);
 }
 
+// Another episode at the same address, even with the same media, opens its
+// stream; the episode that plays, chosen again, does not restart.
+TEST_F(PlayerControllerTest, AnotherEpisodeAtTheSameAddressOpens)
+{
+    signInAs(QStringLiteral("tok"), true);
+    loadProgramme(0);
+    int opened = 0;
+    QObject::connect(player.get(), &MpvPlayer::fileLoaded, [&] { ++opened; });
+    start();
+    ASSERT_TRUE(waitFor([&] { return opened == 1; }));
+
+    service.ok("/common/queryResItemDetail/v2", Json{{"id", "v2"}, {"alyId", "a1"}, {"videoType", "COMMON"}});
+    service.raw("/layout/api/v1/video/v2/play", Json{{"playUrl", clip("low").toStdString()}});
+    vm.loadVideoInfo(QStringLiteral("v2"));
+    ASSERT_TRUE(waitFor([&] { return vm.episodeId() == QStringLiteral("v2"); }));
+    ASSERT_TRUE(waitFor([&] { return opened == 2; }));
+    EXPECT_EQ(vm.playUrl(), clip("low"));
+
+    const int serial = vm.playSerial();
+    vm.loadVideoInfo(QStringLiteral("v2"));
+    ASSERT_TRUE(waitFor([&] { return vm.playSerial() > serial; }));
+    runEventsFor(300);
+    EXPECT_EQ(opened, 2);
+    signInAs(QString(), false);
+}
+
 // A paused stream, or one the preview limit paused, is followed by a stream
 // that plays; a switch past the free length stays held.
 enum class Held { ByUser, ByPreview };

@@ -1,18 +1,28 @@
-#include "player/MediaSession.h"
+#include "media/MediaSession.h"
 
-#include "player/MediaSessionHub.h"
+#include "media/PlaybackFocus.h"
 
 #include <algorithm>
 
 MediaSession::MediaSession(QObject *parent)
     : QObject(parent)
 {
-    MediaSessionHub::instance()->add(this);
+    PlaybackFocus::instance()->add(this);
 }
 
 MediaSession::~MediaSession()
 {
-    MediaSessionHub::instance()->remove(this);
+    PlaybackFocus::instance()->remove(this);
+}
+
+void MediaSession::takeFocus()
+{
+    PlaybackFocus::instance()->take(this);
+}
+
+void MediaSession::withdraw()
+{
+    PlaybackFocus::instance()->remove(this);
 }
 
 void MediaSession::setPlayer(MpvPlayer *player)

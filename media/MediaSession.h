@@ -9,7 +9,8 @@
 
 // One player as the desktop sees it: what plays (title, cover, length) and
 // the actions media keys, panels and the keyboard ask for. Every player view
-// holds one; MediaSessionHub offers the one that played last on the bus.
+// holds one, offered from its creation; PlaybackFocus keeps the one in front
+// and the desktop's media keys act on it.
 class MediaSession : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,12 @@ public:
     double durationMs() const { return m_player ? m_player->duration() : 0; }
     // 0 to 100.
     double volume() const { return m_player ? m_player->volume() : 0; }
+
+    // Comes to the front (offered again if it was withdrawn): the other
+    // players pause.
+    Q_INVOKABLE void takeFocus();
+    // No longer offered, until it takes the focus again.
+    Q_INVOKABLE void withdraw();
 
     Q_INVOKABLE void playPause();
     Q_INVOKABLE void play();
