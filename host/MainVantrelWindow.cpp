@@ -15,7 +15,7 @@ MainVantrelWindow::MainVantrelWindow(QWindow *parent)
     m_testWindow->setTokenUpdater([] { QUROVantrelMethodChannel::instance()->sendUpdateToken(); });
     setTitle(QStringLiteral("祖尔玛TV"));
     resize(kDefaultWidth, kDefaultHeight);
-    setMinimumSize(QSize(960, 600));
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
     setColor(QColor(0xf6, 0xf6, 0xf6));
 }
 

@@ -4,7 +4,8 @@
 
 class VideoPlayController;
 
-// The main window: titled, 1280 x 800 by default, drawn by App. It keeps
+// The main window: titled, 1280 x 800 by default (less on a smaller
+// screen, see WindowPlacement), drawn by App. It keeps
 // the native player window's controller (`testWindow`) for its lifetime.
 class MainVantrelWindow : public QQuickWindow
 {
@@ -20,6 +21,9 @@ public:
 
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 800;
+    // What a 1280 x 720 screen at scale 1.25 leaves inside a window's frame.
+    static constexpr int kMinimumWidth = 960;
+    static constexpr int kMinimumHeight = 500;
 
 private:
     VideoPlayController *m_testWindow;

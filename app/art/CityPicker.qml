@@ -48,7 +48,7 @@ Item {
             loadState: root.viewModel ? root.viewModel.loadState : null
             loadingText: "加载数据中~"
             contentShown: list.count > 0
-            textColor: QUROThemeManager.fontDetailColor
+            textColor: QUROThemeManager.fontSecondaryColor
             fontSize: 16
         }
 
@@ -80,7 +80,7 @@ Item {
                     x: 20
                     anchors.verticalCenter: parent.verticalCenter
                     text: cityRow.cityName
-                    color: cityRow.current ? "#1e90ff" : QUROThemeManager.fontColor
+                    color: cityRow.current ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
                     font.pixelSize: 18
                     font.bold: cityRow.current
                 }

@@ -82,7 +82,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 20
                 text: "搜索机构名 / 机构分类"
-                color: QUROThemeManager.fontDetailColor
+                color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 14
             }
 

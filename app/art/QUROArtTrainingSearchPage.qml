@@ -41,7 +41,7 @@ Rectangle {
                 anchors.leftMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 placeholderText: "搜索机构名 / 机构分类"
-                placeholderTextColor: QUROThemeManager.fontDetailColor
+                placeholderTextColor: QUROThemeManager.fontSecondaryColor
                 color: QUROThemeManager.fontColor
                 font.pixelSize: 14
                 background: null
@@ -81,6 +81,7 @@ Rectangle {
         leftPadding: 10
 
         Repeater {
+            id: tabRepeater
             model: search.tabs
 
             delegate: Row {
@@ -100,7 +101,7 @@ Rectangle {
                         id: tabText
                         anchors.centerIn: parent
                         text: tab.title
-                        color: tab.selected ? "#1e90ff" : QUROThemeManager.fontColor
+                        color: tab.selected ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
                         font.pixelSize: 18
                     }
 
@@ -110,7 +111,7 @@ Rectangle {
                         anchors.topMargin: 4
                         width: 20
                         height: 2
-                        color: "#1e90ff"
+                        color: QUROThemeManager.accentTextColor
                         visible: tab.selected
                     }
 
@@ -121,8 +122,11 @@ Rectangle {
                     }
                 }
 
+                // Between tabs only: nothing after the last one.
                 Rectangle {
+                    objectName: "tabSeparator"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: tab.index < tabRepeater.count - 1
                     width: 2
                     height: 20
                     color: QUROThemeManager.fontDetailColor

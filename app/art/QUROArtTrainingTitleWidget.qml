@@ -24,6 +24,7 @@ Item {
         leftPadding: 10
 
         Repeater {
+            id: tabRepeater
             model: root.viewModel ? root.viewModel.items : null
 
             delegate: Row {
@@ -43,7 +44,7 @@ Item {
                         id: tabText
                         anchors.centerIn: parent
                         text: tab.title
-                        color: tab.selected ? "#1e90ff" : QUROThemeManager.fontColor
+                        color: tab.selected ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
                         font.pixelSize: 18
                     }
 
@@ -53,7 +54,7 @@ Item {
                         anchors.topMargin: 4
                         width: 20
                         height: 2
-                        color: "#1e90ff"
+                        color: QUROThemeManager.accentTextColor
                         visible: tab.selected
                     }
 
@@ -67,8 +68,11 @@ Item {
                     }
                 }
 
+                // Between tabs only: nothing after the last one.
                 Rectangle {
+                    objectName: "tabSeparator"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: tab.index < tabRepeater.count - 1
                     width: 2
                     height: 20
                     color: QUROThemeManager.fontColor

@@ -1,8 +1,8 @@
 #include "home/HomeBarItem.h"
 
 namespace {
-const QColor kAccentRed(0xff, 0x4d, 0x6d);
-const QColor kBlue(0x3d, 0x7b, 0xff);
+const QColor kAccentRed(0xd8, 0x1b, 0x4a);
+const QColor kBlue(0x2a, 0x5b, 0xd7);
 } // namespace
 
 void HomeBarItem::setSelected(bool selected)

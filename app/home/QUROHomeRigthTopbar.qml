@@ -13,6 +13,11 @@ Item {
 
     height: 70
 
+    // The controls sit on dark pills, so their white text stays readable
+    // over any page content, light banners included.
+    readonly property color backdrop: Qt.rgba(0, 0, 0, 0.6)
+    readonly property color backdropHovered: Qt.rgba(0, 0, 0, 0.75)
+
     HomeTopBarState {
         id: topbarState
         onOpenMine: root.openMine()
@@ -20,22 +25,23 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.26) }
-            GradientStop { position: 1; color: "transparent" }
-        }
-    }
-
-    Text {
-        objectName: "topBarBack"
         anchors.left: parent.left
-        anchors.leftMargin: 20
+        anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         visible: topbarState.backVisible
-        text: "返回"
-        color: "white"
-        font.pixelSize: 16
+        width: backText.implicitWidth + 24
+        height: 30
+        radius: 15
+        color: root.backdrop
+
+        Text {
+            id: backText
+            objectName: "topBarBack"
+            anchors.centerIn: parent
+            text: "返回"
+            color: "white"
+            font.pixelSize: 16
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -61,13 +67,13 @@ Item {
             height: 30
             placeholderText: "搜索"
             Accessible.name: "搜索"
-            placeholderTextColor: Qt.rgba(1, 1, 1, 0.6)
+            placeholderTextColor: Qt.rgba(1, 1, 1, 0.9)
             color: "white"
             font.pixelSize: 14
             rightPadding: 30
             background: Rectangle {
                 radius: 15
-                color: Qt.rgba(1, 1, 1, 0.38)
+                color: root.backdrop
                 border.width: searchField.activeFocus ? 1 : 0
                 border.color: "yellow"
             }
@@ -106,7 +112,7 @@ Item {
             width: parentalText.implicitWidth + 24
             height: 30
             radius: 15
-            color: parentalArea.containsMouse ? Qt.rgba(1, 1, 1, 0.5) : Qt.rgba(1, 1, 1, 0.38)
+            color: parentalArea.containsMouse ? root.backdropHovered : root.backdrop
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: "家长模式"

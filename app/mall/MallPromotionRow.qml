@@ -79,7 +79,7 @@ Item {
                         Text {
                             id: name
                             text: cell.modelData.name
-                            color: "white"
+                            color: QUROThemeManager.fontColor
                             font.pixelSize: 16
                         }
 

@@ -23,7 +23,7 @@ Item {
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: "搜索商品"
-            color: QUROThemeManager.fontDetailColor
+            color: QUROThemeManager.fontSecondaryColor
             font.pixelSize: 14
         }
 

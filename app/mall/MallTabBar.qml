@@ -35,7 +35,7 @@ Item {
                 id: title
                 y: 8
                 text: tab.itemTitle
-                color: tab.selected ? "#2196f3" : QUROThemeManager.fontColor
+                color: tab.selected ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
                 font.pixelSize: 20
             }
 
@@ -45,7 +45,7 @@ Item {
                 anchors.bottomMargin: 5
                 width: 30
                 height: 2
-                color: "#2196f3"
+                color: QUROThemeManager.accentTextColor
                 visible: tab.selected
             }
 

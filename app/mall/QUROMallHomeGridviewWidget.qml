@@ -82,7 +82,7 @@ Item {
                         leftPadding: 5
                         rightPadding: 5
                         text: card.itemDesc
-                        color: QUROThemeManager.fontDetailColor
+                        color: QUROThemeManager.fontSecondaryColor
                         font.pixelSize: 13
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -92,7 +92,7 @@ Item {
                         objectName: "mallGoodsListPrice"
                         leftPadding: 5
                         text: card.listPriceText
-                        color: "grey"
+                        color: QUROThemeManager.fontSecondaryColor
                         font.pixelSize: 13
                         font.bold: true
                         font.strikeout: true

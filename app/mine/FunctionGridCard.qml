@@ -43,7 +43,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 text: root.grid ? root.grid.moreLabel : ""
-                color: QUROThemeManager.fontDetailColor
+                color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 16
                 MouseArea {
                     anchors.fill: parent

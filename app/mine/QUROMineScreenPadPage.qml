@@ -136,7 +136,7 @@ Rectangle {
                     Text {
                         width: parent.width
                         text: "这位神秘的宝宝，还没有个性签名"
-                        color: QUROThemeManager.fontDetailColor
+                        color: QUROThemeManager.fontSecondaryColor
                         font.pixelSize: 14
                         wrapMode: Text.WordWrap
                     }
@@ -216,7 +216,7 @@ Rectangle {
                                         id: countText
                                         objectName: "countValue"
                                         text: count
-                                        color: QUROThemeManager.fontDetailColor
+                                        color: QUROThemeManager.fontSecondaryColor
                                         font.pixelSize: 20
                                     }
                                 }

@@ -40,6 +40,7 @@ Item {
             objectName: "userNameInput"
             width: parent.width
             placeholderText: "用户名"
+            onAccepted: vm.excuteLogin(userName.text, password.text)
         }
         LoginTextField {
             id: password
@@ -48,6 +49,7 @@ Item {
             placeholderText: "密码"
             echoMode: TextInput.Password
             passwordCharacter: "•"
+            onAccepted: vm.excuteLogin(userName.text, password.text)
         }
         Text {
             objectName: "passwordMessage"

@@ -44,6 +44,7 @@ Item {
                 objectName: "phoneInput"
                 width: parent.width - region.width - 8
                 placeholderText: "输入手机号"
+                onAccepted: vm.excuteLogin(phone.text, code.text)
             }
             Text {
                 id: region
@@ -60,6 +61,7 @@ Item {
                 objectName: "codeInput"
                 width: parent.width - 108
                 placeholderText: "验证码"
+                onAccepted: vm.excuteLogin(phone.text, code.text)
             }
             Rectangle {
                 objectName: "smsButton"

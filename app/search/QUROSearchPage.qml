@@ -81,6 +81,19 @@ Rectangle {
 
                 Item { width: 1; height: 10 }
 
+                Text {
+                    objectName: "searchNoMatch"
+                    visible: vm.noMatchText !== ""
+                    width: 600
+                    height: 80
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    text: vm.noMatchText
+                    color: QUROThemeManager.fontSecondaryColor
+                    font.pixelSize: 16
+                }
+
                 Repeater {
                     model: vm.programs
                     delegate: SearchProgramCard {

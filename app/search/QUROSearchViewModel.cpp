@@ -39,7 +39,7 @@ void QUROSearchViewModel::excuteSearch(const QString &text)
         emit searchTextChanged();
     }
     const quint64 serial = ++m_latestSearch;
-    async::then(m_client.search(text), this, [this, serial](const ServiceResult<SearchClient::Result> &result) {
+    async::then(m_client.search(text), this, [this, serial, text](const ServiceResult<SearchClient::Result> &result) {
         qCInfo(lcSearch).noquote() << "开始打印查询结果：";
         if (serial != m_latestSearch) {
             qCInfo(lcSearch).noquote() << "dropped the answer to an older search";
@@ -53,13 +53,15 @@ void QUROSearchViewModel::excuteSearch(const QString &text)
                 m_loadState->setFailed(QStringLiteral("搜索结果"), result.error());
             return;
         }
-        show(result.value());
+        show(text, result.value());
     });
 }
 
-void QUROSearchViewModel::show(const SearchClient::Result &result)
+void QUROSearchViewModel::show(const QString &text, const SearchClient::Result &result)
 {
     m_result = result;
+    const bool nothingFound = result->programs.isEmpty() && result->videos.isEmpty();
+    m_noMatchText = nothingFound ? QStringLiteral("没有找到与“%1”相关的内容").arg(text) : QString();
     qCInfo(lcSearch).noquote() << "数据再一次加载了~";
     QList<QUROSearchProgramViewModel *> cards;
     for (const auto &program : result->programs)

@@ -22,6 +22,7 @@ class QUROSearchViewModel : public QObject
     Q_PROPERTY(ProgramCardModel *programs READ programs CONSTANT)
     Q_PROPERTY(SearchGridViewViewModel *grid READ grid CONSTANT)
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
+    Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY resultChanged)
 
 public:
     explicit QUROSearchViewModel(QObject *parent = nullptr);
@@ -33,6 +34,9 @@ public:
     SearchGridViewViewModel *grid() { return &m_grid; }
     // The first result: a failed search before it is asked again on retry.
     LoadState *loadState() const { return m_loadState; }
+    // What the page says when the shown result holds no programme and no
+    // video; empty otherwise.
+    QString noMatchText() const { return m_noMatchText; }
 
     // The route arguments: "searchText", "祖尔玛" when absent or empty.
     Q_INVOKABLE void open(const QVariantMap &arguments);
@@ -44,11 +48,12 @@ signals:
     void resultChanged();
 
 private:
-    void show(const SearchClient::Result &result);
+    void show(const QString &text, const SearchClient::Result &result);
 
     SearchClient m_client;
     QString m_searchText;
     SearchClient::Result m_result;
+    QString m_noMatchText;
     ProgramCardModel m_programs;
     SearchGridViewViewModel m_grid;
     LoadState *m_loadState;

@@ -2,9 +2,28 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr QRgb kRed = 0xfff44336;
 constexpr QRgb kBlack87 = 0xde000000;
+constexpr QRgb kInkDark = 0xff000000;
+
+double channel(double v)
+{
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 } // namespace
 
 QUROThemeManager::QUROThemeManager(QObject *parent)
@@ -34,5 +53,13 @@ QColor QUROThemeManager::fontColor() const { return pick(0xff000000, 0x00000000)
 QColor QUROThemeManager::cardBackgroundColor() const { return pick(0xffffffff, kRed); }
 QColor QUROThemeManager::fontDetailColor() const { return pick(0x61000000, kBlack87); }
 QColor QUROThemeManager::fontSecondaryColor() const { return pick(0x99000000, kBlack87); }
-QColor QUROThemeManager::priceColor() const { return pick(kRed, kRed); }
+QColor QUROThemeManager::priceColor() const { return pick(0xffd32f2f, kRed); }
 QColor QUROThemeManager::buttonBgReserve() const { return pick(0xffe6f3f8, kBlack87); }
+QColor QUROThemeManager::accentTextColor() const { return pick(0xff1565c0, kBlack87); }
+
+QColor QUROThemeManager::inkOn(const QColor &background)
+{
+    const double under = luminance(background);
+    const QColor dark = QColor::fromRgba(kInkDark);
+    return contrast(under, 1.0) >= contrast(under, luminance(dark)) ? QColor(Qt::white) : dark;
+}

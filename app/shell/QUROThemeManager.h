@@ -20,6 +20,7 @@ class QUROThemeManager : public QObject
     Q_PROPERTY(QColor fontSecondaryColor READ fontSecondaryColor CONSTANT)
     Q_PROPERTY(QColor priceColor READ priceColor CONSTANT)
     Q_PROPERTY(QColor buttonBgReserve READ buttonBgReserve CONSTANT)
+    Q_PROPERTY(QColor accentTextColor READ accentTextColor CONSTANT)
 
 public:
     static QUROThemeManager *shareInstance();
@@ -34,6 +35,13 @@ public:
     QColor fontSecondaryColor() const;
     QColor priceColor() const;
     QColor buttonBgReserve() const;
+    // Blue of selected tabs and links, readable (4.5:1) on the background
+    // and card colours.
+    QColor accentTextColor() const;
+
+    // White or near-black, whichever stands out more on `background` (one
+    // of them always reaches 4.5:1 on an opaque colour).
+    Q_INVOKABLE static QColor inkOn(const QColor &background);
 
     // For tests: pretend to run on an unknown system.
     void setKnownSystem(bool known) { m_knownSystem = known; }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Shell
 
 // The label on a card's top right corner; only the lower corners are rounded.
 Item {
@@ -6,7 +7,7 @@ Item {
 
     property string text
     property color color
-    property color textColor: "white"
+    property color textColor: QUROThemeManager.inkOn(color)
     property int paddingX: 5
     property int paddingY: 3
 

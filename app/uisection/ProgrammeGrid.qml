@@ -17,10 +17,23 @@ Rectangle {
     readonly property int columns: viewModel ? viewModel.columns : 3
     readonly property real innerWidth: width - 20
     readonly property real cellWidth: columns < 1 ? 230 : (innerWidth - (columns - 1) * 10) / columns
-    readonly property real cellHeight: variant === "mall" ? cellWidth
-                                     : variant === "activity" ? (landscape ? 290 : 260)
-                                     : cellWidth * 0.65
+    // The picture and, under it, the title and description lines: narrow
+    // cells grow so that the two lines are never covered by the next row.
+    readonly property real textLinesHeight: titleMetrics.height + descMetrics.height
+                                            + (variant === "standard" ? 4 : 20)
+    readonly property real cellHeight: variant === "mall" ? Math.max(cellWidth, cellWidth * 0.8 + textLinesHeight)
+                                     : variant === "activity" ? Math.max(landscape ? 290 : 260, 210 + textLinesHeight)
+                                     : Math.max(cellWidth * 0.65, cellWidth / 2 + textLinesHeight)
     readonly property bool headerShown: viewModel !== null && viewModel.hasSectionTitle && viewModel.hasMoreTitle
+
+    FontMetrics {
+        id: titleMetrics
+        font.pixelSize: 16
+    }
+    FontMetrics {
+        id: descMetrics
+        font.pixelSize: 13
+    }
 
     function layoutForWindow() {
         if (viewModel)
@@ -48,7 +61,6 @@ Rectangle {
             badge: root.variant !== "activity" && root.viewModel ? root.viewModel.titleLabelImg : ""
             moreTitle: root.viewModel ? root.viewModel.moreTitle : ""
             showMore: root.variant !== "mall"
-            moreColor: root.variant === "activity" ? "white" : QUROThemeManager.fontColor
             onMoreTapped: {
                 if (root.variant === "activity") {
                     console.log("点击:" + root.viewModel.moreTitle + " >")
@@ -94,7 +106,6 @@ Rectangle {
                                 visible: card.item.showLabel
                                 text: card.item.label
                                 color: card.item.labelColor
-                                textColor: root.variant === "activity" ? QUROThemeManager.fontColor : "white"
                                 paddingX: root.variant === "activity" ? 3 : 5
                             }
                         }
@@ -112,7 +123,7 @@ Rectangle {
                         Text {
                             width: parent.width
                             text: card.item.itemDesc
-                            color: QUROThemeManager.fontDetailColor
+                            color: QUROThemeManager.fontSecondaryColor
                             font.pixelSize: 13
                             elide: Text.ElideRight
                             maximumLineCount: 1

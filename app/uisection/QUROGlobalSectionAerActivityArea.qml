@@ -16,11 +16,16 @@ Item {
 
     implicitHeight: grid ? categoryGrid.height + 10 : 70
 
+    // The same cards as the grid's, side by side, so that the categories
+    // after the first five read as comfortably as those.
     HorizontalRow {
         objectName: "categoryList"
         visible: !root.grid
-        width: parent.width
+        x: 5
+        y: 5
+        width: parent.width - 10
         height: 60
+        spacing: 10
         model: root.viewModel && !root.grid ? root.viewModel.items : []
 
         delegate: Rectangle {
@@ -29,14 +34,17 @@ Item {
             required property int index
             required property string imageUrl
             required property string itemTitle
-            width: 95
+            // As wide as a grid card, narrower only so that a few more fit.
+            width: Math.max(pillContent.implicitWidth + 30,
+                            Math.min(root.cellWidth - 10, (ListView.view.width - (ListView.view.count - 1) * 10) / ListView.view.count))
             height: 60
             color: QUROThemeManager.cardBackgroundColor
             radius: 7
 
             Row {
+                id: pillContent
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: 15
 
                 NetworkImage {
                     anchors.verticalCenter: parent.verticalCenter
@@ -51,7 +59,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: pill.itemTitle
                     color: QUROThemeManager.fontColor
-                    font.pixelSize: 16
+                    font.pixelSize: 18
                     font.bold: true
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Shell
 import Zurma.UISection
 
 // Works submitted to activities: tall covers with the author and likes.
@@ -16,7 +17,7 @@ Column {
         text: root.viewModel ? root.viewModel.sectionTitle : ""
         Accessible.role: Accessible.Heading
         Accessible.name: text
-        color: "white"
+        color: QUROThemeManager.fontColor
         font.pixelSize: 20
         font.bold: true
     }
@@ -88,7 +89,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, 100)
                             text: card.userName
-                            color: "white"
+                            color: QUROThemeManager.fontColor
                             font.pixelSize: 16
                             elide: Text.ElideRight
                         }
@@ -111,7 +112,7 @@ Column {
                             objectName: "showBabyLikes"
                             anchors.verticalCenter: parent.verticalCenter
                             text: String(card.likes)
-                            color: "white"
+                            color: QUROThemeManager.fontSecondaryColor
                             font.pixelSize: 14
                         }
 

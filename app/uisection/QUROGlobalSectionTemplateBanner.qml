@@ -86,9 +86,10 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.margins: 1
                     height: titleText.implicitHeight + 10
+                    // Dark enough under the title for white text on any picture.
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "transparent" }
-                        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.26) }
+                        GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.6) }
+                        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.72) }
                     }
 
                     Text {

@@ -23,7 +23,6 @@ Item {
             visible: root.viewModel !== null && root.viewModel.hasSectionTitle && root.viewModel.hasMoreTitle
             title: root.viewModel ? root.viewModel.sectionTitle : ""
             moreTitle: root.viewModel ? root.viewModel.moreTitle : ""
-            moreColor: "white"
             onMoreTapped: console.log("点击:" + root.viewModel.moreTitle + " >")
         }
 
@@ -58,7 +57,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: 240
                     height: titleText.implicitHeight + 6
-                    color: "#4eb7ed"
+                    color: "#1b6fa3"
 
                     Text {
                         id: titleText

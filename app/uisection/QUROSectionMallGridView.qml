@@ -55,7 +55,7 @@ Item {
                     Text {
                         width: parent.width
                         text: cell.itemDesc
-                        color: QUROThemeManager.fontDetailColor
+                        color: QUROThemeManager.fontSecondaryColor
                         font.pixelSize: 13
                         elide: Text.ElideRight
                     }

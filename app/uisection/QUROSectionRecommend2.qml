@@ -90,7 +90,7 @@ Column {
                             objectName: "userVipMessage"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: root.user ? root.user.vipMessage : ""
-                            color: QUROThemeManager.fontDetailColor
+                            color: QUROThemeManager.fontSecondaryColor
                             font.pixelSize: 14
                         }
                     }

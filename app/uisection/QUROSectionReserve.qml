@@ -93,7 +93,7 @@ Column {
                 Text {
                     width: parent.width
                     text: card.itemDesc
-                    color: QUROThemeManager.fontDetailColor
+                    color: QUROThemeManager.fontSecondaryColor
                     font.pixelSize: 14
                     elide: Text.ElideRight
                 }
@@ -115,7 +115,7 @@ Column {
                         objectName: "reserveButtonText"
                         anchors.centerIn: parent
                         text: card.itemTag
-                        color: "white"
+                        color: QUROThemeManager.inkOn(Qt.tint(card.buttonStartColor, Qt.rgba(card.buttonEndColor.r, card.buttonEndColor.g, card.buttonEndColor.b, 0.5)))
                         font.pixelSize: 16
                     }
 

@@ -27,7 +27,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: root.viewModel ? root.viewModel.itemCount + " 项" : ""
-        color: QUROThemeManager.fontDetailColor
+        color: QUROThemeManager.fontSecondaryColor
         font.pixelSize: 14
     }
 }

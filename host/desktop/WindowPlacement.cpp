@@ -13,6 +13,9 @@
 namespace {
 constexpr char kGeometry[] = "window/geometry";
 constexpr char kMaximized[] = "window/maximized";
+// Room for a window manager's title bar and borders while the real frame is
+// not known yet (before the first show).
+constexpr QMargins kFrameAllowance(4, 40, 4, 4);
 
 QRect availableAt(const QRect &rect)
 {
@@ -45,7 +48,7 @@ QRect WindowPlacement::fitted(const QRect &stored, const QRect &available, const
 {
     if (!stored.isValid() || available.isEmpty())
         return {};
-    QSize size = stored.size().boundedTo(available.size()).expandedTo(minimum);
+    QSize size = stored.size().boundedTo(available.size()).expandedTo(minimum.boundedTo(available.size()));
     QRect rect(stored.topLeft(), size);
     if (!available.contains(rect)) {
         rect.moveLeft(std::clamp(rect.left(), available.left(), std::max(available.left(), available.right() - size.width() + 1)));
@@ -54,18 +57,45 @@ QRect WindowPlacement::fitted(const QRect &stored, const QRect &available, const
     return rect;
 }
 
+QRect WindowPlacement::firstPlacement(const QSize &wanted, const QRect &available, const QSize &minimum,
+                                      const QMargins &frame)
+{
+    const QRect inside = available.marginsRemoved(frame);
+    if (inside.isEmpty())
+        return {};
+    const QSize size = wanted.boundedTo(inside.size()).expandedTo(minimum.boundedTo(inside.size()));
+    QRect rect(QPoint(), size);
+    rect.moveCenter(inside.center());
+    return rect;
+}
+
 void WindowPlacement::restore()
 {
     const QSettings settings(m_file, QSettings::IniFormat);
     const QVariant stored = settings.value(QLatin1String(kGeometry));
     m_maximized = settings.value(QLatin1String(kMaximized), false).toBool();
-    if (!stored.canConvert<QRect>())
-        return;
     const QRect rect = stored.toRect();
+    if (!stored.canConvert<QRect>() || !rect.isValid()) {
+        placeFirst();
+        return;
+    }
     const QRect fit = fitted(rect, availableAt(rect), m_window->minimumSize());
     if (fit.isValid()) {
         m_window->setGeometry(fit);
         m_normal = fit;
+    }
+}
+
+void WindowPlacement::placeFirst()
+{
+    const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = m_window->frameMargins().isNull() ? kFrameAllowance : m_window->frameMargins();
+    const QRect first = firstPlacement(m_window->size(), screen->availableGeometry(), m_window->minimumSize(), frame);
+    if (first.isValid()) {
+        m_window->setGeometry(first);
+        m_normal = first;
     }
 }
 

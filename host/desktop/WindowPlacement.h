@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -18,18 +19,25 @@ public:
     // settings.ini in the user's config folder, shared with the app's settings.
     static QString defaultSettingsFile();
 
-    // Applies the stored placement, fitted to the screens there are now.
+    // Applies the stored placement, fitted to the screens there are now;
+    // without one, fits the window's size to the primary screen.
     void restore();
     // Shows the window maximized or normal, as it was left.
     void show();
     void save();
 
     // A stored rectangle made to fit: no larger than `available`, no smaller
-    // than `minimum`, and moved inside `available` when it lies outside it.
+    // than `minimum` (unless the screen is smaller still), and moved inside
+    // `available` when it lies outside it.
     static QRect fitted(const QRect &stored, const QRect &available, const QSize &minimum);
+    // The first start's rectangle: the window's own size, shrunk to fit the
+    // available area with room for the title bar (`frame`), centred in it.
+    static QRect firstPlacement(const QSize &wanted, const QRect &available, const QSize &minimum,
+                                const QMargins &frame);
 
 private:
     void track();
+    void placeFirst();
 
     QWindow *m_window;
     QString m_file;

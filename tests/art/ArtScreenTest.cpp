@@ -178,3 +178,35 @@ TEST_F(ArtTest, IntroductionAllOpensTheFullList)
     EXPECT_EQ(pushed.first().route, "kQUROArtTrainingSearchPage");
     EXPECT_TRUE(pushed.first().arguments.isEmpty());
 }
+
+// The sort tabs of the art home and the filter tabs of the art search have a
+// separator between two tabs and none after the last.
+TEST_F(ArtTest, TabRowsSeparateTabsButEndWithoutSeparator)
+{
+    const struct
+    {
+        const char *page;
+        const char *tab;
+    } rows[] = {{"QUROArtTrainingPage", "artSortTab"}, {"QUROArtTrainingSearchPage", "artFilterTab"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.page);
+        LoadedPage page(row.page);
+        ASSERT_TRUE(waitFor([&] { return page.visible(row.tab).size() == 3; }));
+        page.window.grabWindow();
+        const auto tabs = page.visible(row.tab);
+        const auto separators = page.visible("tabSeparator");
+        ASSERT_FALSE(separators.isEmpty());
+        const double lastTabLeft = tabs.last()->mapToScene(QPointF()).x();
+        for (std::size_t i = 0; i + 1 < std::size_t(tabs.size()); ++i) {
+            const double gapStart = tabs[i]->mapToScene(QPointF(tabs[i]->width(), 0)).x();
+            const double gapEnd = tabs[i + 1]->mapToScene(QPointF()).x();
+            const bool separated = std::any_of(separators.begin(), separators.end(), [&](QQuickItem *s) {
+                const double x = s->mapToScene(QPointF()).x();
+                return x >= gapStart - 0.5 && x < gapEnd;
+            });
+            EXPECT_TRUE(separated) << "between tab " << i << " and the next";
+        }
+        for (QQuickItem *separator : separators)
+            EXPECT_LT(separator->mapToScene(QPointF()).x(), lastTabLeft) << "a separator after the last tab";
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "home/HomePageState.h"
+#include "home/HomeTopBarState.h"
 #include "home/HomeTopBarViewModel.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "support/Readability.h"
 #include "support/VisualTree.h"
 
 #include <gtest/gtest.h>
@@ -342,4 +344,54 @@ TEST_F(HomeScreenTest, AvatarOpensSignInOrPersonalCentre)
     EXPECT_EQ(topBar->currentIndex(), 7);
     EXPECT_FALSE(named("homeTopBar")->isVisible());
     session->excuteExitAndUpdate();
+}
+
+// The top bar floats over the page: its texts stay readable over white
+// pages, light banners, dark pictures and anything in between.
+TEST_F(HomeScreenTest, TopBarTextsStayReadableOverAnyContent)
+{
+    const struct
+    {
+        const char *name;
+        const char *top;
+        const char *bottom;
+    } rows[] = {
+        {"white page", "#ffffff", "#ffffff"},      {"page background", "#f6f6f6", "#f6f6f6"},
+        {"light banner", "#fff2b8", "#bfe8ff"},    {"mid grey", "#8a8a8a", "#8a8a8a"},
+        {"dark picture", "#000000", "#202020"},    {"light over dark", "#ffffff", "#000000"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            import Zurma.Home
+            Rectangle {
+                property color topColor
+                property color bottomColor
+                gradient: Gradient {
+                    GradientStop { position: 0; color: topColor }
+                    GradientStop { position: 1; color: bottomColor }
+                }
+                QUROHomeRigthTopbar { objectName: "bar"; anchors.left: parent.left; anchors.right: parent.right }
+            })").toUtf8(), QUrl("qrc:/topbar-test.qml"));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{"topColor", QColor(row.top)}, {"bottomColor", QColor(row.bottom)}})));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        root->setSize(QSizeF(1160, 70));
+        window.resize(1160, 70);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *state = root->findChild<HomeTopBarState *>();
+        ASSERT_TRUE(state);
+        state->setBackVisible(true);
+        QQuickItem *bar = named("bar");
+        for (const char *shown : {"topBarBack", "topBarParental", "topBarSearch"})
+            ASSERT_TRUE(named(QString::fromLatin1(shown))->isVisible()) << shown;
+        const QStringList unreadable = unreadableTexts(window, bar, 4.5);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join("; ").toStdString();
+        root.reset();
+    }
 }

@@ -34,6 +34,32 @@ TEST(WindowPlacement, FitsAStoredRectangleToTheScreen)
     }
 }
 
+// The first start: the default size, made smaller to fit the screen's
+// available area with its title bar, centred in it.
+TEST(WindowPlacement, FirstStartFitsTheAvailableArea)
+{
+    const QSize wanted(1280, 800);
+    const QSize minimum(960, 500);
+    const QMargins frame(4, 40, 4, 4);
+    struct Row
+    {
+        const char *name;
+        QRect available;
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"large screen", QRect(0, 0, 1920, 1080), QRect(320, 158, 1280, 800)},
+        {"1280x800 with a panel", QRect(0, 32, 1280, 768), QRect(4, 72, 1272, 724)},
+        {"1280x720 at scale 1.25", QRect(0, 27, 1024, 549), QRect(4, 67, 1016, 505)},
+        {"smaller than the minimum", QRect(0, 0, 800, 450), QRect(4, 40, 792, 406)},
+        {"no screen", QRect(), QRect()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WindowPlacement::firstPlacement(wanted, row.available, minimum, frame), row.expected);
+    }
+}
+
 // Saved by one window, restored by the next one; a damaged file is ignored.
 TEST(WindowPlacement, RestoresWhatWasSaved)
 {

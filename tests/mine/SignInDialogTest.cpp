@@ -111,3 +111,56 @@ TEST(ScanCodePage, UnreadableSignInRecordOffersARefresh)
     ASSERT_TRUE(refreshTo("SC-3"));
     EXPECT_TRUE(vm->property("polling").toBool());
 }
+
+// Enter in either input of the SMS and password pages signs in, as the
+// "登录" button does.
+TEST(SignInPages, EnterInAnInputSignsIn)
+{
+    struct Row
+    {
+        const char *page;
+        const char *first;
+        const char *firstText;
+        const char *second;
+        const char *secondText;
+        const char *enterIn;
+        const char *path;
+        const char *sentName;
+    };
+    const Row rows[] = {
+        {"QUROPWDLogin", "userNameInput", "lele", "passwordInput", "zurma123", "passwordInput", "/urm/login", "lele"},
+        {"QUROPWDLogin", "userNameInput", "lele", "passwordInput", "zurma123", "userNameInput", "/urm/login", "lele"},
+        {"QUROPhoneNumberLogin", "phoneInput", "13800138000", "codeInput", "246810", "codeInput",
+         "/urm/mobileVerificationCodeLogin", "13800138000"},
+        {"QUROPhoneNumberLogin", "phoneInput", "13800138000", "codeInput", "246810", "phoneInput",
+         "/urm/mobileVerificationCodeLogin", "13800138000"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.page) + ", Enter in " + row.enterIn);
+        SignInService service;
+        service.reply(row.path, SignInService::envelope("URM00001", "null", "wrong"));
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Mine/%1.qml")
+                                                  .arg(QLatin1String(row.page))));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(page) << component.errorString().toStdString();
+        QQuickWindow window;
+        window.resize(500, 330);
+        page->setParentItem(window.contentItem());
+        page->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *first = page->findChild<QQuickItem *>(row.first);
+        auto *second = page->findChild<QQuickItem *>(row.second);
+        auto *enterIn = page->findChild<QQuickItem *>(row.enterIn);
+        ASSERT_TRUE(first && second && enterIn);
+        first->setProperty("text", QString::fromUtf8(row.firstText));
+        second->setProperty("text", QString::fromUtf8(row.secondText));
+        window.requestActivate();
+        enterIn->forceActiveFocus();
+        ASSERT_TRUE(waitFor([&] { return enterIn->hasActiveFocus(); }, 2000));
+        QTest::keyClick(&window, Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !service.server.requestsTo(row.path).empty(); }, 5000));
+        EXPECT_NE(service.server.requestsTo(row.path).back().body.find(row.sentName), std::string::npos);
+    }
+}

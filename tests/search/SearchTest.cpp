@@ -293,3 +293,47 @@ TEST_F(SearchTest, PageDrawsTheCardAndHandlesItsControls)
     EXPECT_EQ(goBack.bodies.size(), 1);
     EXPECT_EQ(navigator.depth(), 1);
 }
+
+// A search that finds nothing says so on the page; the next search that
+// finds something takes the words away. "猜你喜欢" stays in both.
+TEST_F(SearchTest, PageSaysWhenNothingWasFound)
+{
+    const struct
+    {
+        const char *text;
+        Json reply;
+        const char *said;
+    } rows[] = {
+        {"没有的", model(Json::array(), 0), "没有找到与“没有的”相关的内容"},
+        {"只有视频", model(Json::array(), 2), ""},
+        {"熊猫", model(Json::array({program("熊猫", {3})}), 0), ""},
+        {"又没有", model(Json::array(), 0), "没有找到与“又没有”相关的内容"},
+    };
+    QQuickWindow window;
+    window.resize(1000, 800);
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl("qrc:/qt-project.org/imports/Zurma/Search/QUROSearchPage.qml"));
+    server.setReply(kSearchPath, {200, searchReply(rows[0].reply)});
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{"pageArguments", QVariantMap{{"searchText", rows[0].text}}}})));
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    page->setParentItem(window.contentItem());
+    page->setSize(QSizeF(1000, 800));
+    window.show();
+    auto *vm = page->findChild<QUROSearchViewModel *>("searchViewModel");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].text);
+        if (i > 0) {
+            server.setReply(kSearchPath, {200, searchReply(rows[i].reply)});
+            vm->excuteSearch(QString::fromUtf8(rows[i].text));
+        }
+        WAIT_EQ(searches(), i + 1);
+        WAIT_EQ(vm->noMatchText(), QString::fromUtf8(rows[i].said));
+        const auto said = itemsNamed(page.get(), "searchNoMatch", true);
+        EXPECT_EQ(said.isEmpty(), QString::fromUtf8(rows[i].said).isEmpty());
+        if (!said.isEmpty()) {
+            EXPECT_EQ(said.first()->property("text").toString(), QString::fromUtf8(rows[i].said));
+        }
+        EXPECT_NE(visibleText(page.get(), QStringLiteral("猜你喜欢")), nullptr);
+    }
+}

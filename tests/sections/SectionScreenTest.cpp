@@ -277,6 +277,7 @@ TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
         const char *list;
         const char *entry;
         int count;
+        double gap = 0; // at least this much room between two entries
     };
     const Row rows[] = {
         {"QUROGlobalSectionTemplateActivityArea",
@@ -284,7 +285,7 @@ TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
          "activityList", "activityIcon", 6},
         {"QUROGlobalSectionAerActivityArea",
          QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(categories, ShowType::list, &owner),
-         "categoryList", "categoryButton", 6},
+         "categoryList", "categoryButton", 6, 10},
         {"QUROGlobalSectionShowBaby",
          QUROGlobalSectionShowBabyViewModel::withChild(
              "NEW_APP_HOME_MWX_TZ",
@@ -314,7 +315,7 @@ TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
             EXPECT_TRUE(box.contains(placed[i])) << "entry " << i << " at " << placed[i].left() << "," << placed[i].top();
             EXPECT_EQ(placed[i].top(), placed[0].top()) << "entry " << i;
             if (i > 0) {
-                EXPECT_GE(placed[i].left(), placed[i - 1].right()) << "entry " << i;
+                EXPECT_GE(placed[i].left(), placed[i - 1].right() + row.gap) << "entry " << i;
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "shell/JumpType.h"
 #include "shell/QUROThemeManager.h"
 #include "shell/VideoTag.h"
+#include "support/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,15 @@ TEST(Theme, KnownSystemsGetNormalColoursOthersFallback)
     EXPECT_EQ(theme->backgroundColor(), QColor::fromRgba(0xfff44336));
     EXPECT_EQ(theme->fontColor().alpha(), 0);
     theme->setKnownSystem(true);
+}
+
+// Text on a coloured label (the video tags, buttons) gets whichever ink
+// reads on it: 4.5:1 on light, dark and in-between colours alike.
+TEST(Theme, InkOnAnyColourReads)
+{
+    for (const char *colour : {"#ffffff", "#000000", "#ffc847", "#2196f3", "#f44336", "#767676", "#777777",
+                               "#1e90ff", "#4caf50", "#9c27b0", "#00bcd4", "#ff9800"}) {
+        const QColor background(colour);
+        EXPECT_GE(contrast(QUROThemeManager::inkOn(background), background), 4.5) << colour;
+    }
 }

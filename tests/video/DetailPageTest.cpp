@@ -12,6 +12,7 @@
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "shell/VipBuyFlow.h"
+#include "support/Readability.h"
 #include "support/VisualTree.h"
 
 #include <QElapsedTimer>
@@ -52,113 +53,6 @@ void scriptLists(VideoService &service)
     service.ok("/common/copyright/watchEveryDay", Json{{"resItems", {episode("w1", "wa1", "EXCVIDEO"), episode("w2", "wa2", "SELFVIDEO")}}});
     service.ok("/common/getVipHistoryVideos",
                Json::array({Json{{"itemId", "h1"}, {"title", "小猪佩奇 第一季"}, {"topicTitle", "2022"}, {"coverUrl", "http://img/h1"}}}));
-}
-
-// WCAG relative luminance and contrast ratio.
-double luminance(const QColor &c)
-{
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor over(const QColor &top, const QColor &below)
-{
-    const double a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
-                            top.blueF() * a + below.blueF() * (1 - a));
-}
-
-double effectiveOpacity(QQuickItem *item)
-{
-    double opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
-// The part of `item` (in scene coordinates) that is drawn: inside every
-// clipping ancestor and the window.
-QRectF drawnRect(QQuickItem *item, QRectF local)
-{
-    QRectF rect = item->mapRectToScene(local);
-    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->clip())
-            rect &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
-    }
-    return rect & QRectF(QPointF(0, 0), item->window()->size());
-}
-
-// Contrast that 90 % of the background pixels under `rect` reach with `ink`
-// (the rest are anti-aliased edges of neighbouring shapes).
-double contrastOver(const QImage &background, const QRectF &rect, const QColor &ink)
-{
-    std::vector<double> ratios;
-    const QRect pixels = rect.toAlignedRect() & background.rect();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QColor below = background.pixelColor(x, y);
-            ratios.push_back(contrast(over(ink, below), below));
-        }
-    if (ratios.empty())
-        return 100;
-    std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 10];
-}
-
-// Visible texts of `root` whose contrast with what is drawn under them is
-// below `minimum`, as "text (ratio)".
-QStringList unreadableTexts(QQuickWindow &window, QQuickItem *root, double minimum)
-{
-    QList<QQuickItem *> texts;
-    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-        for (QQuickItem *child : item->childItems()) {
-            if (!child->isVisible() || child->opacity() == 0)
-                continue;
-            if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
-                texts << child;
-            collect(child);
-        }
-    };
-    collect(root);
-    // What lies under the texts: the window drawn without them.
-    std::vector<double> opacities;
-    for (QQuickItem *text : texts) {
-        opacities.push_back(text->opacity());
-        text->setOpacity(0);
-    }
-    const QImage background = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
-    for (std::size_t i = 0; i < opacities.size(); ++i)
-        texts[int(i)]->setOpacity(opacities[i]);
-
-    QStringList found;
-    for (QQuickItem *text : texts) {
-        // The painted part of the text, placed by its alignment.
-        const double w = std::min(text->width(), text->property("contentWidth").toDouble());
-        const double h = std::min(text->height(), text->property("contentHeight").toDouble());
-        const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
-        const int vAlign = text->property("verticalAlignment").toInt();
-        const double x = hAlign == Qt::AlignRight ? text->width() - w : hAlign == Qt::AlignHCenter ? (text->width() - w) / 2 : 0;
-        const double y = vAlign == Qt::AlignBottom ? text->height() - h : vAlign == Qt::AlignVCenter ? (text->height() - h) / 2 : 0;
-        const QRectF rect = drawnRect(text, QRectF(x, y, w, h));
-        if (rect.isEmpty())
-            continue;
-        QColor ink = text->property("color").value<QColor>();
-        ink.setAlphaF(ink.alphaF() * effectiveOpacity(text));
-        const double ratio = contrastOver(background, rect, ink);
-        if (ratio < minimum)
-            found << QStringLiteral("%1 (%2 on the page at %3,%4)")
-                         .arg(text->property("text").toString())
-                         .arg(ratio, 0, 'f', 2)
-                         .arg(rect.x())
-                         .arg(rect.y());
-    }
-    return found;
 }
 
 class DetailPageTest : public ::testing::Test
