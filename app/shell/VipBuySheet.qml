@@ -8,6 +8,8 @@ Rectangle {
     objectName: "vipBuySheet"
     anchors.fill: parent
     color: "#99000000"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "支付成功?"
 
     MouseArea {
         anchors.fill: parent
@@ -22,7 +24,7 @@ Rectangle {
         signal clicked()
         width: 120; height: 36; radius: 18
         opacity: active ? 1 : 0.5
-        Text { anchors.centerIn: parent; text: button.label; color: button.textColor; font.pixelSize: 14 }
+        Text { anchors.centerIn: parent; text: button.label; color: button.textColor; font.pixelSize: 14; Accessible.ignored: true }
         MouseArea {
             anchors.fill: parent
             enabled: button.active
