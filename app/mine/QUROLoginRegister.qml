@@ -15,6 +15,8 @@ Item {
     signal closed()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "登录"
 
     AgreementLinks {
         id: agreements

@@ -306,6 +306,28 @@ Rectangle {
         }
     }
 
+    // A rounded button in the client's colours; the primary one is yellow.
+    component DialogButton: Button {
+        id: dialogButton
+        property bool primary: false
+        width: 110
+        height: 44
+        contentItem: Text {
+            text: dialogButton.text
+            color: dialogButton.primary ? "#4A2C00" : "white"
+            font.pixelSize: 15
+            font.bold: dialogButton.primary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: dialogButton.primary ? (dialogButton.hovered ? "#FFD560" : "#FFC83D")
+                                        : (dialogButton.hovered ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.18))
+        }
+    }
+
     Dialog {
         id: signOutDialog
         objectName: "signOutDialog"
@@ -313,6 +335,8 @@ Rectangle {
         modal: true
         width: 320
         title: "提示"
+        // The page behind is out of a screen reader's reach while it is open.
+        onVisibleChanged: OverlayCenter.pageDialogOpen = visible
         background: Rectangle { color: "#2a2d36"; radius: 10 }
         header: Text {
             text: signOutDialog.title
@@ -333,17 +357,15 @@ Rectangle {
             spacing: 20
             leftPadding: 40
             bottomPadding: 16
-            Button {
+            DialogButton {
                 objectName: "signOutCancel"
                 text: "取消"
-                width: 100
                 onClicked: signOutDialog.close()
             }
-            Button {
+            DialogButton {
                 objectName: "signOutConfirm"
                 text: "确定"
-                width: 100
-                palette.buttonText: "grey"
+                primary: true
                 onClicked: {
                     signOutDialog.close()
                     page.viewModel.signOut()

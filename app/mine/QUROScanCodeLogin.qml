@@ -59,6 +59,8 @@ Item {
 
             Image {
                 objectName: "scanQrImage"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "登录二维码"
                 anchors.fill: parent
                 anchors.margins: 10
                 smooth: false

@@ -11,10 +11,11 @@ Row {
     property int boxWidth: 160
 
     spacing: 16
-    height: 36
+    height: 44
 
     Text {
         id: caption
+        Accessible.ignored: true
         width: 110
         anchors.verticalCenter: parent.verticalCenter
         color: "white"
@@ -24,8 +25,9 @@ Row {
     ComboBox {
         id: box
         width: row.boxWidth
-        height: 34
+        height: 44
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 14
+        Accessible.name: caption.text
     }
 }

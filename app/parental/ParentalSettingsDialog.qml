@@ -13,6 +13,8 @@ Item {
     signal closed()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "家长模式"
 
     ParentalSettingsViewModel {
         id: vm
@@ -40,10 +42,15 @@ Item {
         radius: 12
         color: "#20242C"
 
-        MouseArea { anchors.fill: parent }
+        // Keeps taps on the panel from closing the dialog.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
 
         Text {
             objectName: "parentalClose"
+            Accessible.ignored: true
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 14
@@ -52,9 +59,13 @@ Item {
             font.pixelSize: 18
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -8
+                anchors.margins: -13
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.closed()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "关闭"
+                Accessible.onPressAction: root.closed()
             }
         }
 
@@ -138,10 +149,11 @@ Item {
                 }
                 Row {
                     spacing: 16
-                    height: 36
+                    height: 44
                     Text {
                         width: 110
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
                         text: "就寝时间"
                         color: "white"
                         font.pixelSize: 15
@@ -149,20 +161,22 @@ Item {
                     Switch {
                         id: bedtimeSwitch
                         objectName: "parentalBedtimeSwitch"
+                        Accessible.name: "就寝时间"
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
                 Row {
                     spacing: 10
-                    height: 36
+                    height: 44
                     enabled: bedtimeSwitch.checked
                     opacity: enabled ? 1 : 0.4
                     Item { width: 116; height: 1 }
                     ComboBox {
                         id: startBox
                         objectName: "parentalBedtimeStart"
+                        Accessible.name: "就寝开始时间"
                         width: 100
-                        height: 34
+                        height: 44
                         model: vm.timeChoices
                     }
                     Text {
@@ -174,8 +188,9 @@ Item {
                     ComboBox {
                         id: endBox
                         objectName: "parentalBedtimeEnd"
+                        Accessible.name: "就寝结束时间"
                         width: 100
-                        height: 34
+                        height: 44
                         model: vm.timeChoices
                     }
                 }

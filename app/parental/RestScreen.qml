@@ -9,10 +9,13 @@ Rectangle {
 
     anchors.fill: parent
     color: "#1B2A4A"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "休息一下吧"
 
     // Swallows every click and wheel turn under the screen.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
     }
