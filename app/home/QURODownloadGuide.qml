@@ -74,6 +74,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "该功能使用手机或Pad体验更佳\n扫描二维码"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
             }

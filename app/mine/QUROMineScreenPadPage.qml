@@ -347,6 +347,8 @@ Rectangle {
         }
         contentItem: Text {
             text: "您确定要退出登录？"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter

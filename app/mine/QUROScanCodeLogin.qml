@@ -35,18 +35,24 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "祖尔玛TV账号登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 20
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "打开祖尔玛TV手机APP"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 16
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "扫描二维码登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 16
         }
@@ -81,6 +87,8 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "二维码已过期"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: "white"
                     }
                     Button {

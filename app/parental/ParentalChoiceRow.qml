@@ -22,12 +22,10 @@ Row {
         font.pixelSize: 15
     }
 
-    ComboBox {
+    ChoiceBox {
         id: box
         width: row.boxWidth
-        height: 44
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: 14
         Accessible.name: caption.text
     }
 }

@@ -80,6 +80,8 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "家长模式"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 20
                 font.bold: true
@@ -93,6 +95,8 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "设置家长密码（4–6 位数字）"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 14
                 }
@@ -119,6 +123,8 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "请输入家长密码"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 14
                 }
@@ -171,12 +177,11 @@ Item {
                     enabled: bedtimeSwitch.checked
                     opacity: enabled ? 1 : 0.4
                     Item { width: 116; height: 1 }
-                    ComboBox {
+                    ChoiceBox {
                         id: startBox
                         objectName: "parentalBedtimeStart"
                         Accessible.name: "就寝开始时间"
-                        width: 100
-                        height: 44
+                        width: 110
                         model: vm.timeChoices
                     }
                     Text {
@@ -185,12 +190,11 @@ Item {
                         color: "white"
                         font.pixelSize: 14
                     }
-                    ComboBox {
+                    ChoiceBox {
                         id: endBox
                         objectName: "parentalBedtimeEnd"
                         Accessible.name: "就寝结束时间"
-                        width: 100
-                        height: 44
+                        width: 110
                         model: vm.timeChoices
                     }
                 }
@@ -250,6 +254,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text.length > 0
                 text: vm.errorText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "#FF8A80"
                 font.pixelSize: 13
             }

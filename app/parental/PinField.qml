@@ -10,8 +10,9 @@ TextField {
     inputMethodHints: Qt.ImhDigitsOnly
     maximumLength: 6
     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
-    Accessible.name: placeholderText
-    Accessible.passwordEdit: true
+    // Qt reads a masked field's hint as its description (its name stays
+    // empty while characters are masked).
+    Accessible.description: placeholderText
     color: "white"
     font.pixelSize: 16
     placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)

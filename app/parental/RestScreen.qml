@@ -34,6 +34,8 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "休息一下吧"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 40
             font.bold: true
@@ -42,6 +44,8 @@ Rectangle {
             objectName: "restReason"
             anchors.horizontalCenter: parent.horizontalCenter
             text: RestScreenState.reasonText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Qt.rgba(1, 1, 1, 0.85)
             font.pixelSize: 18
         }
@@ -49,6 +53,8 @@ Rectangle {
             objectName: "restUsedToday"
             anchors.horizontalCenter: parent.horizontalCenter
             text: RestScreenState.usedTodayText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "#FFC83D"
             font.pixelSize: 18
         }
@@ -80,6 +86,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 20
             text: RestScreenState.errorText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "#FF8A80"
             font.pixelSize: 14
         }

@@ -48,7 +48,7 @@ Rectangle {
             y: 22
             width: parent.width - 40
             spacing: 10
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "支付成功?"; font.pixelSize: 17; font.bold: true; color: "#222222" }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "支付成功?"; Accessible.role: Accessible.StaticText; Accessible.name: text; font.pixelSize: 17; font.bold: true; color: "#222222" }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: VipBuyFlow.checking ? "正在查询会员状态……" : "点击更新"
@@ -60,6 +60,8 @@ Rectangle {
                 visible: text.length > 0
                 width: parent.width
                 text: VipBuyFlow.message
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13

@@ -1,3 +1,6 @@
+#include "AccessibilityBus.h"
+#include "PrivateSessionBus.h"
+
 #include "support/AccessibleTree.h"
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
@@ -13,6 +16,11 @@
 #include <functional>
 
 namespace {
+
+// Before main(): a session bus of this program's own with an accessibility
+// bus on it, so accessibility is on from the start.
+PrivateSessionBus g_bus;
+AccessibilityBus g_accessibilityBus;
 
 const char kPin[] = "2468";
 
@@ -36,7 +44,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(service()) << "local service did not start";
-        activateAccessibility();
+        ASSERT_TRUE(g_bus.ok() && g_accessibilityBus.ok()) << "no accessibility bus";
+        ASSERT_TRUE(waitFor([] { return QAccessible::isActive(); }, 5000)) << "accessibility stays off";
         useService(service()->baseUrl());
         // One guard for the program, with its own settings folder.
         static QTemporaryDir config;
@@ -74,9 +83,11 @@ protected:
 
     void expectNames(QAccessible::Role role, const QStringList &expected)
     {
-        const QStringList names = AccessibleTree(ui.window()).names(role);
+        const AccessibleTree tree(ui.window());
+        const QStringList names = tree.names(role);
         for (const QString &name : expected)
-            EXPECT_TRUE(names.contains(name)) << "no role " << int(role) << " named " << name.toStdString();
+            EXPECT_TRUE(names.contains(name)) << "no role " << int(role) << " named " << name.toStdString() << " in\n"
+                                              << tree.dump();
     }
 
     bool typeInto(const QString &name, const char *text)
@@ -152,10 +163,14 @@ TEST_F(ScreenReader, ParentalDialogExposesEveryControl)
 TEST_F(ScreenReader, RestScreenIsTheOnlyDialog)
 {
     ParentalGuard &guard = ParentalGuard::instance();
-    if (!guard.hasPin())
+    if (!guard.hasPin()) {
         ASSERT_EQ(guard.setPin({}, QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
+    }
     const QTime now = QTime::currentTime();
     guard.setLimits(0, BedtimeWindow{true, now.addSecs(-3600), now.addSecs(3600)}, 0);
+    // Something plays: bedtime holds it.
+    const int player = 0;
+    guard.reportPlayback(&player, true, true);
     OverlayCenter::instance()->showParentalSettings();
     expectModalDialog("restScreen", QStringLiteral("休息一下吧"));
     EXPECT_FALSE(AccessibleTree(ui.window()).reachesAnyUnder(ui.find(QStringLiteral("parentalDialog"))))
@@ -164,6 +179,7 @@ TEST_F(ScreenReader, RestScreenIsTheOnlyDialog)
     ui.shot("a11y-rest-screen");
     EXPECT_EQ(guard.unlockForToday(QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
     guard.setLimits(0, {}, 0);
+    guard.forget(&player);
 }
 
 // Signed in, "退出登录" asks in a named dialog with two named buttons.
@@ -223,8 +239,9 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
         runEventsFor(500);
         AccessibleTree tree(ui.window());
         EXPECT_TRUE(tree.problems().isEmpty()) << screen.screen << ":\n  " << tree.report();
-        if (screen.tabRow)
+        if (screen.tabRow) {
             EXPECT_FALSE(tree.names(QAccessible::PageTab, true).isEmpty()) << screen.screen << ": no selected tab";
+        }
     }
     Navigator *root = rootNavigator(ui.window());
     ASSERT_TRUE(root);

@@ -87,7 +87,7 @@ TEST(MineCentre, SignedInCells)
     vm.signOut();
     EXPECT_FALSE(vm.signedIn());
     EXPECT_EQ(vm.babyName(), "请先登录");
-    EXPECT_NE(vm.services()->items().last().label, "退出登录");
+    EXPECT_TRUE(waitFor([&] { return vm.services()->items().last().label != "退出登录"; }));
 }
 
 // History: six asked for; a list builds the row, an empty one removes it,

@@ -9,13 +9,10 @@
 #include <QStringList>
 
 // What assistive technology sees of a window, walked in-process over the
-// QAccessible interfaces a screen reader reads through AT-SPI.
-// Turn accessibility on before the window's items exist: controls and texts
-// only join the tree when it is active.
-inline void activateAccessibility()
-{
-    QAccessible::setActive(true);
-}
+// QAccessible interfaces a screen reader reads through AT-SPI. Texts and
+// controls join the tree only while accessibility is active, that is while
+// the platform bridge sees an accessibility bus: start one before the
+// application object exists.
 
 namespace accessibletree {
 
@@ -106,14 +103,14 @@ public:
     }
 
     // Names of reached, shown objects with `role` (only the selected ones
-    // with `selectedOnly`).
+    // with `selectedOnly`); a masked field by its description.
     QStringList names(QAccessible::Role role, bool selectedOnly = false) const
     {
         QStringList out;
         for (const QObject *object : m_reached) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QObject *>(object));
             if (iface && iface->role() == role && !iface->state().invisible && (!selectedOnly || iface->state().selected))
-                out << iface->text(QAccessible::Name);
+                out << iface->text(iface->state().passwordEdit ? QAccessible::Description : QAccessible::Name);
         }
         return out;
     }
@@ -122,6 +119,8 @@ public:
     // tree does not reach.
     const QStringList &problems() const { return m_problems; }
     std::string report() const { return m_problems.join(QStringLiteral("\n  ")).toStdString(); }
+    // The tree as indented "role \"name\"" lines, for a failure message.
+    std::string dump() const { return m_lines.join(u'\n').toStdString(); }
 
 private:
     void walk(QAccessibleInterface *iface, int depth)
@@ -133,6 +132,10 @@ private:
             if (!child || !child->object() || m_reached.contains(child->object()))
                 continue;
             m_reached.insert(child->object());
+            m_lines << QString(depth * 2, u' ') + QStringLiteral("%1 \"%2\"%3")
+                                                     .arg(int(child->role()))
+                                                     .arg(child->text(QAccessible::Name),
+                                                          child->state().invisible ? QStringLiteral(" (hidden)") : QString());
             checkNode(child);
             walk(child, depth + 1);
         }
@@ -145,7 +148,9 @@ private:
         const QString name = iface->text(QAccessible::Name).trimmed();
         const auto *item = qobject_cast<const QQuickItem *>(iface->object());
         const QString where = item ? accessibletree::describe(item) : QString::fromLatin1(iface->object()->metaObject()->className());
-        if ((accessibletree::actionable(iface->role()) || iface->role() == QAccessible::Dialog) && name.isEmpty())
+        // Qt keeps a masked field's name empty; its hint is the description.
+        const QString label = iface->state().passwordEdit ? iface->text(QAccessible::Description).trimmed() : name;
+        if ((accessibletree::actionable(iface->role()) || iface->role() == QAccessible::Dialog) && label.isEmpty())
             m_problems << QStringLiteral("no name: role %1, %2").arg(int(iface->role())).arg(where);
         static const QRegularExpression doubled(QStringLiteral("^(.+)\\s+\\1$"));
         if (doubled.match(name).hasMatch())
@@ -177,4 +182,5 @@ private:
 
     QSet<const QObject *> m_reached;
     QStringList m_problems;
+    QStringList m_lines;
 };
