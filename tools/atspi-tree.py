@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints the client's tree as a screen reader reads it over AT-SPI.
 
     atspi-tree.py [--press NAME]... [--depth N]
@@ -16,12 +16,15 @@ APP = "zurmatvdesktop_vantrel"
 
 
 def find_app(timeout):
+    """The client on the bus: by its program name, else the only application."""
     end = time.time() + timeout
     while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == APP:
+        apps = [app for app in pyatspi.Registry.getDesktop(0) if app is not None]
+        for app in apps:
+            if app.name == APP:
                 return app
+        if len(apps) == 1:
+            return apps[0]
         time.sleep(0.5)
     return None
 
@@ -40,7 +43,8 @@ def states(node):
 def dump(node, depth, limit, out):
     if depth > limit:
         return
-    out.append("%s%s \"%s\" [%s]" % ("  " * depth, node.getRoleName(), node.name, states(node)))
+    described = " (%s)" % node.description if node.description else ""
+    out.append("%s%s \"%s\"%s [%s]" % ("  " * depth, node.getRoleName(), node.name, described, states(node)))
     for child in node:
         if child is not None:
             dump(child, depth + 1, limit, out)
@@ -49,7 +53,7 @@ def dump(node, depth, limit, out):
 def press(app, name):
     def match(node):
         return node.name == name and node.getState().contains(pyatspi.STATE_SHOWING)
-    node = pyatspi.findDescendant(app, match, breadthFirst=True)
+    node = pyatspi.findDescendant(app, match, True)
     if node is None:
         return False
     action = node.queryAction()

@@ -337,6 +337,7 @@ Rectangle {
         title: "提示"
         // The page behind is out of a screen reader's reach while it is open.
         onVisibleChanged: OverlayCenter.pageDialogOpen = visible
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { color: "#2a2d36"; radius: 10 }
         header: Text {
             text: signOutDialog.title

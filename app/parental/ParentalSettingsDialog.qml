@@ -169,6 +169,25 @@ Item {
                         objectName: "parentalBedtimeSwitch"
                         Accessible.name: "就寝时间"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: 56
+                        height: 44
+                        // A rounded track in the dialog's colours; yellow when on.
+                        indicator: Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48
+                            height: 26
+                            radius: 13
+                            color: bedtimeSwitch.checked ? "#FFC83D" : Qt.rgba(1, 1, 1, 0.2)
+                            Rectangle {
+                                x: bedtimeSwitch.checked ? parent.width - width - 3 : 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                radius: 10
+                                color: "white"
+                            }
+                        }
+                        contentItem: Item {}
                     }
                 }
                 Row {
