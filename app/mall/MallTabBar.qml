@@ -50,8 +50,7 @@ Item {
                 visible: tab.selected
             }
 
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 activeFocusOnTab: true
                 Accessible.role: Accessible.PageTab

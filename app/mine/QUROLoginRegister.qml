@@ -75,9 +75,8 @@ Item {
                     font.pixelSize: 13
                     font.underline: linkArea.containsMouse
 
-                    MouseArea {
+                    TouchArea {
                         id: linkArea
-                        anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: agreements.open(link.index)

@@ -77,8 +77,7 @@ Rectangle {
                                 visible: page.viewModel.avatar === ""
                                 source: "assets/images/defaultImage.svg"
                             }
-                            MouseArea {
-                                anchors.fill: parent
+                            TouchArea {
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: "宝宝头像"
@@ -94,10 +93,9 @@ Rectangle {
                                 text: page.viewModel.babyName
                                 color: QUROThemeManager.fontColor
                                 font.pixelSize: 16
-                                MouseArea {
+                                TouchArea {
                                     Accessible.role: Accessible.Button
                                     Accessible.name: page.viewModel.babyName
-                                    anchors.fill: parent
                                     onClicked: page.viewModel.tapAvatar()
                                 }
                             }
@@ -122,8 +120,7 @@ Rectangle {
                                     color: "#F5C36B"
                                     font.pixelSize: 14
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
+                                TouchArea {
                                     cursorShape: Qt.PointingHandCursor
                                     activeFocusOnTab: true
                                     Accessible.role: Accessible.Button
@@ -169,8 +166,7 @@ Rectangle {
                         source: "assets/images/icon_HD_homeTop_qr.svg"
                         sourceSize: Qt.size(50, 50)
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TouchArea {
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
@@ -220,8 +216,7 @@ Rectangle {
                                         font.pixelSize: 20
                                     }
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
+                                TouchArea {
                                     cursorShape: Qt.PointingHandCursor
                                     activeFocusOnTab: true
                                     Accessible.role: Accessible.Button

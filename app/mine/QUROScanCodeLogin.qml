@@ -109,8 +109,7 @@ Item {
             text: "其它方式登录"
             color: Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: 16
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: page.navigate("/phonenumber")
                 activeFocusOnTab: true

@@ -59,7 +59,7 @@ Item {
             font.pixelSize: 18
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -13
+                anchors.margins: -15
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.closed()
                 activeFocusOnTab: true

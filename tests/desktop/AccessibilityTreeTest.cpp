@@ -4,10 +4,12 @@
 #include "support/AccessibleTree.h"
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
+#include "support/TouchTargets.h"
 
 #include "ParentalGuard.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
+#include "player/FormFactor.h"
 
 #include <QTemporaryDir>
 
@@ -251,4 +253,42 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
     AccessibleTree tree(ui.window());
     EXPECT_TRUE(tree.problems().isEmpty()) << "search:\n  " << tree.report();
     EXPECT_TRUE(tree.names(QAccessible::EditableText).contains(QStringLiteral("搜索")));
+}
+
+// In the touch form factor every control of the dialogs and of the mall, art
+// and personal-centre screens offers a finger at least 44 x 44.
+TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
+{
+    FormFactor::instance()->setTouch(true);
+    auto expectLarge = [&](const char *where) {
+        runEventsFor(500);
+        QStringList small;
+        collectSmallTargets(ui.window().contentItem(), 44, small);
+        EXPECT_TRUE(small.isEmpty()) << where << ":\n  " << small.join(QStringLiteral("\n  ")).toStdString();
+    };
+    OverlayCenter::instance()->showSignIn();
+    ASSERT_TRUE(ui.waitShown("scanQrImage", 10000));
+    expectLarge("sign-in");
+    OverlayCenter::instance()->closeSignIn();
+    OverlayCenter::instance()->showParentalSettings();
+    ASSERT_TRUE(ui.waitShown("parentalDialog", 5000));
+    expectLarge("家长模式");
+    OverlayCenter::instance()->closeParentalSettings();
+    ASSERT_TRUE(waitFor([&] { return ui.find("parentalDialog") == nullptr; }));
+
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    const struct
+    {
+        const char *screen;
+        int tab;
+        const char *shown;
+    } screens[] = {{"mall", 4, "mallTab_1"}, {"art", 5, "artOrgCell"}, {"personal centre", mineTab, "mineBabyName"}};
+    for (const auto &screen : screens) {
+        ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
+        ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
+        expectLarge(screen.screen);
+    }
+    FormFactor::instance()->setTouch(false);
 }
