@@ -58,8 +58,7 @@ Rectangle {
                 }
             }
 
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
@@ -96,8 +95,7 @@ Rectangle {
                 sourceSize: Qt.size(20, 20)
             }
 
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button

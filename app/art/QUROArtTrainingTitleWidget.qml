@@ -42,6 +42,7 @@ Item {
 
                     Text {
                         id: tabText
+                        Accessible.ignored: true
                         anchors.centerIn: parent
                         text: tab.title
                         color: tab.selected ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
@@ -62,8 +63,13 @@ Item {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Accessible.PageTab
                         Accessible.name: tab.title
+                        Accessible.selectable: true
+                        Accessible.selected: tab.selected
+                        Accessible.checkable: true
+                        Accessible.checked: tab.selected
+                        Accessible.onPressAction: root.viewModel.clickTitleItem(tab.index)
                         onClicked: root.viewModel.clickTitleItem(tab.index)
                     }
                 }

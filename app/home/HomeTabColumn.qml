@@ -33,6 +33,8 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: root.topBar ? root.topBar.tabs : null
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "频道"
 
         delegate: Rectangle {
             required property int index
@@ -52,6 +54,7 @@ Rectangle {
 
             Text {
                 anchors.centerIn: parent
+                Accessible.ignored: true
                 text: title
                 color: "white"
                 font.pixelSize: fontSize
@@ -64,6 +67,8 @@ Rectangle {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.PageTab
                 Accessible.name: title
+                Accessible.selectable: true
+                Accessible.selected: root.topBar !== null && root.topBar.currentIndex === index
                 Accessible.onPressAction: root.tabTapped(index)
             }
         }

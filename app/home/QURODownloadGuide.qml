@@ -5,6 +5,7 @@ import Zurma.Shell
 // blurred window. A web page target can also open in the browser.
 Item {
     id: root
+    objectName: "downloadGuide"
 
     property Item backdropSource
     property string downloadUrl
@@ -13,6 +14,8 @@ Item {
     signal closed()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "该功能使用手机或Pad体验更佳"
 
     QUROBackdropFilterBlur {
         objectName: "downloadGuideBackdrop"
@@ -51,6 +54,8 @@ Item {
 
                 Image {
                     objectName: "downloadGuideQr"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: "App 下载二维码"
                     anchors.top: parent.top
                     anchors.topMargin: 70
                     anchors.right: parent.right
@@ -69,6 +74,8 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "该功能使用手机或Pad体验更佳\n扫描二维码"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 13
             }

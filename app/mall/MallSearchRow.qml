@@ -37,8 +37,7 @@ Item {
             source: "assets/images/mall_search.svg"
         }
 
-        MouseArea {
-            anchors.fill: parent
+        TouchArea {
             cursorShape: Qt.PointingHandCursor
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
@@ -57,8 +56,7 @@ Item {
         color: QUROThemeManager.fontColor
         font.pixelSize: 16
 
-        MouseArea {
-            anchors.fill: parent
+        TouchArea {
             anchors.margins: -6
             cursorShape: Qt.PointingHandCursor
             activeFocusOnTab: true

@@ -33,6 +33,7 @@ Item {
 
             Text {
                 id: title
+                Accessible.ignored: true
                 y: 8
                 text: tab.itemTitle
                 color: tab.selected ? QUROThemeManager.accentTextColor : QUROThemeManager.fontColor
@@ -49,12 +50,16 @@ Item {
                 visible: tab.selected
             }
 
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 activeFocusOnTab: true
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.PageTab
                 Accessible.name: tab.itemTitle
+                Accessible.selectable: true
+                Accessible.selected: tab.selected
+                Accessible.checkable: true
+                Accessible.checked: tab.selected
+                Accessible.onPressAction: root.tabClicked(tab.index)
                 onClicked: root.tabClicked(tab.index)
             }
         }

@@ -45,8 +45,7 @@ Rectangle {
                 text: root.grid ? root.grid.moreLabel : ""
                 color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 16
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     cursorShape: Qt.PointingHandCursor
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
@@ -85,8 +84,7 @@ Rectangle {
                             font.pixelSize: 16
                         }
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TouchArea {
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button

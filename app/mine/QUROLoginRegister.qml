@@ -15,6 +15,8 @@ Item {
     signal closed()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "登录"
 
     AgreementLinks {
         id: agreements
@@ -73,9 +75,8 @@ Item {
                     font.pixelSize: 13
                     font.underline: linkArea.containsMouse
 
-                    MouseArea {
+                    TouchArea {
                         id: linkArea
-                        anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: agreements.open(link.index)

@@ -144,15 +144,28 @@ void QUROMineIpadViewModel::excuteInit()
 {
     m_topFunctions.setItems(itemsOf(kTopFunctions));
     m_orders.setItems(itemsOf(kOrders));
-    auto services = itemsOf(kServices);
-    if constexpr (platformview::isDesktopApp)
-        services << itemOf(kSignOutCell);
-    m_services.setItems(std::move(services));
+    m_services.setItems(itemsOf(kServices));
     updateFetchUserInfos();
+}
+
+void QUROMineIpadViewModel::offerSignOut()
+{
+    const bool wanted = platformview::isDesktopApp && signedIn();
+    const auto &items = m_services.items();
+    const bool shown = !items.isEmpty() && items.last().route == QLatin1String(QUROSubmoduleFunctionItem::kSignOut);
+    if (wanted == shown)
+        return;
+    auto services = items;
+    if (wanted)
+        services << itemOf(kSignOutCell);
+    else
+        services.removeLast();
+    m_services.setItems(std::move(services));
 }
 
 void QUROMineIpadViewModel::updateFetchUserInfos()
 {
+    offerSignOut();
     if (!signedIn() || session().mesUserInfo())
         m_memberFailed = false;
     bindUserInfoDatas(session());

@@ -75,6 +75,8 @@ signals:
 
 private:
     void bindUserInfoDatas(const QUROUserInfoViewModel &session);
+    // "退出登录" closes the services grid on the desktop while someone is signed in.
+    void offerSignOut();
     void setHistory(const History &entries);
     void memberRecordFailed(const NetworkException &error);
     void historyAnswered();

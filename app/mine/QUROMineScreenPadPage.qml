@@ -77,8 +77,7 @@ Rectangle {
                                 visible: page.viewModel.avatar === ""
                                 source: "assets/images/defaultImage.svg"
                             }
-                            MouseArea {
-                                anchors.fill: parent
+                            TouchArea {
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: "宝宝头像"
@@ -94,10 +93,9 @@ Rectangle {
                                 text: page.viewModel.babyName
                                 color: QUROThemeManager.fontColor
                                 font.pixelSize: 16
-                                MouseArea {
+                                TouchArea {
                                     Accessible.role: Accessible.Button
                                     Accessible.name: page.viewModel.babyName
-                                    anchors.fill: parent
                                     onClicked: page.viewModel.tapAvatar()
                                 }
                             }
@@ -122,8 +120,7 @@ Rectangle {
                                     color: "#F5C36B"
                                     font.pixelSize: 14
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
+                                TouchArea {
                                     cursorShape: Qt.PointingHandCursor
                                     activeFocusOnTab: true
                                     Accessible.role: Accessible.Button
@@ -169,8 +166,7 @@ Rectangle {
                         source: "assets/images/icon_HD_homeTop_qr.svg"
                         sourceSize: Qt.size(50, 50)
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TouchArea {
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
@@ -220,8 +216,7 @@ Rectangle {
                                         font.pixelSize: 20
                                     }
                                 }
-                                MouseArea {
-                                    anchors.fill: parent
+                                TouchArea {
                                     cursorShape: Qt.PointingHandCursor
                                     activeFocusOnTab: true
                                     Accessible.role: Accessible.Button
@@ -306,6 +301,28 @@ Rectangle {
         }
     }
 
+    // A rounded button in the client's colours; the primary one is yellow.
+    component DialogButton: Button {
+        id: dialogButton
+        property bool primary: false
+        width: 110
+        height: 44
+        contentItem: Text {
+            text: dialogButton.text
+            color: dialogButton.primary ? "#4A2C00" : "white"
+            font.pixelSize: 15
+            font.bold: dialogButton.primary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: dialogButton.primary ? (dialogButton.hovered ? "#FFD560" : "#FFC83D")
+                                        : (dialogButton.hovered ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.18))
+        }
+    }
+
     Dialog {
         id: signOutDialog
         objectName: "signOutDialog"
@@ -313,6 +330,9 @@ Rectangle {
         modal: true
         width: 320
         title: "提示"
+        // The page behind is out of a screen reader's reach while it is open.
+        onVisibleChanged: OverlayCenter.pageDialogOpen = visible
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { color: "#2a2d36"; radius: 10 }
         header: Text {
             text: signOutDialog.title
@@ -323,6 +343,8 @@ Rectangle {
         }
         contentItem: Text {
             text: "您确定要退出登录？"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
@@ -333,17 +355,15 @@ Rectangle {
             spacing: 20
             leftPadding: 40
             bottomPadding: 16
-            Button {
+            DialogButton {
                 objectName: "signOutCancel"
                 text: "取消"
-                width: 100
                 onClicked: signOutDialog.close()
             }
-            Button {
+            DialogButton {
                 objectName: "signOutConfirm"
                 text: "确定"
-                width: 100
-                palette.buttonText: "grey"
+                primary: true
                 onClicked: {
                     signOutDialog.close()
                     page.viewModel.signOut()

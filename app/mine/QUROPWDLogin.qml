@@ -32,6 +32,8 @@ Item {
 
         Text {
             text: "祖尔玛TV账号密码登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 20
         }
@@ -54,6 +56,8 @@ Item {
         Text {
             objectName: "passwordMessage"
             text: vm.message
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "red"
             font.pixelSize: 12
         }

@@ -33,6 +33,8 @@ Item {
 
         Text {
             text: "祖尔玛TV手机验证码登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 18
         }
@@ -50,6 +52,8 @@ Item {
                 id: region
                 anchors.verticalCenter: parent.verticalCenter
                 text: "中国大陆"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
             }
         }
@@ -90,6 +94,8 @@ Item {
         Text {
             objectName: "phoneMessage"
             text: vm.message
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "red"
             font.pixelSize: 12
         }

@@ -35,18 +35,24 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "祖尔玛TV账号登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 20
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "打开祖尔玛TV手机APP"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 16
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "扫描二维码登录"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 16
         }
@@ -59,6 +65,8 @@ Item {
 
             Image {
                 objectName: "scanQrImage"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "登录二维码"
                 anchors.fill: parent
                 anchors.margins: 10
                 smooth: false
@@ -79,6 +87,8 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "二维码已过期"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: "white"
                     }
                     Button {
@@ -99,8 +109,7 @@ Item {
             text: "其它方式登录"
             color: Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: 16
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: page.navigate("/phonenumber")
                 activeFocusOnTab: true

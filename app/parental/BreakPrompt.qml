@@ -6,11 +6,16 @@ Item {
     id: root
     objectName: "breakPrompt"
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "休息提醒"
 
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.55)
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     Rectangle {
@@ -34,6 +39,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: RestScreenState.breakText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 16
             }

@@ -8,12 +8,13 @@ Rectangle {
     signal clicked()
 
     width: Math.max(120, label.implicitWidth + 40)
-    height: 36
-    radius: 18
+    height: 44
+    radius: 22
     color: primary ? (area.containsMouse ? "#FFD560" : "#FFC83D") : (area.containsMouse ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.18))
 
     Text {
         id: label
+        Accessible.ignored: true
         anchors.centerIn: parent
         text: button.text
         color: button.primary ? "#4A2C00" : "white"
@@ -27,5 +28,9 @@ Rectangle {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+        Accessible.onPressAction: button.clicked()
     }
 }

@@ -11,21 +11,21 @@ Row {
     property int boxWidth: 160
 
     spacing: 16
-    height: 36
+    height: 44
 
     Text {
         id: caption
+        Accessible.ignored: true
         width: 110
         anchors.verticalCenter: parent.verticalCenter
         color: "white"
         font.pixelSize: 15
     }
 
-    ComboBox {
+    ChoiceBox {
         id: box
         width: row.boxWidth
-        height: 34
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: 14
+        Accessible.name: caption.text
     }
 }

@@ -13,6 +13,8 @@ Item {
     signal closed()
 
     anchors.fill: parent
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "家长模式"
 
     ParentalSettingsViewModel {
         id: vm
@@ -40,10 +42,15 @@ Item {
         radius: 12
         color: "#20242C"
 
-        MouseArea { anchors.fill: parent }
+        // Keeps taps on the panel from closing the dialog.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
 
         Text {
             objectName: "parentalClose"
+            Accessible.ignored: true
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 14
@@ -52,9 +59,13 @@ Item {
             font.pixelSize: 18
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -8
+                anchors.margins: -15
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.closed()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "关闭"
+                Accessible.onPressAction: root.closed()
             }
         }
 
@@ -69,6 +80,8 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "家长模式"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "white"
                 font.pixelSize: 20
                 font.bold: true
@@ -82,6 +95,8 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "设置家长密码（4–6 位数字）"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 14
                 }
@@ -108,6 +123,8 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "请输入家长密码"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 14
                 }
@@ -138,10 +155,11 @@ Item {
                 }
                 Row {
                     spacing: 16
-                    height: 36
+                    height: 44
                     Text {
                         width: 110
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
                         text: "就寝时间"
                         color: "white"
                         font.pixelSize: 15
@@ -149,20 +167,40 @@ Item {
                     Switch {
                         id: bedtimeSwitch
                         objectName: "parentalBedtimeSwitch"
+                        Accessible.name: "就寝时间"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: 56
+                        height: 44
+                        // A rounded track in the dialog's colours; yellow when on.
+                        indicator: Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48
+                            height: 26
+                            radius: 13
+                            color: bedtimeSwitch.checked ? "#FFC83D" : Qt.rgba(1, 1, 1, 0.2)
+                            Rectangle {
+                                x: bedtimeSwitch.checked ? parent.width - width - 3 : 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                radius: 10
+                                color: "white"
+                            }
+                        }
+                        contentItem: Item {}
                     }
                 }
                 Row {
                     spacing: 10
-                    height: 36
+                    height: 44
                     enabled: bedtimeSwitch.checked
                     opacity: enabled ? 1 : 0.4
                     Item { width: 116; height: 1 }
-                    ComboBox {
+                    ChoiceBox {
                         id: startBox
                         objectName: "parentalBedtimeStart"
-                        width: 100
-                        height: 34
+                        Accessible.name: "就寝开始时间"
+                        width: 110
                         model: vm.timeChoices
                     }
                     Text {
@@ -171,11 +209,11 @@ Item {
                         color: "white"
                         font.pixelSize: 14
                     }
-                    ComboBox {
+                    ChoiceBox {
                         id: endBox
                         objectName: "parentalBedtimeEnd"
-                        width: 100
-                        height: 34
+                        Accessible.name: "就寝结束时间"
+                        width: 110
                         model: vm.timeChoices
                     }
                 }
@@ -235,6 +273,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text.length > 0
                 text: vm.errorText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: "#FF8A80"
                 font.pixelSize: 13
             }

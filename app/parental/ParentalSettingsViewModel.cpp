@@ -2,6 +2,8 @@
 
 #include "parental/ParentalText.h"
 
+#include "core/LoadingOverlay.h"
+
 #include "ParentalGuard.h"
 #include "PinHasher.h"
 
@@ -145,6 +147,7 @@ bool ParentalSettingsViewModel::save(int limitIndex, bool bedtimeEnabled, int st
     m_guard.setLimits(ParentalSettings::limitChoices().value(limitIndex, 0), bedtime,
                       ParentalSettings::restChoices().value(restIndex, 0));
     setErrorText({});
+    LoadingOverlay::instance()->showToast(QStringLiteral("家长模式设置已保存"));
     return true;
 }
 

@@ -5,16 +5,19 @@ import QtQuick.Controls
 TextField {
     id: field
     width: 220
-    height: 36
+    height: 44
     echoMode: TextInput.Password
     inputMethodHints: Qt.ImhDigitsOnly
     maximumLength: 6
     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+    // Qt reads a masked field's hint as its description (its name stays
+    // empty while characters are masked).
+    Accessible.description: placeholderText
     color: "white"
     font.pixelSize: 16
     placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
     background: Rectangle {
-        radius: 18
+        radius: 22
         color: Qt.rgba(1, 1, 1, 0.15)
         border.width: field.activeFocus ? 1 : 0
         border.color: "#FFC83D"

@@ -9,10 +9,13 @@ Rectangle {
 
     anchors.fill: parent
     color: "#1B2A4A"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "休息一下吧"
 
     // Swallows every click and wheel turn under the screen.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
     }
@@ -31,6 +34,8 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "休息一下吧"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "white"
             font.pixelSize: 40
             font.bold: true
@@ -39,6 +44,8 @@ Rectangle {
             objectName: "restReason"
             anchors.horizontalCenter: parent.horizontalCenter
             text: RestScreenState.reasonText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Qt.rgba(1, 1, 1, 0.85)
             font.pixelSize: 18
         }
@@ -46,6 +53,8 @@ Rectangle {
             objectName: "restUsedToday"
             anchors.horizontalCenter: parent.horizontalCenter
             text: RestScreenState.usedTodayText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "#FFC83D"
             font.pixelSize: 18
         }
@@ -77,6 +86,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 20
             text: RestScreenState.errorText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: "#FF8A80"
             font.pixelSize: 14
         }

@@ -16,15 +16,23 @@ Item {
 
     Component.onCompleted: QUROMethodChannel.rootNavigator = rootNavigator
 
-    NavigatorStack {
-        id: pages
-        objectName: "rootPages"
+    // While a dialog is open, assistive technology reaches only the dialog.
+    ModalScope {
         anchors.fill: parent
-        navigator: rootNavigator
-        initialItem: QUROHomePage {}
+        covered: overlay.modalOpen
+        Accessible.role: Accessible.Pane
+
+        NavigatorStack {
+            id: pages
+            objectName: "rootPages"
+            anchors.fill: parent
+            navigator: rootNavigator
+            initialItem: QUROHomePage {}
+        }
     }
 
     OverlayLayer {
+        id: overlay
         anchors.fill: parent
         backdropSource: pages
     }

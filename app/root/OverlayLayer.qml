@@ -12,59 +12,71 @@ Item {
 
     // What the dialogs blur: the pages under the layer.
     property Item backdropSource
+    // A dialog covers the pages (the pages' own confirmations included).
+    readonly property bool modalOpen: OverlayCenter.signInOpen || OverlayCenter.downloadGuideOpen
+        || VipBuyFlow.sheetVisible || OverlayCenter.parentalSettingsOpen || breakPrompt.active
+        || RestScreenState.restShown || OverlayCenter.pageDialogOpen
 
     function dialogUrl(module, name) {
         return "qrc:/qt-project.org/imports/Zurma/" + module + "/" + name + ".qml"
     }
 
-    Loader {
-        objectName: "signInDialogLoader"
+    // The rest screen covers every other dialog.
+    ModalScope {
         anchors.fill: parent
-        active: OverlayCenter.signInOpen
-        source: overlay.dialogUrl("Mine", "QUROLoginRegister")
-        onLoaded: {
-            item.pageArguments = {}
-            item.backdropSource = Qt.binding(() => overlay.backdropSource)
-            item.closed.connect(OverlayCenter.closeSignIn)
+        covered: RestScreenState.restShown
+        Accessible.role: Accessible.Pane
+
+        Loader {
+            objectName: "signInDialogLoader"
+            anchors.fill: parent
+            active: OverlayCenter.signInOpen
+            source: overlay.dialogUrl("Mine", "QUROLoginRegister")
+            onLoaded: {
+                item.pageArguments = {}
+                item.backdropSource = Qt.binding(() => overlay.backdropSource)
+                item.closed.connect(OverlayCenter.closeSignIn)
+            }
         }
-    }
 
-    Loader {
-        objectName: "downloadGuideLoader"
-        anchors.fill: parent
-        active: OverlayCenter.downloadGuideOpen
-        source: overlay.dialogUrl("Home", "QURODownloadGuide")
-        onLoaded: {
-            item.backdropSource = Qt.binding(() => overlay.backdropSource)
-            item.downloadUrl = Qt.binding(() => OverlayCenter.downloadGuideUrl)
-            item.closed.connect(OverlayCenter.closeDownloadGuide)
+        Loader {
+            objectName: "downloadGuideLoader"
+            anchors.fill: parent
+            active: OverlayCenter.downloadGuideOpen
+            source: overlay.dialogUrl("Home", "QURODownloadGuide")
+            onLoaded: {
+                item.backdropSource = Qt.binding(() => overlay.backdropSource)
+                item.downloadUrl = Qt.binding(() => OverlayCenter.downloadGuideUrl)
+                item.closed.connect(OverlayCenter.closeDownloadGuide)
+            }
         }
-    }
 
-    // After the VIP purchase page went to the browser.
-    Loader {
-        objectName: "vipBuySheetLoader"
-        anchors.fill: parent
-        active: VipBuyFlow.sheetVisible
-        source: overlay.dialogUrl("Shell", "VipBuySheet")
-    }
-
-    Loader {
-        objectName: "parentalDialogLoader"
-        anchors.fill: parent
-        active: OverlayCenter.parentalSettingsOpen
-        source: overlay.dialogUrl("Parental", "ParentalSettingsDialog")
-        onLoaded: {
-            item.backdropSource = Qt.binding(() => overlay.backdropSource)
-            item.closed.connect(OverlayCenter.closeParentalSettings)
+        // After the VIP purchase page went to the browser.
+        Loader {
+            objectName: "vipBuySheetLoader"
+            anchors.fill: parent
+            active: VipBuyFlow.sheetVisible
+            source: overlay.dialogUrl("Shell", "VipBuySheet")
         }
-    }
 
-    Loader {
-        objectName: "breakPromptLoader"
-        anchors.fill: parent
-        active: RestScreenState.breakShown && !RestScreenState.restShown
-        source: overlay.dialogUrl("Parental", "BreakPrompt")
+        Loader {
+            objectName: "parentalDialogLoader"
+            anchors.fill: parent
+            active: OverlayCenter.parentalSettingsOpen
+            source: overlay.dialogUrl("Parental", "ParentalSettingsDialog")
+            onLoaded: {
+                item.backdropSource = Qt.binding(() => overlay.backdropSource)
+                item.closed.connect(OverlayCenter.closeParentalSettings)
+            }
+        }
+
+        Loader {
+            id: breakPrompt
+            objectName: "breakPromptLoader"
+            anchors.fill: parent
+            active: RestScreenState.breakShown && !RestScreenState.restShown
+            source: overlay.dialogUrl("Parental", "BreakPrompt")
+        }
     }
 
     // Above every dialog: only the PIN closes it.

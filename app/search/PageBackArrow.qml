@@ -25,8 +25,7 @@ Item {
             ctx.stroke()
         }
     }
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         cursorShape: Qt.PointingHandCursor
         activeFocusOnTab: true
         Accessible.role: Accessible.Button

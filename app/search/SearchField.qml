@@ -9,6 +9,8 @@ TextField {
     width: 300
     height: 30
     placeholderText: "输入搜索内容"
+    Accessible.name: "搜索"
+    Accessible.searchEdit: true
     placeholderTextColor: QUROThemeManager.fontSecondaryColor
     color: QUROThemeManager.fontColor
     font.pixelSize: 14

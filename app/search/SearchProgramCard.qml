@@ -24,8 +24,7 @@ Item {
         fillMode: Image.PreserveAspectCrop
         source: card.program && card.program.imageUrl
                 ? card.program.imageUrl + "?x-oss-process=image/resize,w_350,h_202,m_mfit/format,webp" : ""
-        MouseArea {
-            anchors.fill: parent
+        TouchArea {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: (card.program ? card.program.programName : "")
@@ -69,8 +68,7 @@ Item {
                 color: "white"
                 font.pixelSize: 14
             }
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: "立即播放"
@@ -106,8 +104,7 @@ Item {
                     color: parent.current ? "white" : "black"
                     font.pixelSize: 12
                 }
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     cursorShape: Qt.PointingHandCursor
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
@@ -164,8 +161,7 @@ Item {
                         font.pixelSize: 12
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     cursorShape: Qt.PointingHandCursor
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button

@@ -69,6 +69,14 @@ void OverlayCenter::closeDownloadGuide()
     emit downloadGuideChanged();
 }
 
+void OverlayCenter::setPageDialogOpen(bool open)
+{
+    if (m_pageDialogOpen == open)
+        return;
+    m_pageDialogOpen = open;
+    emit pageDialogOpenChanged();
+}
+
 void OverlayCenter::showParentalSettings()
 {
     if (m_parentalSettingsOpen)
@@ -88,6 +96,7 @@ void OverlayCenter::closeParentalSettings()
 void OverlayCenter::reset()
 {
     closeParentalSettings();
+    setPageDialogOpen(false);
     if (m_signInOpen) {
         m_signInOpen = false;
         emit signInOpenChanged();

@@ -20,6 +20,8 @@ class OverlayCenter : public QObject
     Q_PROPERTY(QString downloadGuideUrl READ downloadGuideUrl NOTIFY downloadGuideChanged)
     Q_PROPERTY(QString browserUrl READ browserUrl NOTIFY downloadGuideChanged)
     Q_PROPERTY(bool parentalSettingsOpen READ parentalSettingsOpen NOTIFY parentalSettingsOpenChanged)
+    // A page's own modal dialog (a confirmation) is open.
+    Q_PROPERTY(bool pageDialogOpen READ pageDialogOpen WRITE setPageDialogOpen NOTIFY pageDialogOpenChanged)
 
 public:
     static OverlayCenter *instance();
@@ -28,6 +30,8 @@ public:
     bool signInOpen() const { return m_signInOpen; }
     bool downloadGuideOpen() const { return m_downloadGuideOpen; }
     bool parentalSettingsOpen() const { return m_parentalSettingsOpen; }
+    bool pageDialogOpen() const { return m_pageDialogOpen; }
+    void setPageDialogOpen(bool open);
     // The route the guide stands in for ("url" of the message).
     QString downloadGuideRoute() const { return m_downloadGuideRoute; }
     // The address the guide's code carries: the app download page.
@@ -56,6 +60,7 @@ signals:
     void signInClosed();
     void downloadGuideChanged();
     void parentalSettingsOpenChanged();
+    void pageDialogOpenChanged();
 
 private:
     // Every dialog closed, without signInClosed (between tests).
@@ -65,5 +70,6 @@ private:
     bool m_signInOpen = false;
     bool m_downloadGuideOpen = false;
     bool m_parentalSettingsOpen = false;
+    bool m_pageDialogOpen = false;
     QString m_downloadGuideRoute;
 };

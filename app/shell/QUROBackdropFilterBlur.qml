@@ -34,7 +34,7 @@ Item {
         onClicked: blurLayer.tapped()
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: "关闭"
+        Accessible.name: "关闭（点击背景）"
         Accessible.onPressAction: blurLayer.tapped()
     }
 }

@@ -8,6 +8,8 @@ Rectangle {
     objectName: "vipBuySheet"
     anchors.fill: parent
     color: "#99000000"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "支付成功?"
 
     MouseArea {
         anchors.fill: parent
@@ -22,7 +24,7 @@ Rectangle {
         signal clicked()
         width: 120; height: 36; radius: 18
         opacity: active ? 1 : 0.5
-        Text { anchors.centerIn: parent; text: button.label; color: button.textColor; font.pixelSize: 14 }
+        Text { anchors.centerIn: parent; text: button.label; color: button.textColor; font.pixelSize: 14; Accessible.ignored: true }
         MouseArea {
             anchors.fill: parent
             enabled: button.active
@@ -46,7 +48,7 @@ Rectangle {
             y: 22
             width: parent.width - 40
             spacing: 10
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "支付成功?"; font.pixelSize: 17; font.bold: true; color: "#222222" }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "支付成功?"; Accessible.role: Accessible.StaticText; Accessible.name: text; font.pixelSize: 17; font.bold: true; color: "#222222" }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: VipBuyFlow.checking ? "正在查询会员状态……" : "点击更新"
@@ -58,6 +60,8 @@ Rectangle {
                 visible: text.length > 0
                 width: parent.width
                 text: VipBuyFlow.message
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 13

@@ -61,13 +61,20 @@ Flickable {
                     ctx.fillStyle = "#FFC946"
                     if (filled) ctx.fill(); else ctx.stroke()
                 }
+                // A toggle: its name stays, its state says whether it is on.
+                // The hit area reaches 44 x 44 around the star.
                 MouseArea {
+                    objectName: "favouriteToggle"
                     anchors.fill: parent
+                    anchors.margins: -11
                     onClicked: vm.tapFavourite()
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: vm.isCollection ? "取消收藏" : "收藏"
+                    Accessible.name: "收藏"
+                    Accessible.checkable: true
+                    Accessible.checked: vm.isCollection
                     Accessible.onPressAction: vm.tapFavourite()
+                    Accessible.onToggleAction: vm.tapFavourite()
                 }
             }
         }

@@ -42,7 +42,8 @@ struct Screen
 } // namespace
 
 // Landscape puts the top functions beside the avatar, portrait in a card;
-// without a token the name asks for a sign-in and the ID line is hidden.
+// without a token the name asks for a sign-in, the ID line is hidden and
+// "退出登录" is not offered.
 TEST(MineScreen, ShapeAndSignedOutBlock)
 {
     MineService service;
@@ -64,7 +65,8 @@ TEST(MineScreen, ShapeAndSignedOutBlock)
     EXPECT_FALSE(screen.item("mineMemberButton")->isVisible());
     EXPECT_FALSE(screen.item("mineCountsCard")->isVisible());
     EXPECT_FALSE(screen.item("mineHistoryCard")->isVisible());
-    EXPECT_TRUE(screen.item("functionCell_退出登录"));
+    // Nobody to sign out.
+    EXPECT_FALSE(screen.item("functionCell_退出登录"));
 }
 
 // Six medals a row in a landscape window, three otherwise.

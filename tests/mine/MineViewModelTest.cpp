@@ -44,7 +44,8 @@ TEST(MineCentre, NoToken)
 }
 
 // Signed in: the membership button follows VIP, cells go where the table
-// says, in-app pages are pushed, "退出登录" asks first.
+// says, in-app pages are pushed, "退出登录" asks first and is offered only
+// while someone is signed in.
 TEST(MineCentre, SignedInCells)
 {
     MineService service;
@@ -52,6 +53,7 @@ TEST(MineCentre, SignedInCells)
     service.reply("/mkt/playHistory", MineService::envelope(R"({"videos":[]})"));
     Config::mutableInstance().mallWebBaseUrl = "http://mall.test/";
     QUROMineIpadViewModel vm;
+    EXPECT_NE(vm.services()->items().last().label, "退出登录");
     MineService::signIn(true);
     EXPECT_EQ(vm.memberButtonText(), "续费");
     EXPECT_EQ(vm.babyName(), "豆豆");
@@ -85,6 +87,7 @@ TEST(MineCentre, SignedInCells)
     vm.signOut();
     EXPECT_FALSE(vm.signedIn());
     EXPECT_EQ(vm.babyName(), "请先登录");
+    EXPECT_TRUE(waitFor([&] { return vm.services()->items().last().label != "退出登录"; }));
 }
 
 // History: six asked for; a list builds the row, an empty one removes it,

@@ -1,0 +1,294 @@
+#include "AccessibilityBus.h"
+#include "PrivateSessionBus.h"
+
+#include "support/AccessibleTree.h"
+#include "support/ClientWindow.h"
+#include "support/LocalServiceProcess.h"
+#include "support/TouchTargets.h"
+
+#include "ParentalGuard.h"
+#include "shell/Navigator.h"
+#include "shell/OverlayCenter.h"
+#include "player/FormFactor.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Before main(): a session bus of this program's own with an accessibility
+// bus on it, so accessibility is on from the start.
+PrivateSessionBus g_bus;
+AccessibilityBus g_accessibilityBus;
+
+const char kPin[] = "2468";
+
+LocalServiceProcess *service()
+{
+    static auto *process = [] {
+        auto *p = new LocalServiceProcess;
+        if (!p->start(LocalServiceProcess::binary())) {
+            delete p;
+            return static_cast<LocalServiceProcess *>(nullptr);
+        }
+        return p;
+    }();
+    return process;
+}
+
+// The client as a screen reader reads it, against the local service.
+class ScreenReader : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service()) << "local service did not start";
+        ASSERT_TRUE(g_bus.ok() && g_accessibilityBus.ok()) << "no accessibility bus";
+        ASSERT_TRUE(waitFor([] { return QAccessible::isActive(); }, 5000)) << "accessibility stays off";
+        useService(service()->baseUrl());
+        // One guard for the program, with its own settings folder.
+        static QTemporaryDir config;
+        static const bool installed = (ParentalGuard::install(new ParentalGuard({config.path(), {}, 60000})), true);
+        ASSERT_TRUE(installed);
+        ASSERT_TRUE(ui.start());
+        ASSERT_TRUE(ui.waitShown("homeTabList", 15000));
+    }
+
+    void TearDown() override
+    {
+        OverlayCenter::instance()->closeSignIn();
+        OverlayCenter::instance()->closeDownloadGuide();
+        OverlayCenter::instance()->closeParentalSettings();
+    }
+
+    QQuickItem *pages() { return ui.find(QStringLiteral("rootPages")); }
+
+    // A shown dialog: in the tree as a named dialog, the page behind out of
+    // reach, and nothing in it unnamed or missing.
+    void expectModalDialog(const char *objectName, const QString &name)
+    {
+        SCOPED_TRACE(objectName);
+        QQuickItem *dialog = ui.waitShown(QString::fromLatin1(objectName), 5000);
+        ASSERT_TRUE(dialog);
+        runEventsFor(300);
+        AccessibleTree tree(ui.window());
+        QAccessibleInterface *iface = tree.interfaceOf(dialog);
+        ASSERT_TRUE(iface) << "the dialog is not in the tree";
+        EXPECT_EQ(iface->role(), QAccessible::Dialog);
+        EXPECT_EQ(iface->text(QAccessible::Name), name);
+        EXPECT_FALSE(tree.reachesAnyUnder(pages())) << "the page behind is still in the tree";
+        EXPECT_TRUE(tree.problems().isEmpty()) << tree.report();
+    }
+
+    void expectNames(QAccessible::Role role, const QStringList &expected)
+    {
+        const AccessibleTree tree(ui.window());
+        const QStringList names = tree.names(role);
+        for (const QString &name : expected)
+            EXPECT_TRUE(names.contains(name)) << "no role " << int(role) << " named " << name.toStdString() << " in\n"
+                                              << tree.dump();
+    }
+
+    bool typeInto(const QString &name, const char *text)
+    {
+        QQuickItem *field = ui.waitShown(name, 5000);
+        if (!field)
+            return false;
+        ui.click(field);
+        field->forceActiveFocus();
+        ui.type(text);
+        return field->property("text").toString() == QLatin1String(text);
+    }
+
+    ClientWindow ui;
+};
+
+} // namespace
+
+// The window-wide dialogs read as named modal dialogs with every control.
+TEST_F(ScreenReader, WindowDialogsAreNamedModalDialogs)
+{
+    {
+        AccessibleTree home(ui.window());
+        EXPECT_TRUE(home.reachesAnyUnder(pages())) << "the home page itself must be in the tree";
+    }
+
+    OverlayCenter::instance()->showSignIn();
+    expectModalDialog("loginRegister", QStringLiteral("登录"));
+    ASSERT_TRUE(ui.waitShown("scanQrImage", 10000));
+    expectNames(QAccessible::Link, {QStringLiteral("祖尔玛TV桌面端协议"), QStringLiteral("隐私政策"), QStringLiteral("用户须知")});
+    expectNames(QAccessible::Graphic, {QStringLiteral("登录二维码")});
+    expectNames(QAccessible::StaticText, {QStringLiteral("祖尔玛TV账号登录")});
+    ui.shot("a11y-sign-in");
+    OverlayCenter::instance()->closeSignIn();
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }));
+    EXPECT_TRUE(AccessibleTree(ui.window()).reachesAnyUnder(pages())) << "the page comes back when the dialog goes";
+
+    OverlayCenter::instance()->showDownloadGuide(QStringLiteral("quro://zurmatv/mine/walletpage"));
+    expectModalDialog("downloadGuide", QStringLiteral("该功能使用手机或Pad体验更佳"));
+    expectNames(QAccessible::Graphic, {QStringLiteral("App 下载二维码")});
+    ui.shot("a11y-download-guide");
+    OverlayCenter::instance()->closeDownloadGuide();
+}
+
+// "家长模式" from its first PIN (the first test to open it) to its settings: every control named (the
+// drop-downs by their labels), and "保存" says it saved.
+TEST_F(ScreenReader, ParentalDialogExposesEveryControl)
+{
+    OverlayCenter::instance()->showParentalSettings();
+    expectModalDialog("parentalDialog", QStringLiteral("家长模式"));
+    expectNames(QAccessible::Button, {QStringLiteral("确定"), QStringLiteral("关闭")});
+    expectNames(QAccessible::EditableText, {QStringLiteral("输入密码"), QStringLiteral("再次输入")});
+
+    ASSERT_TRUE(typeInto(QStringLiteral("parentalNewPin"), kPin));
+    ASSERT_TRUE(typeInto(QStringLiteral("parentalNewPinAgain"), kPin));
+    ASSERT_TRUE(ui.click("parentalCreatePin"));
+    ASSERT_TRUE(ui.waitShown("parentalLimitBox", 5000));
+    expectModalDialog("parentalDialog", QStringLiteral("家长模式"));
+    expectNames(QAccessible::Button, {QStringLiteral("保存"), QStringLiteral("修改密码"), QStringLiteral("关闭")});
+    expectNames(QAccessible::ComboBox, {QStringLiteral("每日观看时长"), QStringLiteral("休息提醒"),
+                                        QStringLiteral("就寝开始时间"), QStringLiteral("就寝结束时间")});
+    const QStringList toggles = AccessibleTree(ui.window()).names(QAccessible::CheckBox)
+                                + AccessibleTree(ui.window()).names(QAccessible::Button);
+    EXPECT_TRUE(toggles.contains(QStringLiteral("就寝时间")));
+    ui.shot("a11y-parental-settings");
+
+    ASSERT_TRUE(ui.click("parentalSave"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("parentalDialog") == nullptr; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return ui.text("toastText") == QStringLiteral("家长模式设置已保存"); }, 2000));
+}
+
+// Bedtime now: the rest screen is the only thing a screen reader reaches.
+TEST_F(ScreenReader, RestScreenIsTheOnlyDialog)
+{
+    ParentalGuard &guard = ParentalGuard::instance();
+    if (!guard.hasPin()) {
+        ASSERT_EQ(guard.setPin({}, QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
+    }
+    const QTime now = QTime::currentTime();
+    guard.setLimits(0, BedtimeWindow{true, now.addSecs(-3600), now.addSecs(3600)}, 0);
+    // Something plays: bedtime holds it.
+    const int player = 0;
+    guard.reportPlayback(&player, true, true);
+    OverlayCenter::instance()->showParentalSettings();
+    expectModalDialog("restScreen", QStringLiteral("休息一下吧"));
+    EXPECT_FALSE(AccessibleTree(ui.window()).reachesAnyUnder(ui.find(QStringLiteral("parentalDialog"))))
+        << "a dialog under the rest screen is still in the tree";
+    expectNames(QAccessible::EditableText, {QStringLiteral("请家长输入密码")});
+    ui.shot("a11y-rest-screen");
+    EXPECT_EQ(guard.unlockForToday(QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
+    guard.setLimits(0, {}, 0);
+    guard.forget(&player);
+}
+
+// Signed in, "退出登录" asks in a named dialog with two named buttons.
+TEST_F(ScreenReader, SignOutConfirmationIsAModalDialog)
+{
+    OverlayCenter::instance()->showSignIn();
+    ASSERT_TRUE(ui.click("otherWaysLink"));
+    ASSERT_TRUE(ui.click("passwordLink"));
+    ASSERT_TRUE(typeInto(QStringLiteral("userNameInput"), "doudou"));
+    ASSERT_TRUE(typeInto(QStringLiteral("passwordInput"), "zurma123"));
+    ASSERT_TRUE(ui.click("passwordLoginButton"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+
+    QQuickItem *lastTab = nullptr;
+    for (int i = 0; ui.find(QStringLiteral("homeTab_%1").arg(i)); ++i)
+        lastTab = ui.find(QStringLiteral("homeTab_%1").arg(i));
+    ui.click(lastTab);
+    ASSERT_TRUE(ui.click("functionCell_退出登录"));
+    QQuickItem *confirm = ui.waitShown("signOutConfirm", 5000);
+    ASSERT_TRUE(confirm);
+    runEventsFor(400);
+    AccessibleTree tree(ui.window());
+    EXPECT_FALSE(tree.reachesAnyUnder(pages())) << "the page behind is still in the tree";
+    EXPECT_TRUE(tree.names(QAccessible::Dialog).contains(QStringLiteral("提示")));
+    expectNames(QAccessible::Button, {QStringLiteral("确定"), QStringLiteral("取消")});
+    EXPECT_TRUE(tree.problems().isEmpty()) << tree.report();
+    ui.shot("a11y-sign-out");
+    ASSERT_TRUE(ui.click("signOutConfirm"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("functionCell_退出登录") == nullptr; }, 5000));
+}
+
+// Each screen reads as named controls, all of them in the tree.
+TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
+{
+    ASSERT_TRUE(waitFor([&] { return ui.find("sectionTitle") != nullptr; }, 15000));
+    runEventsFor(500);
+    {
+        AccessibleTree tree(ui.window());
+        EXPECT_TRUE(tree.problems().isEmpty()) << "home:\n  " << tree.report();
+    }
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    // The mall and art pages have tab rows: one tab reads as selected.
+    const struct
+    {
+        const char *screen;
+        int tab;
+        const char *shown;
+        bool tabRow;
+    } screens[] = {{"mall", 4, "mallTab_1", true},
+                   {"art", 5, "artOrgCell", true},
+                   {"personal centre", mineTab, "mineBabyName", false}};
+    for (const auto &screen : screens) {
+        ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
+        ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
+        runEventsFor(500);
+        AccessibleTree tree(ui.window());
+        EXPECT_TRUE(tree.problems().isEmpty()) << screen.screen << ":\n  " << tree.report();
+        if (screen.tabRow) {
+            EXPECT_FALSE(tree.names(QAccessible::PageTab, true).isEmpty()) << screen.screen << ": no selected tab";
+        }
+    }
+    Navigator *root = rootNavigator(ui.window());
+    ASSERT_TRUE(root);
+    root->push(QStringLiteral("/search"), {});
+    ASSERT_TRUE(ui.waitShown("likeCell", 15000));
+    runEventsFor(300);
+    AccessibleTree tree(ui.window());
+    EXPECT_TRUE(tree.problems().isEmpty()) << "search:\n  " << tree.report();
+    EXPECT_TRUE(tree.names(QAccessible::EditableText).contains(QStringLiteral("搜索")));
+}
+
+// In the touch form factor every control of the dialogs and of the mall, art
+// and personal-centre screens offers a finger at least 44 x 44.
+TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
+{
+    FormFactor::instance()->setTouch(true);
+    auto expectLarge = [&](const char *where) {
+        runEventsFor(500);
+        QStringList small;
+        collectSmallTargets(ui.window().contentItem(), 44, small);
+        EXPECT_TRUE(small.isEmpty()) << where << ":\n  " << small.join(QStringLiteral("\n  ")).toStdString();
+    };
+    OverlayCenter::instance()->showSignIn();
+    ASSERT_TRUE(ui.waitShown("scanQrImage", 10000));
+    expectLarge("sign-in");
+    OverlayCenter::instance()->closeSignIn();
+    OverlayCenter::instance()->showParentalSettings();
+    ASSERT_TRUE(ui.waitShown("parentalDialog", 5000));
+    expectLarge("家长模式");
+    OverlayCenter::instance()->closeParentalSettings();
+    ASSERT_TRUE(waitFor([&] { return ui.find("parentalDialog") == nullptr; }));
+
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    const struct
+    {
+        const char *screen;
+        int tab;
+        const char *shown;
+    } screens[] = {{"mall", 4, "mallTab_1"}, {"art", 5, "artOrgCell"}, {"personal centre", mineTab, "mineBabyName"}};
+    for (const auto &screen : screens) {
+        ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
+        ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
+        expectLarge(screen.screen);
+    }
+    FormFactor::instance()->setTouch(false);
+}
