@@ -92,17 +92,6 @@ protected:
                                               << tree.dump();
     }
 
-    bool typeInto(const QString &name, const char *text)
-    {
-        QQuickItem *field = ui.waitShown(name, 5000);
-        if (!field)
-            return false;
-        ui.click(field);
-        field->forceActiveFocus();
-        ui.type(text);
-        return field->property("text").toString() == QLatin1String(text);
-    }
-
     ClientWindow ui;
 };
 
@@ -143,8 +132,8 @@ TEST_F(ScreenReader, ParentalDialogExposesEveryControl)
     expectNames(QAccessible::Button, {QStringLiteral("确定"), QStringLiteral("关闭")});
     expectNames(QAccessible::EditableText, {QStringLiteral("输入密码"), QStringLiteral("再次输入")});
 
-    ASSERT_TRUE(typeInto(QStringLiteral("parentalNewPin"), kPin));
-    ASSERT_TRUE(typeInto(QStringLiteral("parentalNewPinAgain"), kPin));
+    ASSERT_TRUE(ui.typeInto(QStringLiteral("parentalNewPin"), kPin));
+    ASSERT_TRUE(ui.typeInto(QStringLiteral("parentalNewPinAgain"), kPin));
     ASSERT_TRUE(ui.click("parentalCreatePin"));
     ASSERT_TRUE(ui.waitShown("parentalLimitBox", 5000));
     expectModalDialog("parentalDialog", QStringLiteral("家长模式"));
@@ -190,8 +179,8 @@ TEST_F(ScreenReader, SignOutConfirmationIsAModalDialog)
     OverlayCenter::instance()->showSignIn();
     ASSERT_TRUE(ui.click("otherWaysLink"));
     ASSERT_TRUE(ui.click("passwordLink"));
-    ASSERT_TRUE(typeInto(QStringLiteral("userNameInput"), "doudou"));
-    ASSERT_TRUE(typeInto(QStringLiteral("passwordInput"), "zurma123"));
+    ASSERT_TRUE(ui.typeInto(QStringLiteral("userNameInput"), "doudou"));
+    ASSERT_TRUE(ui.typeInto(QStringLiteral("passwordInput"), "zurma123"));
     ASSERT_TRUE(ui.click("passwordLoginButton"));
     ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
 
@@ -222,20 +211,8 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
         AccessibleTree tree(ui.window());
         EXPECT_TRUE(tree.problems().isEmpty()) << "home:\n  " << tree.report();
     }
-    int mineTab = 0;
-    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
-        ++mineTab;
     // The mall and art pages have tab rows: one tab reads as selected.
-    const struct
-    {
-        const char *screen;
-        int tab;
-        const char *shown;
-        bool tabRow;
-    } screens[] = {{"mall", 4, "mallTab_1", true},
-                   {"art", 5, "artOrgCell", true},
-                   {"personal centre", mineTab, "mineBabyName", false}};
-    for (const auto &screen : screens) {
+    for (const auto &screen : ui.otherHomeScreens()) {
         ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
         ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
         runEventsFor(500);
@@ -276,16 +253,7 @@ TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
     OverlayCenter::instance()->closeParentalSettings();
     ASSERT_TRUE(waitFor([&] { return ui.find("parentalDialog") == nullptr; }));
 
-    int mineTab = 0;
-    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
-        ++mineTab;
-    const struct
-    {
-        const char *screen;
-        int tab;
-        const char *shown;
-    } screens[] = {{"mall", 4, "mallTab_1"}, {"art", 5, "artOrgCell"}, {"personal centre", mineTab, "mineBabyName"}};
-    for (const auto &screen : screens) {
+    for (const auto &screen : ui.otherHomeScreens()) {
         ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
         ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
         expectLarge(screen.screen);

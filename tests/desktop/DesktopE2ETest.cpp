@@ -428,16 +428,7 @@ TEST_F(DesktopPlayer, EveryControlOfTheOtherScreensHasANameAndRole)
     ui.window().requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
     ASSERT_TRUE(ui.waitShown("homeTab_5", 15000));
-    int mineTab = 0;
-    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
-        ++mineTab;
-    const struct
-    {
-        const char *screen;
-        int tab;
-        const char *shown;
-    } screens[] = {{"mall", 4, "mallTab_1"}, {"art", 5, "artOrgCell"}, {"personal centre", mineTab, "mineBabyName"}};
-    for (const auto &screen : screens) {
+    for (const auto &screen : ui.otherHomeScreens()) {
         ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(screen.tab)));
         ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
         runEventsFor(500);

@@ -20,17 +20,6 @@ MpvPlayer *detailPlayer(ClientWindow &ui)
     QObject *controller = ui.window().contentItem()->findChild<QObject *>(QStringLiteral("controllerItem"));
     return controller ? controller->property("player").value<MpvPlayer *>() : nullptr;
 }
-
-bool typeInto(ClientWindow &ui, const QString &name, const char *text)
-{
-    QQuickItem *field = ui.waitShown(name, 5000);
-    if (!field)
-        return false;
-    ui.click(field);
-    field->forceActiveFocus();
-    ui.type(text);
-    return field->property("text").toString() == QLatin1String(text);
-}
 } // namespace
 
 // A parent sets a PIN and a limit from the top bar, the child plays a
@@ -47,8 +36,8 @@ TEST(ParentalEndToEnd, LimitStopsPlaybackUntilThePin)
     ASSERT_TRUE(ui.start());
 
     ASSERT_TRUE(ui.click("topBarParental"));
-    ASSERT_TRUE(typeInto(ui, "parentalNewPin", kPin));
-    ASSERT_TRUE(typeInto(ui, "parentalNewPinAgain", kPin));
+    ASSERT_TRUE(ui.typeInto("parentalNewPin", kPin));
+    ASSERT_TRUE(ui.typeInto("parentalNewPinAgain", kPin));
     ASSERT_TRUE(ui.click("parentalCreatePin"));
     QQuickItem *limitBox = ui.waitShown("parentalLimitBox", 5000);
     ASSERT_TRUE(limitBox);
@@ -75,13 +64,13 @@ TEST(ParentalEndToEnd, LimitStopsPlaybackUntilThePin)
     EXPECT_EQ(player->position(), stoppedAt);
     ui.shot("rest-screen");
 
-    ASSERT_TRUE(typeInto(ui, "restPin", "1111"));
+    ASSERT_TRUE(ui.typeInto("restPin", "1111"));
     ASSERT_TRUE(ui.click("restMoreTime"));
     ASSERT_TRUE(waitFor([&] { return ui.text("restError") == "密码错误"; }, 3000));
     QQuickItem *pin = ui.find("restPin");
     ASSERT_TRUE(pin);
     pin->setProperty("text", QString());
-    ASSERT_TRUE(typeInto(ui, "restPin", kPin));
+    ASSERT_TRUE(ui.typeInto("restPin", kPin));
     ASSERT_TRUE(ui.click("restMoreTime"));
     ASSERT_TRUE(waitFor([&] { return ui.find("restScreen") == nullptr; }, 3000));
 

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 extern "C" int zurma_app_main(Engine *engine);
 
@@ -143,6 +144,36 @@ public:
     {
         for (const char *c = text; *c; ++c)
             QTest::keyClick(&m_window, *c);
+    }
+
+    // Clicks the named field, types into it and says whether it took the text.
+    bool typeInto(const QString &name, const char *text)
+    {
+        QQuickItem *field = waitShown(name, 5000);
+        if (!field)
+            return false;
+        click(field);
+        field->forceActiveFocus();
+        type(text);
+        return field->property("text").toString() == QLatin1String(text);
+    }
+
+    // The screens of the home window's mall, art and personal-centre tabs
+    // (the personal centre is the last tab), each with an item that shows
+    // once it has loaded, and whether it has a row of tabs of its own.
+    struct HomeScreen
+    {
+        const char *screen;
+        int tab;
+        const char *shown;
+        bool tabRow;
+    };
+    std::vector<HomeScreen> otherHomeScreens() const
+    {
+        int last = 0;
+        while (find(QStringLiteral("homeTab_%1").arg(last + 1)))
+            ++last;
+        return {{"mall", 4, "mallTab_1", true}, {"art", 5, "artOrgCell", true}, {"personal centre", last, "mineBabyName", false}};
     }
 
     // Saves the window to $ZURMA_SHOTS (else the temporary folder).
