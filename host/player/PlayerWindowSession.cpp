@@ -6,7 +6,6 @@
 
 PlayerWindowSession::PlayerWindowSession(PlayerViewState *state, QURODDesktopPlayerViewItem *item, QObject *parent)
     : QObject(parent)
-    , m_state(state)
     , m_item(item)
     , m_session(new MediaSession(this))
 {

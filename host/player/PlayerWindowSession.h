@@ -29,7 +29,6 @@ public:
 private:
     void describe();
 
-    QPointer<PlayerViewState> m_state;
     QPointer<QURODDesktopPlayerViewItem> m_item;
     MediaSession *m_session;
 };
