@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <utility>
 #include <clocale>
 #include <cstring>
 #include <mutex>
@@ -207,6 +208,8 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         setErrorText({});
         setOpening(true);
         setCompleted(false);
+        // The old file's position is not this one's: it starts where asked.
+        setPosition(std::exchange(m_startMs, 0.0));
         completePlaylist();
         break;
     case MPV_EVENT_FILE_LOADED:
@@ -252,10 +255,8 @@ void MpvPlayer::handlePropertyChange(const mpv_event &event)
 
     switch (event.reply_userdata) {
     case kObserveTimePos:
-        if (has) {
-            m_position = real * 1000.0;
-            emit positionChanged(m_position);
-        }
+        if (has)
+            setPosition(real * 1000.0);
         break;
     case kObserveDuration:
         if (has && real * 1000.0 != m_duration) {
@@ -437,6 +438,7 @@ void MpvPlayer::open(const QString &url, double startMs, bool paused)
     }
     setErrorText({});
     setOpening(true);
+    m_startMs = std::max(0.0, startMs);
     m_playlistRest = {};
     QStringList load{QString::fromLatin1(mpvname::kLoadFile), url, QString::fromLatin1(mpvname::kReplace)};
     if (startMs > 0)
@@ -452,6 +454,7 @@ void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
     }
     setErrorText({});
     setOpening(true);
+    m_startMs = 0;
     // Start the chosen entry at once; the others are put around it when it
     // has started (mpv resets the current entry while leaving idle).
     m_playlistRest = {urls, index};
@@ -471,6 +474,12 @@ void MpvPlayer::completePlaylist()
     }
     if (index > 0)
         command({QString::fromLatin1(mpvname::kPlaylistMove), QStringLiteral("0"), QString::number(index + 1)});
+}
+
+void MpvPlayer::setPosition(double positionMs)
+{
+    m_position = positionMs;
+    emit positionChanged(m_position);
 }
 
 void MpvPlayer::play()

@@ -138,6 +138,7 @@ private:
     void handlePropertyChange(const mpv_event &event);
     void setHasFile(bool hasFile);
     void setCompleted(bool completed);
+    void setPosition(double positionMs);
     void setOpening(bool opening);
     void setPausedForCache(bool paused);
     void setErrorText(const QString &text);
@@ -161,6 +162,7 @@ private:
     bool m_paused = false;
     bool m_completed = false;
     double m_position = 0;
+    double m_startMs = 0; // where the file being opened starts
     double m_duration = 0;
     double m_volume = 100;
     double m_rate = 1;

@@ -115,7 +115,10 @@ TEST(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
         return ended && (*ended)["playTime"] == 0;
     }));
     ASSERT_TRUE(waitFor([&] { return detail.vm->alyIdText() == QStringLiteral("aly-p-panda-e02"); }, 10000));
-    ASSERT_TRUE(waitFor([&] { return detail.player()->isPlaying() && detail.player()->position() > 1500; }, 15000));
+    // Episode 2's own file: episode 1's ended with it (no file loaded between).
+    ASSERT_TRUE(waitFor([&] {
+        return detail.player()->isInitialized() && detail.player()->isPlaying() && detail.player()->position() > 1500;
+    }, 15000));
     EXPECT_EQ(ui.find("nextEpisodeCountdown"), nullptr);
     // The clip is short: slowed down, it is still midway when a busy machine
     // gets to the back arrow (at its end the record would say "finished").

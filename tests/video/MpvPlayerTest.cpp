@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,9 +43,14 @@ TEST_F(MpvPlayerTest, ReportsDurationPositionAndCompletion)
     ASSERT_GE(completed.count(), 1);
     EXPECT_TRUE(completed.last().at(0).toBool());
 
-    // Opening again clears the completion.
+    // Opening again clears the completion, and the new file never reads the
+    // old one's position: at its first frame it stands at its start.
+    std::optional<double> atLoad;
+    QObject::connect(player.get(), &MpvPlayer::fileLoaded, [&] { atLoad = player->position(); });
     player->open(clip("low"));
     ASSERT_TRUE(waitFor([&] { return !player->isCompleted() && player->isPlaying(); }));
+    ASSERT_TRUE(atLoad);
+    EXPECT_LT(*atLoad, 1000);
 }
 
 TEST_F(MpvPlayerTest, PlaysToTheEndWithoutASoundDevice)
