@@ -28,15 +28,7 @@ const char kPin[] = "2468";
 
 LocalServiceProcess *service()
 {
-    static auto *process = [] {
-        auto *p = new LocalServiceProcess;
-        if (!p->start(LocalServiceProcess::binary())) {
-            delete p;
-            return static_cast<LocalServiceProcess *>(nullptr);
-        }
-        return p;
-    }();
-    return process;
+    return LocalServiceProcess::shared();
 }
 
 // The client as a screen reader reads it, against the local service.

@@ -46,18 +46,9 @@ const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
-// One local service for the whole program.
 LocalServiceProcess *service()
 {
-    static auto *process = [] {
-        auto *p = new LocalServiceProcess;
-        if (!p->start(LocalServiceProcess::binary())) {
-            delete p;
-            return static_cast<LocalServiceProcess *>(nullptr);
-        }
-        return p;
-    }();
-    return process;
+    return LocalServiceProcess::shared();
 }
 
 // The media player's bus, seen from another client.
@@ -367,13 +358,14 @@ TEST_F(DesktopPlayer, KeyboardShortcutsDriveThePlayer)
         EXPECT_TRUE(waitFor(row.changed, 10000));
     }
 
-    // A window-wide dialog takes Esc; the player keeps its keys to itself meanwhile.
+    // A window-wide dialog takes Esc; the player keeps its keys to itself
+    // meanwhile (the next episode is playing, and Space leaves it so).
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
     OverlayCenter::instance()->showSignIn();
     ASSERT_TRUE(ui.waitShown("signInDialogLoader"));
-    const bool playing = player->isPlaying();
     press(Qt::Key_Space);
     runEventsFor(200);
-    EXPECT_EQ(player->isPlaying(), playing);
+    EXPECT_TRUE(player->isPlaying());
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return !OverlayCenter::instance()->signInOpen(); }));
 }
