@@ -9,6 +9,7 @@
 #include "network/BoundedNetworkAccessManager.h"
 #include "network/QUROPackageInfo.h"
 #include "network/RequestSigner.h"
+#include "network/ServiceOrigin.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -135,11 +136,18 @@ QFuture<HttpReply> QURODioNetWorkRequest::report(const QString &url)
     return instance()->send({"GET", url, Json(), {}, false, false});
 }
 
-void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const Json &params) const
+// The token and sign are the service's: another origin (a beacon host, say)
+// gets neither.
+void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const QUrl &url, const Json &params) const
 {
-    headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
-    const auto &source = m_tokenSource ? m_tokenSource : m_defaultTokenSource;
-    headers.insert(QStringLiteral("token"), source ? source() : QString());
+    if (serviceorigin::trusted(url)) {
+        headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
+        const auto &source = m_tokenSource ? m_tokenSource : m_defaultTokenSource;
+        headers.insert(QStringLiteral("token"), source ? source() : QString());
+    } else {
+        headers.remove(QStringLiteral("sign"));
+        headers.remove(QStringLiteral("token"));
+    }
     headers.insert(QStringLiteral("appOs"), operatingSystemName());
     headers.insert(QStringLiteral("appName"), QString::fromLatin1(kAppName));
     headers.insert(QStringLiteral("appversion"), QUROPackageInfo::instance()->version());
@@ -157,7 +165,7 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
     if (call.showLoading)
         LoadingOverlay::instance()->show();
 
-    stampHeaders(call.headers, call.params);
+    stampHeaders(call.headers, request.url(), call.params);
     for (auto it = call.headers.cbegin(); it != call.headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), headerValue(it.value()));
     if (call.handleErrors)

@@ -80,7 +80,7 @@ private:
 
     QURODioNetWorkRequest();
     QFuture<HttpReply> send(Call call);
-    void stampHeaders(HttpHeaders &headers, const Json &params) const;
+    void stampHeaders(HttpHeaders &headers, const QUrl &url, const Json &params) const;
     void finish(QNetworkReply *reply, const Call &call, QPromise<HttpReply> &promise);
     void reportFailure(const Call &call, QNetworkReply *reply, const Json &body, bool oversized) const;
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -190,6 +191,7 @@ TEST_F(RequestLayerTest, SignedOutRequestCarriesAnEmptyTokenHeader)
     for (const QString &signedOut : {QString(), QStringLiteral("")}) {
         SCOPED_TRACE(signedOut.isNull() ? "null token" : "empty token");
         RawWire wire;
+        Config::mutableInstance().apiBaseUrl = wire.url(QString()); // the service's own origin
         Request::instance()->setTokenSource([signedOut] { return signedOut; });
         const auto reply = waitForResult(Request::POST_RequestWithFullPath(wire.url("/t"), Json{{"a", 1}}));
         Request::instance()->setTokenSource([] { return kToken; });
@@ -353,6 +355,52 @@ public:
 private:
     QTcpServer m_server;
 };
+
+// The token and sign go to the API and catalogue origins only: a beacon or
+// page on another origin, another port or another scheme gets neither.
+TEST_F(RequestLayerTest, TokenAndSignStayOnTheServiceOrigins)
+{
+    ScriptedHttpServer catalogue;
+    ScriptedHttpServer elsewhere;
+    const auto restore = qScopeGuard([saved = Config::instance().layoutApiBaseUrl] {
+        Config::mutableInstance().layoutApiBaseUrl = saved;
+    });
+    Config::mutableInstance().layoutApiBaseUrl = catalogue.baseUrl();
+    const QString localhostApi = QStringLiteral("http://LOCALHOST:%1").arg(server.port());
+    struct Row
+    {
+        const char *name;
+        ScriptedHttpServer *target;
+        QString url;
+        bool secrets;
+    };
+    const std::vector<Row> rows{
+        {"API origin", &server, server.baseUrl() + "/a", true},
+        {"API origin, port spelt out", &server, QStringLiteral("http://127.0.0.1:%1/b").arg(server.port()), true},
+        {"catalogue origin", &catalogue, catalogue.baseUrl() + "/c", true},
+        {"another port of the same host", &elsewhere, elsewhere.baseUrl() + "/d", false},
+        {"the API's port under another host name", &server, localhostApi + "/e", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = QUrl(row.url).path();
+        row.target->setReply(path.toStdString(), Reply{});
+        ASSERT_TRUE(waitForResult(Request::GET_RequestWithFullPath(row.url, Json{{"k", "v"}})).has_value());
+        const auto received = row.target->requestsTo(path.toStdString());
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].header("token") == kToken.toStdString(), row.secrets);
+        EXPECT_EQ(!received[0].header("sign").empty(), row.secrets);
+        EXPECT_FALSE(received[0].header("appOs").empty());
+    }
+
+    // The beacon on its own host: no token, no sign.
+    Config::mutableInstance().logBeaconUrl = elsewhere.baseUrl() + QStringLiteral("/log/s.gif?");
+    elsewhere.setReply("/log/s.gif", Reply{});
+    QUROReportUtil().setPg(QStringLiteral("金币")).view();
+    ASSERT_TRUE(waitFor([&] { return !elsewhere.requestsTo("/log/s.gif").empty(); }, 5000));
+    EXPECT_EQ(elsewhere.requestsTo("/log/s.gif")[0].header("token"), "");
+    EXPECT_EQ(elsewhere.requestsTo("/log/s.gif")[0].header("sign"), "");
+}
 
 TEST_F(RequestLayerTest, SlowEndlessAnswerEndsAtTheDeadline)
 {
