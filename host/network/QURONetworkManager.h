@@ -2,6 +2,7 @@
 
 #include "QURONetworkError.h"
 #include "QURONetworkPostDataModel.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
 
 #include <QList>
 #include <QMap>
@@ -37,6 +38,11 @@ public:
     using BaseUrlBlock = std::function<QString()>;
 
     static constexpr std::chrono::seconds kDefaultTimeout{15};
+    // Bounds of every reply held in memory (downloads go to disk): larger
+    // bodies fail, and so does an answer not complete by the deadline.
+    // Redirects are followed within the same origin only.
+    static constexpr qint64 kMaxBodyBytes = BoundedNetworkAccessManager::kServiceReplyBytes;
+    static constexpr std::chrono::milliseconds kDefaultDeadline = BoundedNetworkAccessManager::kServiceReplyDeadline;
 
     static QURONetworkManager *instance();
     static QString version();
@@ -46,6 +52,8 @@ public:
     void setCommonRequestHeader(const QVariantMap &headers);
     // Seconds; values <= 0 are ignored.
     void setCommonRequestTimeout(double seconds);
+    // Longest time from a request to its whole answer (tests shorten it).
+    void setReplyDeadline(std::chrono::milliseconds deadline);
     void setDebugEnabled(bool enabled);
     bool debugEnabled() const { return m_debug; }
     // Folder of the certificates a pinned request accepts: PEM or DER
@@ -111,6 +119,7 @@ private:
     bool retryUntrusted(const std::shared_ptr<Call> &call, const QNetworkReply *reply);
     static QString failureText(const Call &call, const QNetworkReply *reply);
     static QString saveDownload(Call &call, QNetworkReply *reply, QString *error);
+    static QByteArray readBody(QNetworkReply *reply, QString *error);
     bool shouldPin(const QUrl &url) const;
     QNetworkAccessManager *makeNetwork();
     void failLater(QObject *context, Failure failure, const QString &message);
@@ -119,6 +128,7 @@ private:
     BaseUrlBlock m_baseUrlBlock;
     QVariantMap m_commonHeaders;
     double m_commonTimeout = 0;
+    std::chrono::milliseconds m_deadline = kDefaultDeadline;
     bool m_debug = false;
     QString m_certificateFolder;
     QNetworkCookieJar *m_cookies = nullptr;
