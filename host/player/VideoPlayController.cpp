@@ -6,6 +6,7 @@
 #include "QUROUserInfoManager.h"
 #include "VipPurchaseFlow.h"
 #include "media/MpvPlayer.h"
+#include "netlimits/ImageCacheFactory.h"
 #include "watchtime/PlaybackWatch.h"
 
 #include <QEvent>
@@ -90,8 +91,11 @@ bool VideoPlayController::ensureWindow()
         m_playerState->setViewItem(m_playViewItem);
         emit windowCreated();
     }
-    if (!m_engine)
+    if (!m_engine) {
+        m_pictures = std::make_unique<ImageCacheFactory>();
         m_engine = std::make_unique<QQmlEngine>();
+        m_engine->setNetworkAccessManagerFactory(m_pictures.get());
+    }
     // The window's QML uses the watch-time module: keep its library loaded
     // (and its types registered) even when nothing else refers to it.
     qCDebug(lcHostPlayer) << "watch-time types from" << PlaybackWatch::staticMetaObject.className();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class ImageCacheFactory;
 class QQmlEngine;
 
 // The native player window's controller: one per main window, reused for
@@ -80,6 +81,9 @@ private:
     QVariantMap m_datas;
     QURODDesktopPlayerViewItem *m_playViewItem;
     VipPurchaseFlow *m_vipFlow;
+    // The engine's network access: pictures cached on disk, bounded in
+    // size, redirected within their origin only. Outlives the engine.
+    std::unique_ptr<ImageCacheFactory> m_pictures;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     MpvPlayer *m_player = nullptr;
