@@ -7,6 +7,7 @@
 #include "QURONetworkUtilsObject.h"
 #include "netlimits/BoundedNetworkAccessManager.h"
 #include "netlimits/JsonDepth.h"
+#include "netlimits/SameOrigin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -317,9 +318,9 @@ QList<QSslCertificate> QURONetworkManager::pinnedCertificates() const
     return certificates;
 }
 
-bool QURONetworkManager::shouldPin(const QUrl &url) const
+bool QURONetworkManager::onPinnedOrigin(const QUrl &url) const
 {
-    return url.toString().startsWith(baseUrl());
+    return url.scheme() == QLatin1String("https") && sameOrigin(url, QUrl(baseUrl()));
 }
 
 void QURONetworkManager::debugLog(const QString &line) const
@@ -341,7 +342,7 @@ void QURONetworkManager::failLater(QObject *context, Failure failure, const QStr
 
 QPointer<QNetworkReply> QURONetworkManager::request(RequestType type, const QString &url, double timeoutSeconds,
                                                     const QVariantMap &params, const QVariantMap &headers,
-                                                    QObject *context, Success success, Failure failure, bool pinned)
+                                                    QObject *context, Success success, Failure failure)
 {
     if (url.isEmpty())
         return nullptr;
@@ -353,7 +354,6 @@ QPointer<QNetworkReply> QURONetworkManager::request(RequestType type, const QStr
 
     auto call = std::make_shared<Call>();
     call->verb = type == RequestType::Get ? "GET" : "POST";
-    call->pinned = pinned;
     call->hasContext = context != nullptr;
     call->context = context;
     call->success = std::move(success);
@@ -504,19 +504,15 @@ QPointer<QNetworkReply> QURONetworkManager::postFileData(const QString &url,
 QPointer<QNetworkReply> QURONetworkManager::start(std::shared_ptr<Call> call)
 {
     QNetworkAccessManager *network = m_network;
-    if (call->pinned && shouldPin(call->request.url())) {
-        const QList<QSslCertificate> pinned = pinnedCertificates();
-        if (pinned.isEmpty()) {
-            failLater(call->context, std::move(call->failure), QStringLiteral("no pinned certificates are installed"));
-            return nullptr;
-        }
+    const QList<QSslCertificate> pinned =
+        onPinnedOrigin(call->request.url()) ? pinnedCertificates() : QList<QSslCertificate>();
+    call->pinned = !pinned.isEmpty();
+    if (call->pinned) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(pinned);
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         call->request.setSslConfiguration(tls);
         network = m_pinnedNetwork;
-    } else {
-        call->pinned = false;
     }
     return send(call, network);
 }

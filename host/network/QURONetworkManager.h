@@ -56,7 +56,7 @@ public:
     void setReplyDeadline(std::chrono::milliseconds deadline);
     void setDebugEnabled(bool enabled);
     bool debugEnabled() const { return m_debug; }
-    // Folder of the certificates a pinned request accepts: PEM or DER
+    // Folder of the certificates pinned requests accept: PEM or DER
     // files. Empty restores the default, "certs" beside the executable.
     void setCertificateFolder(const QString &folder);
     QString certificateFolder() const { return m_certificateFolder; }
@@ -76,14 +76,15 @@ public:
     QString baseUrl() const;
 
     // Starts a request; nullptr when `url` is empty (no callback runs then).
-    // `pinned` asks for the pinned-certificate policy when the address lies
-    // on the base URL: the server must present one of the installed
-    // certificates and name the host; anything else is refused. A request
-    // refused for an untrusted certificate is sent once more on a fresh
-    // connection when no system proxy is set.
+    // Requests to the base URL's origin (scheme, host and port) are pinned
+    // while certificates are installed: the server must present one of them
+    // and name the host; anything else is refused. Other requests, and all
+    // of them without installed certificates, rely on the system's trust. A
+    // request refused for an untrusted certificate is sent once more on a
+    // fresh connection when no system proxy is set.
     QPointer<QNetworkReply> request(RequestType type, const QString &url, double timeoutSeconds,
                                     const QVariantMap &params, const QVariantMap &headers, QObject *context,
-                                    Success success, Failure failure, bool pinned = false);
+                                    Success success, Failure failure);
 
     // GET into the cache folder: <cache>/<filePath>/<fileName or the
     // server's name>. A file already there is replaced once the download has
@@ -106,6 +107,9 @@ public:
     static const QStringList &acceptableContentTypes();
     // The certificates a pinned request accepts, read from the folder.
     QList<QSslCertificate> pinnedCertificates() const;
+    // True when `url` is https on the base URL's origin: pinned while
+    // certificates are installed.
+    bool onPinnedOrigin(const QUrl &url) const;
 
 private:
     struct Call;
@@ -120,7 +124,6 @@ private:
     static QString failureText(const Call &call, const QNetworkReply *reply);
     static QString saveDownload(Call &call, QNetworkReply *reply, QString *error);
     static QByteArray readBody(QNetworkReply *reply, QString *error);
-    bool shouldPin(const QUrl &url) const;
     QNetworkAccessManager *makeNetwork();
     void failLater(QObject *context, Failure failure, const QString &message);
     void debugLog(const QString &line) const;
