@@ -21,7 +21,8 @@ class QQmlEngine;
 
 // The native player window's controller: one per main window, reused for
 // every "openNewWindow". Its window (top bar, player, side list) is built on
-// first use and kept; closing it pauses playback.
+// first use and kept; closing it pauses playback and hides it, except while
+// the application quits: then it closes.
 class VideoPlayController : public QObject
 {
     Q_OBJECT
@@ -89,4 +90,5 @@ private:
     MpvPlayer *m_player = nullptr;
     PlayerViewState *m_playerState = nullptr;
     PlayerWindowSession *m_session = nullptr;
+    bool m_quitting = false;
 };

@@ -2,6 +2,7 @@
 #include "AppLoader.h"
 #include "Engine.h"
 #include "MainVantrelWindow.h"
+#include "VideoPlayController.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
@@ -103,4 +104,56 @@ TEST(HostWindow, RunsAppAndQuitsWhenClosed)
     });
     QCoreApplication::exec();
     EXPECT_FALSE(timedOut);
+}
+
+// Once the player window has been opened, shown or hidden again, closing the
+// main window or a quit request (MPRIS "Quit") still ends the event loop.
+TEST(HostWindow, QuitsWithThePlayerWindowOpened)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppDelegate::install(*qGuiApp);
+    struct Row
+    {
+        const char *name;
+        bool playerShown; // else opened, then closed (hidden)
+        bool closeMainWindow; // else QCoreApplication::quit()
+    };
+    const Row rows[] = {
+        {"player shown, main window closed", true, true},
+        {"player shown, quit", true, false},
+        {"player hidden, main window closed", false, true},
+        {"player hidden, quit", false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MainVantrelWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        VideoPlayController *player = window.testWindow();
+        player->configure({{"resId", "p-none"}});
+        ASSERT_TRUE(player->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(player->window()));
+        if (!row.playerShown) {
+            player->window()->close();
+            ASSERT_FALSE(player->window()->isVisible());
+        }
+
+        bool timedOut = false;
+        QTimer::singleShot(100, &window, [&window, &row] {
+            if (row.closeMainWindow)
+                window.close();
+            else
+                QCoreApplication::quit();
+        });
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1); // ends the loop without asking the windows
+        });
+        timeout.start(5000);
+        QCoreApplication::exec();
+        EXPECT_FALSE(timedOut);
+        EXPECT_FALSE(player->window() && player->window()->isVisible());
+    }
 }
