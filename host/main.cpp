@@ -91,7 +91,9 @@ int main(int argc, char *argv[])
     if (!smoke) {
         if (instance.notifyRunning())
             return 0; // the running client shows its window instead
-        instance.listen();
+        if (!instance.listen())
+            std::fprintf(stderr, "zurmatvdesktop_vantrel: not listening for other starts: "
+                                 "a second start will open a second window\n");
     }
     // After the single-instance check: a second start exits at once.
     const FontWarmup fontWarmup(appFont);
