@@ -10,6 +10,7 @@
 #include "media/BenchMarks.h"
 #include "media/GraphicsChoice.h"
 #include "SingleInstance.h"
+#include "TerminationSignal.h"
 #include "WindowPlacement.h"
 #include "media/VolumeMemory.h"
 
@@ -101,6 +102,10 @@ int main(int argc, char *argv[])
     VolumeMemory::enable(WindowPlacement::defaultSettingsFile());
 
     MainVantrelWindow window;
+    // Logout and shutdown end the program as closing its window does, so
+    // watch time, placement and volume are saved.
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::terminationRequested, &window, &QWindow::close);
     Engine engine(&window);
     engine.setStartSettings({{QStringLiteral("serviceHosts"), *serviceHosts}});
     PluginRegistry::registerAll(engine);

@@ -6,6 +6,7 @@
 #include "support/WaitFor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -50,6 +51,37 @@ TEST(HostProcess, StartsAndShowsTheMainWindow)
     EXPECT_EQ(host.state(), QProcess::Running);
     host.terminate();
     host.waitForFinished(5000);
+}
+
+// SIGTERM (logout, shutdown) ends the real program as closing its window
+// does: exit code 0 and the window placement saved.
+TEST(HostProcess, TerminationSavesLikeClosing)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
+    QTemporaryDir home;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    host.setProcessEnvironment(env);
+    host.start(ZURMA_HOST_BIN);
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(waitFor([] { return windowTree().contains("祖尔玛TV"); }, 30000)) << windowTree().toStdString();
+    runEventsFor(500); // the event loop runs
+
+    host.terminate();
+    ASSERT_TRUE(host.waitForFinished(15000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    QStringList saved;
+    QDirIterator files(home.path() + "/config", {"settings.ini"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("geometry="))
+            saved.append(file.fileName());
+    }
+    EXPECT_EQ(saved.size(), 1) << "no window placement saved";
 }
 
 // Without its application library the host says why and exits non-zero.
