@@ -14,7 +14,7 @@
 #include "shell/QUROVantrelMessageCenter.h"
 #include "shell/QrImageProvider.h"
 #include "shell/WindowControl.h"
-#include "uisection/ImageCacheFactory.h"
+#include "netlimits/ImageCacheFactory.h"
 
 #include "media/BenchMarks.h"
 #include "media/MediaWarmup.h"

@@ -3,6 +3,8 @@
 #include "QUROVantrelMethodChannel.h"
 #include "VideoPlayController.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Zurma_NativePlayerPlugin)
@@ -32,4 +34,14 @@ void MainVantrelWindow::bringToFront()
         show();
     raise();
     requestActivate();
+}
+
+bool MainVantrelWindow::event(QEvent *event)
+{
+    const bool handled = QQuickWindow::event(event);
+    // The player window outlives a close of its own (it hides): it must not
+    // keep the process alive once the main window is gone.
+    if (event->type() == QEvent::Close && event->isAccepted())
+        QCoreApplication::quit();
+    return handled;
 }

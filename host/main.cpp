@@ -10,6 +10,7 @@
 #include "media/BenchMarks.h"
 #include "media/GraphicsChoice.h"
 #include "SingleInstance.h"
+#include "TerminationSignal.h"
 #include "WindowPlacement.h"
 #include "media/VolumeMemory.h"
 
@@ -91,7 +92,9 @@ int main(int argc, char *argv[])
     if (!smoke) {
         if (instance.notifyRunning())
             return 0; // the running client shows its window instead
-        instance.listen();
+        if (!instance.listen())
+            std::fprintf(stderr, "zurmatvdesktop_vantrel: not listening for other starts: "
+                                 "a second start will open a second window\n");
     }
     // After the single-instance check: a second start exits at once.
     const FontWarmup fontWarmup(appFont);
@@ -99,6 +102,10 @@ int main(int argc, char *argv[])
     VolumeMemory::enable(WindowPlacement::defaultSettingsFile());
 
     MainVantrelWindow window;
+    // Logout and shutdown end the program as closing its window does, so
+    // watch time, placement and volume are saved.
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::terminationRequested, &window, &QWindow::close);
     Engine engine(&window);
     engine.setStartSettings({{QStringLiteral("serviceHosts"), *serviceHosts}});
     PluginRegistry::registerAll(engine);

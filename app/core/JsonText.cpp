@@ -1,5 +1,7 @@
 #include "core/JsonText.h"
 
+#include "netlimits/JsonDepth.h"
+
 #include <rapidjson/reader.h>
 
 #include <charconv>
@@ -15,37 +17,7 @@ namespace jsontext {
 
 bool nestsDeeperThan(std::string_view text, int maxDepth)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > maxDepth)
-                return true;
-            break;
-        case ']':
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
+    return jsondepth::nestsDeeperThan(text, maxDepth);
 }
 
 namespace {

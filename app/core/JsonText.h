@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "netlimits/JsonDepth.h"
 
 #include <optional>
 #include <string_view>
@@ -15,7 +16,7 @@
 // exponent past 308, more than 308 digits) are refused.
 namespace jsontext {
 
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = jsondepth::kMaxDepth;
 
 // True when arrays and objects in `text` nest deeper than `maxDepth`
 // (brackets inside strings do not count). Linear, no recursion; the fuzz

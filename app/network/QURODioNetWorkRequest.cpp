@@ -6,7 +6,7 @@
 #include "core/ResetRegistry.h"
 #include "core/JsonText.h"
 #include "core/OperatingSystem.h"
-#include "network/BoundedNetworkAccessManager.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
 #include "network/QUROPackageInfo.h"
 #include "network/RequestSigner.h"
 #include "network/ServiceOrigin.h"
@@ -16,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -59,8 +58,6 @@ Json decodeBody(const QByteArray &bytes)
     return data ? std::move(*data) : Json();
 }
 
-constexpr const char *kPastDeadline = "zurmaPastDeadline";
-
 // setRawHeader() removes a header whose value is a null array; an empty
 // value (the signed-out "token") must still go out, so it is never null.
 QByteArray headerValue(const QString &value)
@@ -82,6 +79,7 @@ int errorResult(const Json &body)
 QURODioNetWorkRequest::QURODioNetWorkRequest()
     : m_manager(new BoundedNetworkAccessManager(kMaxBodyBytes, this))
 {
+    m_manager->setDeadline(kDefaultDeadline);
 }
 
 QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
@@ -90,12 +88,22 @@ QURODioNetWorkRequest *QURODioNetWorkRequest::instance()
         auto *created = new QURODioNetWorkRequest;
         ResetRegistry::add([created] {
             created->m_timeout = kDefaultTimeout;
-            created->m_deadline = kDefaultDeadline;
+            created->m_manager->setDeadline(kDefaultDeadline);
             created->m_tokenSource = {};
         });
         return created;
     }();
     return client;
+}
+
+void QURODioNetWorkRequest::setDeadline(std::chrono::milliseconds deadline)
+{
+    m_manager->setDeadline(deadline);
+}
+
+QNetworkAccessManager *QURODioNetWorkRequest::manager() const
+{
+    return m_manager;
 }
 
 void QURODioNetWorkRequest::setTokenSource(std::function<QString()> source)
@@ -173,12 +181,6 @@ QFuture<HttpReply> QURODioNetWorkRequest::send(Call call)
 
     const QByteArray body = QByteArray::fromStdString(call.params.dump());
     QNetworkReply *reply = m_manager->sendCustomRequest(request, call.method, body);
-    // The transfer time-out only fires when no bytes arrive; a slow endless
-    // answer ends here.
-    QTimer::singleShot(m_deadline, reply, [reply] {
-        reply->setProperty(kPastDeadline, true);
-        reply->abort();
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, call, promise] {
         reply->deleteLater();
         finish(reply, call, *promise);
@@ -224,7 +226,7 @@ void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply
                                                                 .valueToKey(reply->error()));
     if (oversized)
         reason = QStringLiteral("body over %1 bytes").arg(kMaxBodyBytes);
-    else if (reply->property(kPastDeadline).toBool())
-        reason = QStringLiteral("no complete answer within %1 ms").arg(m_deadline.count());
+    else if (BoundedNetworkAccessManager::pastDeadline(reply))
+        reason = QStringLiteral("no complete answer within %1 ms").arg(m_manager->deadline().count());
     qCWarning(lcNet).noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
 }

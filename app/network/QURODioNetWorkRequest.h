@@ -1,5 +1,6 @@
 #pragma once
 
+#include "netlimits/BoundedNetworkAccessManager.h"
 #include "network/HttpResponse.h"
 
 #include <QFuture>
@@ -37,8 +38,8 @@ class QURODioNetWorkRequest : public QObject
 public:
     static constexpr const char *kAppName = "com.zurmatv.app.vantrel";
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
-    static constexpr std::chrono::milliseconds kDefaultDeadline{30000};
-    static constexpr qint64 kMaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kDefaultDeadline = BoundedNetworkAccessManager::kServiceReplyDeadline;
+    static constexpr qint64 kMaxBodyBytes = BoundedNetworkAccessManager::kServiceReplyBytes;
 
     static QURODioNetWorkRequest *instance();
 
@@ -55,13 +56,13 @@ public:
 
     // Longest wait for the next bytes, and for the whole answer.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
-    void setDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
+    void setDeadline(std::chrono::milliseconds deadline);
     // Where the "token" header comes from. The session installs itself as
     // the default source when it is created; setTokenSource() overrides it
     // (an empty function returns to the default). Without either, empty.
     void setTokenSource(std::function<QString()> source);
     void setDefaultTokenSource(std::function<QString()> source);
-    QNetworkAccessManager *manager() const { return m_manager; }
+    QNetworkAccessManager *manager() const;
 
 signals:
     // A request (the beacon aside) ended: answered with 2xx or not.
@@ -84,9 +85,8 @@ private:
     void finish(QNetworkReply *reply, const Call &call, QPromise<HttpReply> &promise);
     void reportFailure(const Call &call, QNetworkReply *reply, const Json &body, bool oversized) const;
 
-    QNetworkAccessManager *m_manager;
+    BoundedNetworkAccessManager *m_manager;
     std::chrono::milliseconds m_timeout = kDefaultTimeout;
-    std::chrono::milliseconds m_deadline = kDefaultDeadline;
     std::function<QString()> m_tokenSource;
     std::function<QString()> m_defaultTokenSource;
 };

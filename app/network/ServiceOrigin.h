@@ -2,11 +2,8 @@
 
 #include <QUrl>
 
-// Where the session's secrets may go: the API and catalogue origins only
-// (scheme, host and port, the port defaulted by the scheme).
+// Where the session's secrets may go: the API and catalogue origins only.
 namespace serviceorigin {
-
-bool same(const QUrl &a, const QUrl &b);
 
 // True when `url` is on the API or the catalogue origin of the current
 // configuration.

@@ -4,10 +4,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,27 +39,62 @@ QString SingleInstance::defaultServerPath()
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         return runtime + QStringLiteral("/zurmatv-") + key + QStringLiteral(".socket");
-    // No private runtime folder: the shared temporary one, named per user.
-    return QDir::tempPath() + QStringLiteral("/zurmatv-%1-%2.socket").arg(::getuid()).arg(key);
+    // No private runtime folder: one of our own in the shared temporary one.
+    const QString folder = QDir::tempPath() + QStringLiteral("/zurmatv-%1").arg(::getuid());
+    if (!privateFolder(folder)) {
+        qCWarning(lcHostDesktop).noquote() << "no private folder for the instance socket:" << folder;
+        return {};
+    }
+    return folder + QStringLiteral("/") + key + QStringLiteral(".socket");
+}
+
+bool SingleInstance::privateFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 07777) == 0700 || ::chmod(name.constData(), 0700) == 0;
+}
+
+bool SingleInstance::peerIsThisUser(qintptr socket)
+{
+    struct ucred peer = {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+           && peer.uid == ::getuid();
 }
 
 bool SingleInstance::notifyRunning(int timeoutMs)
 {
+    if (m_path.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_path);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        qCWarning(lcHostDesktop) << "the instance socket belongs to another user";
+        return false;
+    }
     socket.write(kRaise);
     socket.waitForBytesWritten(timeoutMs);
-    const bool answered = socket.waitForReadyRead(timeoutMs) && socket.readLine(kMaxMessage) == kDone;
-    if (!answered)
-        qCWarning(lcHostDesktop) << "the running client did not answer the raise request";
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= kMaxMessage && socket.waitForReadyRead(timeoutMs))
+        answer += socket.read(kMaxMessage + 1 - answer.size());
     socket.disconnectFromServer();
-    return true;
+    if (answer == kDone)
+        return true;
+    qCWarning(lcHostDesktop) << "something else answers on the instance socket";
+    return false;
 }
 
 bool SingleInstance::listen()
 {
+    if (m_path.isEmpty())
+        return false;
     if (m_server)
         return m_server->isListening();
     m_server = new QLocalServer(this);
@@ -65,8 +105,7 @@ bool SingleInstance::listen()
     if (m_server->serverError() == QAbstractSocket::AddressInUseError && !notifyRunning(500)) {
         // Nobody answers on it: left over by a run that crashed.
         qCInfo(lcHostDesktop) << "replacing a stale instance socket";
-        QLocalServer::removeServer(m_path);
-        if (m_server->listen(m_path))
+        if (QLocalServer::removeServer(m_path) && m_server->listen(m_path))
             return true;
     }
     qCWarning(lcHostDesktop).noquote() << "cannot listen for other starts:" << m_server->errorString();
@@ -76,6 +115,12 @@ bool SingleInstance::listen()
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            qCWarning(lcHostDesktop) << "refused a connection from another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         read(socket);

@@ -5,6 +5,9 @@
 #include "HostLogging.h"
 #include "MultipartBody.h"
 #include "QURONetworkUtilsObject.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
+#include "netlimits/JsonDepth.h"
+#include "netlimits/SameOrigin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,9 +65,10 @@ QUrl withQuery(QUrl url, const QVariantMap &params)
     return url;
 }
 
+// JSON nested deeper than the limit is not read as JSON: the raw bytes.
 QVariant decodedBody(const QByteArray &bytes)
 {
-    if (bytes.trimmed().isEmpty())
+    if (bytes.trimmed().isEmpty() || jsondepth::nestsDeeperThan(std::string_view(bytes.constData(), size_t(bytes.size()))))
         return bytes;
     const QVariant json = QURONetworkUtilsObject::jsonObject(bytes);
     return json.isValid() ? json : QVariant(bytes);
@@ -187,7 +191,8 @@ const QStringList &QURONetworkManager::acceptableContentTypes()
 
 QNetworkAccessManager *QURONetworkManager::makeNetwork()
 {
-    auto *network = new QNetworkAccessManager(this);
+    auto *network = new BoundedNetworkAccessManager(kMaxBodyBytes, this);
+    network->setDeadline(m_deadline);
     network->setCookieJar(m_cookies);
     m_cookies->setParent(this); // shared: the network object must not own it
     return network;
@@ -207,6 +212,13 @@ void QURONetworkManager::setCommonRequestTimeout(double seconds)
 {
     if (seconds > 0)
         m_commonTimeout = seconds;
+}
+
+void QURONetworkManager::setReplyDeadline(std::chrono::milliseconds deadline)
+{
+    m_deadline = deadline;
+    for (auto *network : findChildren<BoundedNetworkAccessManager *>(Qt::FindDirectChildrenOnly))
+        network->setDeadline(deadline);
 }
 
 void QURONetworkManager::setDebugEnabled(bool enabled)
@@ -306,9 +318,9 @@ QList<QSslCertificate> QURONetworkManager::pinnedCertificates() const
     return certificates;
 }
 
-bool QURONetworkManager::shouldPin(const QUrl &url) const
+bool QURONetworkManager::onPinnedOrigin(const QUrl &url) const
 {
-    return url.toString().startsWith(baseUrl());
+    return url.scheme() == QLatin1String("https") && sameOrigin(url, QUrl(baseUrl()));
 }
 
 void QURONetworkManager::debugLog(const QString &line) const
@@ -330,7 +342,7 @@ void QURONetworkManager::failLater(QObject *context, Failure failure, const QStr
 
 QPointer<QNetworkReply> QURONetworkManager::request(RequestType type, const QString &url, double timeoutSeconds,
                                                     const QVariantMap &params, const QVariantMap &headers,
-                                                    QObject *context, Success success, Failure failure, bool pinned)
+                                                    QObject *context, Success success, Failure failure)
 {
     if (url.isEmpty())
         return nullptr;
@@ -342,7 +354,6 @@ QPointer<QNetworkReply> QURONetworkManager::request(RequestType type, const QStr
 
     auto call = std::make_shared<Call>();
     call->verb = type == RequestType::Get ? "GET" : "POST";
-    call->pinned = pinned;
     call->hasContext = context != nullptr;
     call->context = context;
     call->success = std::move(success);
@@ -431,6 +442,7 @@ QPointer<QNetworkReply> QURONetworkManager::downloadFile(const QString &url, con
     call->folder = folder;
     call->fileName = fileName;
     call->request = QNetworkRequest(withQuery(target, params));
+    call->request.setAttribute(BoundedNetworkAccessManager::kStreamedToDiskAttribute, true);
     call->request.setTransferTimeout(int(effectiveTimeout(0).count()));
     const auto merged = mergedHeaders(headers);
     for (auto it = merged.cbegin(); it != merged.cend(); ++it)
@@ -492,19 +504,15 @@ QPointer<QNetworkReply> QURONetworkManager::postFileData(const QString &url,
 QPointer<QNetworkReply> QURONetworkManager::start(std::shared_ptr<Call> call)
 {
     QNetworkAccessManager *network = m_network;
-    if (call->pinned && shouldPin(call->request.url())) {
-        const QList<QSslCertificate> pinned = pinnedCertificates();
-        if (pinned.isEmpty()) {
-            failLater(call->context, std::move(call->failure), QStringLiteral("no pinned certificates are installed"));
-            return nullptr;
-        }
+    const QList<QSslCertificate> pinned =
+        onPinnedOrigin(call->request.url()) ? pinnedCertificates() : QList<QSslCertificate>();
+    call->pinned = !pinned.isEmpty();
+    if (call->pinned) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(pinned);
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         call->request.setSslConfiguration(tls);
         network = m_pinnedNetwork;
-    } else {
-        call->pinned = false;
     }
     return send(call, network);
 }
@@ -568,9 +576,7 @@ bool QURONetworkManager::retryUntrusted(const std::shared_ptr<Call> &call, const
         return false;
     debugLog(QStringLiteral("untrusted server certificate, sending once more"));
     call->retried = true;
-    auto *fresh = new QNetworkAccessManager(this);
-    fresh->setCookieJar(m_cookies);
-    m_cookies->setParent(this);
+    QNetworkAccessManager *fresh = makeNetwork();
     if (QNetworkReply *again = send(call, fresh))
         connect(again, &QNetworkReply::finished, fresh, &QObject::deleteLater);
     else
@@ -584,6 +590,10 @@ QString QURONetworkManager::failureText(const Call &call, const QNetworkReply *r
     const QNetworkReply::NetworkError code = reply->error();
     if (!call.abortReason.isEmpty())
         return call.abortReason;
+    if (BoundedNetworkAccessManager::exceededLimit(reply))
+        return QStringLiteral("body over %1 bytes").arg(kMaxBodyBytes);
+    if (BoundedNetworkAccessManager::pastDeadline(reply))
+        return QStringLiteral("no complete answer within the deadline");
     if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::TimeoutError)
         return QStringLiteral("request timed out or was cancelled");
     if (status != 0 && (status < 200 || status >= 300))
@@ -625,6 +635,7 @@ void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString message = failureText(*call, reply);
     const QString savedPath = call->downloadSuccess ? saveDownload(*call, reply, &message) : QString();
+    const QByteArray body = call->downloadSuccess || !message.isEmpty() ? QByteArray() : readBody(reply, &message);
     if (!message.isEmpty()) {
         debugLog(QStringLiteral("failed: ") + message);
         const auto code =
@@ -639,5 +650,16 @@ void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply
     if (call->downloadSuccess)
         call->downloadSuccess(savedPath);
     else if (call->success)
-        call->success(decodedBody(reply->readAll()));
+        call->success(decodedBody(body));
+}
+
+QByteArray QURONetworkManager::readBody(QNetworkReply *reply, QString *error)
+{
+    // A compressed body is counted after decompression: read one byte past
+    // the limit to tell.
+    const QByteArray bytes = reply->read(kMaxBodyBytes + 1);
+    if (bytes.size() <= kMaxBodyBytes)
+        return bytes;
+    *error = QStringLiteral("body over %1 bytes").arg(kMaxBodyBytes);
+    return {};
 }

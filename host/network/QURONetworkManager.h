@@ -2,6 +2,7 @@
 
 #include "QURONetworkError.h"
 #include "QURONetworkPostDataModel.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
 
 #include <QList>
 #include <QMap>
@@ -37,6 +38,11 @@ public:
     using BaseUrlBlock = std::function<QString()>;
 
     static constexpr std::chrono::seconds kDefaultTimeout{15};
+    // Bounds of every reply held in memory (downloads go to disk): larger
+    // bodies fail, and so does an answer not complete by the deadline.
+    // Redirects are followed within the same origin only.
+    static constexpr qint64 kMaxBodyBytes = BoundedNetworkAccessManager::kServiceReplyBytes;
+    static constexpr std::chrono::milliseconds kDefaultDeadline = BoundedNetworkAccessManager::kServiceReplyDeadline;
 
     static QURONetworkManager *instance();
     static QString version();
@@ -46,9 +52,11 @@ public:
     void setCommonRequestHeader(const QVariantMap &headers);
     // Seconds; values <= 0 are ignored.
     void setCommonRequestTimeout(double seconds);
+    // Longest time from a request to its whole answer (tests shorten it).
+    void setReplyDeadline(std::chrono::milliseconds deadline);
     void setDebugEnabled(bool enabled);
     bool debugEnabled() const { return m_debug; }
-    // Folder of the certificates a pinned request accepts: PEM or DER
+    // Folder of the certificates pinned requests accept: PEM or DER
     // files. Empty restores the default, "certs" beside the executable.
     void setCertificateFolder(const QString &folder);
     QString certificateFolder() const { return m_certificateFolder; }
@@ -68,14 +76,15 @@ public:
     QString baseUrl() const;
 
     // Starts a request; nullptr when `url` is empty (no callback runs then).
-    // `pinned` asks for the pinned-certificate policy when the address lies
-    // on the base URL: the server must present one of the installed
-    // certificates and name the host; anything else is refused. A request
-    // refused for an untrusted certificate is sent once more on a fresh
-    // connection when no system proxy is set.
+    // Requests to the base URL's origin (scheme, host and port) are pinned
+    // while certificates are installed: the server must present one of them
+    // and name the host; anything else is refused. Other requests, and all
+    // of them without installed certificates, rely on the system's trust. A
+    // request refused for an untrusted certificate is sent once more on a
+    // fresh connection when no system proxy is set.
     QPointer<QNetworkReply> request(RequestType type, const QString &url, double timeoutSeconds,
                                     const QVariantMap &params, const QVariantMap &headers, QObject *context,
-                                    Success success, Failure failure, bool pinned = false);
+                                    Success success, Failure failure);
 
     // GET into the cache folder: <cache>/<filePath>/<fileName or the
     // server's name>. A file already there is replaced once the download has
@@ -98,6 +107,9 @@ public:
     static const QStringList &acceptableContentTypes();
     // The certificates a pinned request accepts, read from the folder.
     QList<QSslCertificate> pinnedCertificates() const;
+    // True when `url` is https on the base URL's origin: pinned while
+    // certificates are installed.
+    bool onPinnedOrigin(const QUrl &url) const;
 
 private:
     struct Call;
@@ -111,7 +123,7 @@ private:
     bool retryUntrusted(const std::shared_ptr<Call> &call, const QNetworkReply *reply);
     static QString failureText(const Call &call, const QNetworkReply *reply);
     static QString saveDownload(Call &call, QNetworkReply *reply, QString *error);
-    bool shouldPin(const QUrl &url) const;
+    static QByteArray readBody(QNetworkReply *reply, QString *error);
     QNetworkAccessManager *makeNetwork();
     void failLater(QObject *context, Failure failure, const QString &message);
     void debugLog(const QString &line) const;
@@ -119,6 +131,7 @@ private:
     BaseUrlBlock m_baseUrlBlock;
     QVariantMap m_commonHeaders;
     double m_commonTimeout = 0;
+    std::chrono::milliseconds m_deadline = kDefaultDeadline;
     bool m_debug = false;
     QString m_certificateFolder;
     QNetworkCookieJar *m_cookies = nullptr;

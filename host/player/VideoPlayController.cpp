@@ -6,12 +6,15 @@
 #include "QUROUserInfoManager.h"
 #include "VipPurchaseFlow.h"
 #include "media/MpvPlayer.h"
+#include "netlimits/ImageCacheFactory.h"
 #include "watchtime/PlaybackWatch.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 const QUrl kWindowQml(QStringLiteral("qrc:/qt-project.org/imports/Zurma/NativePlayer/VideoPlayWindow.qml"));
@@ -90,8 +93,11 @@ bool VideoPlayController::ensureWindow()
         m_playerState->setViewItem(m_playViewItem);
         emit windowCreated();
     }
-    if (!m_engine)
+    if (!m_engine) {
+        m_pictures = std::make_unique<ImageCacheFactory>();
         m_engine = std::make_unique<QQmlEngine>();
+        m_engine->setNetworkAccessManagerFactory(m_pictures.get());
+    }
     // The window's QML uses the watch-time module: keep its library loaded
     // (and its types registered) even when nothing else refers to it.
     qCDebug(lcHostPlayer) << "watch-time types from" << PlaybackWatch::staticMetaObject.className();
@@ -108,6 +114,8 @@ bool VideoPlayController::ensureWindow()
         return false;
     }
     m_window->installEventFilter(this);
+    // Sees the application's quit before it closes the windows.
+    QCoreApplication::instance()->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &VideoPlayController::fullScreenChanged);
     return true;
 }
@@ -139,9 +147,20 @@ void VideoPlayController::updateScrollFinish()
 
 bool VideoPlayController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        // For this turn of the event loop only: should another window refuse
+        // to close, the quit ends and this window hides again on close.
+        m_quitting = true;
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+        return false;
+    }
     // The type first: while the window is destroyed it is no longer a
     // QQuickWindow, and reading the guarded pointer would downcast it.
     if (event->type() == QEvent::Close && watched == m_window) {
+        if (m_quitting) {
+            windowWillClose();
+            return false; // closes: the application is ending
+        }
         // Hidden, not destroyed: the picture's render context survives for
         // the next "openNewWindow".
         windowWillClose();

@@ -16,11 +16,13 @@
 #include <functional>
 #include <memory>
 
+class ImageCacheFactory;
 class QQmlEngine;
 
 // The native player window's controller: one per main window, reused for
 // every "openNewWindow". Its window (top bar, player, side list) is built on
-// first use and kept; closing it pauses playback.
+// first use and kept; closing it pauses playback and hides it, except while
+// the application quits: then it closes.
 class VideoPlayController : public QObject
 {
     Q_OBJECT
@@ -80,9 +82,13 @@ private:
     QVariantMap m_datas;
     QURODDesktopPlayerViewItem *m_playViewItem;
     VipPurchaseFlow *m_vipFlow;
+    // The engine's network access: pictures cached on disk, bounded in
+    // size, redirected within their origin only. Outlives the engine.
+    std::unique_ptr<ImageCacheFactory> m_pictures;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     MpvPlayer *m_player = nullptr;
     PlayerViewState *m_playerState = nullptr;
     PlayerWindowSession *m_session = nullptr;
+    bool m_quitting = false;
 };

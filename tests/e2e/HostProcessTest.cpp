@@ -2,9 +2,11 @@
 #include "AppLoader.h"
 #include "Engine.h"
 #include "MainVantrelWindow.h"
+#include "VideoPlayController.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -49,6 +51,37 @@ TEST(HostProcess, StartsAndShowsTheMainWindow)
     EXPECT_EQ(host.state(), QProcess::Running);
     host.terminate();
     host.waitForFinished(5000);
+}
+
+// SIGTERM (logout, shutdown) ends the real program as closing its window
+// does: exit code 0 and the window placement saved.
+TEST(HostProcess, TerminationSavesLikeClosing)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
+    QTemporaryDir home;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    host.setProcessEnvironment(env);
+    host.start(ZURMA_HOST_BIN);
+    ASSERT_TRUE(host.waitForStarted());
+    ASSERT_TRUE(waitFor([] { return windowTree().contains("祖尔玛TV"); }, 30000)) << windowTree().toStdString();
+    runEventsFor(500); // the event loop runs
+
+    host.terminate();
+    ASSERT_TRUE(host.waitForFinished(15000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    QStringList saved;
+    QDirIterator files(home.path() + "/config", {"settings.ini"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("geometry="))
+            saved.append(file.fileName());
+    }
+    EXPECT_EQ(saved.size(), 1) << "no window placement saved";
 }
 
 // Without its application library the host says why and exits non-zero.
@@ -103,4 +136,56 @@ TEST(HostWindow, RunsAppAndQuitsWhenClosed)
     });
     QCoreApplication::exec();
     EXPECT_FALSE(timedOut);
+}
+
+// Once the player window has been opened, shown or hidden again, closing the
+// main window or a quit request (MPRIS "Quit") still ends the event loop.
+TEST(HostWindow, QuitsWithThePlayerWindowOpened)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppDelegate::install(*qGuiApp);
+    struct Row
+    {
+        const char *name;
+        bool playerShown; // else opened, then closed (hidden)
+        bool closeMainWindow; // else QCoreApplication::quit()
+    };
+    const Row rows[] = {
+        {"player shown, main window closed", true, true},
+        {"player shown, quit", true, false},
+        {"player hidden, main window closed", false, true},
+        {"player hidden, quit", false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MainVantrelWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        VideoPlayController *player = window.testWindow();
+        player->configure({{"resId", "p-none"}});
+        ASSERT_TRUE(player->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(player->window()));
+        if (!row.playerShown) {
+            player->window()->close();
+            ASSERT_FALSE(player->window()->isVisible());
+        }
+
+        bool timedOut = false;
+        QTimer::singleShot(100, &window, [&window, &row] {
+            if (row.closeMainWindow)
+                window.close();
+            else
+                QCoreApplication::quit();
+        });
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1); // ends the loop without asking the windows
+        });
+        timeout.start(5000);
+        QCoreApplication::exec();
+        EXPECT_FALSE(timedOut);
+        EXPECT_FALSE(player->window() && player->window()->isVisible());
+    }
 }

@@ -1,4 +1,5 @@
 #include "support/EncodableBuilders.h"
+#include "support/ScriptedHttpServer.h"
 #include "support/WaitFor.h"
 
 #include "ChannelArguments.h"
@@ -14,6 +15,11 @@
 #include "QUROVantrelMethodChannel.h"
 #include "VideoPlayController.h"
 #include "VipPurchaseFlow.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
+#include "netlimits/ImageCacheFactory.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -388,4 +394,47 @@ TEST(NativePlayerVip, PaymentConfirmedRefreshesTheVipState)
     EXPECT_EQ(updates, 1);
     QUROUserInfoManager::instance()->setToken({});
     QUROUserInfoManager::instance()->setIsVip(false);
+}
+
+// The window's QML engine fetches pictures through the bounded factory: a
+// picture past its size is stopped, a redirect to another origin (another
+// loopback port) is not followed.
+TEST(NativePlayerPictures, EngineFetchesAreBounded)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    VideoPlayController controller(3);
+    ScriptedService service;
+    service.answer = programmeAnswer;
+    controller.playViewItem()->setRequester(service.requester());
+    controller.configure({{"resId", "p-1-e02"}});
+    ASSERT_TRUE(controller.window());
+    QQmlEngine *engine = qmlEngine(controller.window());
+    ASSERT_TRUE(engine);
+    QNetworkAccessManager *network = engine->networkAccessManager();
+
+    ScriptedHttpServer pictures;
+    ScriptedHttpServer elsewhere;
+    using Reply = ScriptedHttpServer::Reply;
+    const std::map<std::string, std::string> octets{{"Content-Type", "application/octet-stream"}};
+    elsewhere.setReply("/cover.png", Reply{200, "png", {}, false, octets});
+    pictures.setReply("/cover.png", Reply{200, "png", {}, false, octets});
+    pictures.setReply("/huge.png", Reply{200, std::string(size_t(ImageCacheFactory::kMaximumPictureBytes) + 1, 'p'), {}, false, octets});
+    pictures.setReply("/here.png", Reply{302, "", {}, false, {{"Location", pictures.baseUrl().toStdString() + "/cover.png"}}});
+    pictures.setReply("/away.png", Reply{302, "", {}, false, {{"Location", elsewhere.baseUrl().toStdString() + "/cover.png"}}});
+    struct Row
+    {
+        const char *path;
+        bool delivered;
+    };
+    for (const Row row : {Row{"/cover.png", true}, Row{"/huge.png", false}, Row{"/here.png", true}, Row{"/away.png", false}}) {
+        SCOPED_TRACE(row.path);
+        QNetworkReply *reply = network->get(QNetworkRequest(QUrl(pictures.baseUrl() + row.path)));
+        ASSERT_TRUE(waitFor([reply] { return reply->isFinished(); }, 10000));
+        const bool delivered = reply->error() == QNetworkReply::NoError && !BoundedNetworkAccessManager::exceededLimit(reply)
+                               && reply->readAll() == "png";
+        EXPECT_EQ(delivered, row.delivered) << reply->errorString().toStdString();
+        delete reply;
+    }
+    EXPECT_TRUE(elsewhere.requests().empty()) << "a picture request left its origin";
+    controller.window()->close();
 }

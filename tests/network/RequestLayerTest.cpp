@@ -1,11 +1,12 @@
 #include "NetTestUtil.h"
+#include "support/EndlessTrickle.h"
 #include "support/WaitFor.h"
 #include "ScriptedHttpServer.h"
 
 #include "core/Async.h"
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
-#include "network/BoundedNetworkAccessManager.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
 #include "network/NetEnvManager.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROReportUtil.h"
@@ -334,27 +335,6 @@ TEST_F(RequestLayerTest, RedirectsAreFollowedWithinTheSameOriginOnly)
     ASSERT_EQ(server.requestsTo("/target").size(), 1u);
     EXPECT_EQ(server.requestsTo("/target")[0].header("token"), kToken.toStdString());
 }
-
-// Sends the headers of a 200 answer, then one byte every 50 ms for ever.
-class EndlessTrickle
-{
-public:
-    EndlessTrickle()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            QTcpSocket *socket = m_server.nextPendingConnection();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
-            auto *timer = new QTimer(socket);
-            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("1\r\n \r\n"); });
-            timer->start(50);
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/stream").arg(m_server.serverPort()); }
-
-private:
-    QTcpServer m_server;
-};
 
 // The token and sign go to the API and catalogue origins only: a beacon or
 // page on another origin, another port or another scheme gets neither.

@@ -68,14 +68,19 @@ void ScriptedHttpServer::State::handle(const httplib::Request &req, httplib::Res
             stopping.wait_for(lock, reply.delay, [this] { return stopped; });
     }
     res.status = reply.status;
-    for (const auto &[name, value] : reply.headers)
-        res.set_header(name, value);
+    std::string contentType = "application/json";
+    for (const auto &[name, value] : reply.headers) {
+        if (name == "Content-Type")
+            contentType = value;
+        else
+            res.set_header(name, value);
+    }
     if (reply.cutOff) {
         res.set_content_provider(reply.body.size() + 16, "application/json",
                                  [](size_t, size_t, httplib::DataSink &) { return false; });
         return;
     }
-    res.set_content(reply.body, "application/json");
+    res.set_content(reply.body, contentType);
 }
 
 ScriptedHttpServer::ScriptedHttpServer()

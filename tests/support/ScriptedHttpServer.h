@@ -39,7 +39,7 @@ public:
         std::string body = "{}";
         std::chrono::milliseconds delay{0};
         bool cutOff = false; // send the headers, then close before the body
-        std::map<std::string, std::string> headers{}; // extra response headers
+        std::map<std::string, std::string> headers{}; // extra response headers ("Content-Type" replaces the JSON type)
     };
 
     ScriptedHttpServer();

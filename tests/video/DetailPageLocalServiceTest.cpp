@@ -1,7 +1,7 @@
 #include "core/Config.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
-#include "uisection/ImageCacheFactory.h"
+#include "netlimits/ImageCacheFactory.h"
 #include "media/MpvPlayer.h"
 #include "video/VideoDetailVM.h"
 

@@ -1,6 +1,6 @@
-#include "uisection/ImageCacheFactory.h"
+#include "netlimits/ImageCacheFactory.h"
 
-#include "network/BoundedNetworkAccessManager.h"
+#include "netlimits/BoundedNetworkAccessManager.h"
 
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
