@@ -9,6 +9,8 @@ add_compile_options(
   "$<${zurma_release}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
   "$<${zurma_release}:-fstack-protector-strong>"
   "$<${zurma_release}:-fstack-clash-protection>")
+# Branch-target markers; the ELF note that turns them on needs every linked
+# object marked, which Debian 12's C start files are not.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
   add_compile_options("$<${zurma_release}:-fcf-protection>")
 endif()

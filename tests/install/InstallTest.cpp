@@ -125,7 +125,7 @@ TEST_F(Installed, MetainfoScreenshotsAreShipped)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(file.readAll());
     static const QRegularExpression image(
-        R"(<image type="source" width="(\d+)" height="(\d+)">https://[^<]*/screenshots/([^</]+\.png)</image>)");
+        R"re(<image type="source" width="(\d+)" height="(\d+)">https://[^<]*/screenshots/([^</]+\.png)</image>)re");
     int shown = 0;
     for (auto it = image.globalMatch(xml); it.hasNext(); ++shown) {
         const QRegularExpressionMatch match = it.next();
