@@ -111,10 +111,14 @@ TEST_F(Installed, DesktopEntryAndMetainfoValidate)
     const Finished entry =
         runProgram(tool("desktop-file-validate"), {path("share/applications/" + kAppId + ".desktop")});
     EXPECT_EQ(entry.code, 0) << entry.out.toStdString();
-    EXPECT_FALSE(entry.out.contains("error:")) << entry.out.toStdString();
+    EXPECT_EQ(entry.out.trimmed().toStdString(), "") << "errors or warnings";
+    // Pedantic: infos count as faults too; the one pedantic note left is the
+    // upper-case letters of the id, which the desktop file name shares.
     const Finished metainfo = runProgram(
         tool("appstreamcli"), {"validate", "--pedantic", "--no-net", path("share/metainfo/" + kAppId + ".metainfo.xml")});
     EXPECT_EQ(metainfo.code, 0) << metainfo.out.toStdString();
+    for (const QString &line : metainfo.out.split('\n'))
+        EXPECT_FALSE(line.startsWith("I: ") || line.startsWith("W: ") || line.startsWith("E: ")) << line.toStdString();
 }
 
 // Every screenshot the metainfo names is installed beside the package's
@@ -132,7 +136,9 @@ TEST_F(Installed, MetainfoScreenshotsAreShipped)
         SCOPED_TRACE(match.captured(3).toStdString());
         QImageReader png(path(kDocDir + "/screenshots/" + match.captured(3)));
         EXPECT_EQ(png.format(), "png");
-        EXPECT_EQ(png.size(), QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+        const QSize size = png.size();
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString(),
+                  (match.captured(1) + "x" + match.captured(2)).toStdString());
     }
     EXPECT_GE(shown, 1) << "no screenshot in the metainfo";
     EXPECT_EQ(xml.count(QRegularExpression("<screenshot[ >]")), shown) << "a screenshot the pattern above does not cover";
