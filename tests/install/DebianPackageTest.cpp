@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,4 +59,25 @@ TEST_F(DebianPackage, LintianFindsNoErrorOrWarning)
     for (const QString &line : check.out.split('\n'))
         EXPECT_FALSE(line.startsWith("E: ") || line.startsWith("W: ")) << line.toStdString();
     EXPECT_EQ(check.code, 0) << check.out.toStdString() << check.err.toStdString();
+}
+
+// Packaged programs and libraries are stripped of the compiler's and the
+// linker's .comment notes, as dh_strip leaves them.
+TEST_F(DebianPackage, BinariesCarryNoCommentSection)
+{
+    const QString root = s_dir->filePath("unpacked");
+    const Finished unpack = runProgram(tool("dpkg-deb"), {"-x", s_deb, root});
+    ASSERT_EQ(unpack.code, 0) << unpack.err.toStdString();
+    QStringList binaries;
+    for (const QString &folder : {QStringLiteral("usr/bin"), QStringLiteral("usr/lib")}) {
+        for (QDirIterator it(root + "/" + folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            binaries << it.next();
+    }
+    ASSERT_GE(binaries.size(), 2);
+    for (const QString &binary : binaries) {
+        SCOPED_TRACE(binary.toStdString());
+        const Finished sections = runProgram(tool("readelf"), {"-S", "-W", binary});
+        ASSERT_EQ(sections.code, 0) << sections.err.toStdString();
+        EXPECT_FALSE(sections.out.contains(" .comment ")) << sections.out.toStdString();
+    }
 }
