@@ -1,15 +1,21 @@
 # Installed layout:
 #   bin/zurmatvdesktop_vantrel
-#   lib/zurmatv/         App, the engine, the media library and the plug-ins
+#   lib/<triplet>/zurmatv/  App, the engine, the media library and the plug-ins
 #   share/applications/  share/metainfo/  share/icons/hicolor/scalable/apps/
 # Every QML module is compiled into the libraries, so there is no QML folder.
-# The host finds lib/zurmatv relative to itself (RUNPATH and AppLoader), so
+# Private libraries: below the multiarch folder, out of the linker's search
+# path, so no ldconfig run or shlibs entry is wanted for them.
+# The host finds them relative to itself (RUNPATH and AppLoader), so
 # the prefix can be moved after installing.
 include(GNUInstallDirs)
 
 # Desktop file, icon and metainfo are named after it.
 set(ZURMA_APP_ID "app.zurmatv.ZurmaTV")
-set(ZURMA_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/zurmatv")
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(ZURMA_PRIVATE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/zurmatv")
+else()
+  set(ZURMA_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/zurmatv")
+endif()
 
 # Every shared library built outside tests/, bench/ and localservice/.
 function(zurma_collect_shared_libraries dir out)
@@ -57,3 +63,5 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${ZURMA_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zurmatv.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${ZURMA_APP_ID}.svg COMPONENT client)
+
+include(${CMAKE_CURRENT_LIST_DIR}/InstallDocs.cmake)

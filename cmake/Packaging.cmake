@@ -4,9 +4,9 @@
 set(CPACK_PACKAGE_NAME "zurmatv")
 set(CPACK_PACKAGE_VENDOR "ZurmaTV")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZurmaTV desktop client: children's programmes and lessons")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client for children's programmes and lessons")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Browse, search and watch the service's children's programmes, cartoons and paid lessons.")
+  "Browse, search and watch the ZurmaTV service's children's programmes,\ncartoons and paid lessons.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")

@@ -1,7 +1,10 @@
+#include "ProgramRun.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,39 +12,11 @@
 #include <memory>
 
 namespace {
-struct Finished
-{
-    int code = -1; // -1: did not finish, or crashed
-    QString out;
-    QString err;
-};
-
-Finished runProgram(const QString &program, const QStringList &arguments,
-                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(), int timeoutMs = 60000)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Finished result;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-    } else if (process.exitStatus() == QProcess::NormalExit) {
-        result.code = process.exitCode();
-    }
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-QString tool(const char *name)
-{
-    return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
 const QString kHost = QStringLiteral("bin/zurmatvdesktop_vantrel");
 const QString kLibDir = QStringLiteral(ZURMA_PRIVATE_LIBDIR);
 const QString kAppId = QStringLiteral(ZURMA_APP_ID);
+const QString kManPage = QStringLiteral("share/man/man1/zurmatvdesktop_vantrel.1.gz");
+const QString kDocDir = QStringLiteral("share/doc/zurmatv");
 // Those the host and App cannot start without.
 const QStringList kLibraries = {"libApp.so", "libzurma_engine.so", "libzurma_media.so", "libquro_vantrel_utils.so",
                                 "libquro_vantrel_mine.so", "libquro_vantrel_routes.so",
@@ -95,7 +70,8 @@ TEST_F(Installed, HasTheUsualLayoutAndNoToolsOrTests)
 {
     const QStringList expected = QStringList{kHost, "share/applications/" + kAppId + ".desktop",
                                              "share/metainfo/" + kAppId + ".metainfo.xml",
-                                             "share/icons/hicolor/scalable/apps/" + kAppId + ".svg"};
+                                             "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
+                                             kManPage, kDocDir + "/copyright", kDocDir + "/changelog.gz"};
     for (const QString &file : expected)
         EXPECT_TRUE(QFileInfo(path(file)).isFile()) << file.toStdString();
     for (const QString &library : kLibraries)
@@ -135,10 +111,61 @@ TEST_F(Installed, DesktopEntryAndMetainfoValidate)
     const Finished entry =
         runProgram(tool("desktop-file-validate"), {path("share/applications/" + kAppId + ".desktop")});
     EXPECT_EQ(entry.code, 0) << entry.out.toStdString();
-    EXPECT_FALSE(entry.out.contains("error:")) << entry.out.toStdString();
+    EXPECT_EQ(entry.out.trimmed().toStdString(), "") << "errors or warnings";
+    // Pedantic: infos count as faults too; the one pedantic note left is the
+    // upper-case letters of the id, which the desktop file name shares.
     const Finished metainfo = runProgram(
-        tool("appstreamcli"), {"validate", "--no-net", path("share/metainfo/" + kAppId + ".metainfo.xml")});
+        tool("appstreamcli"), {"validate", "--pedantic", "--no-net", path("share/metainfo/" + kAppId + ".metainfo.xml")});
     EXPECT_EQ(metainfo.code, 0) << metainfo.out.toStdString();
+    for (const QString &line : metainfo.out.split('\n'))
+        EXPECT_FALSE(line.startsWith("I: ") || line.startsWith("W: ") || line.startsWith("E: ")) << line.toStdString();
+}
+
+// Every screenshot the metainfo names is installed beside the package's
+// documentation, at the size the metainfo states.
+TEST_F(Installed, MetainfoScreenshotsAreShipped)
+{
+    QFile file(path("share/metainfo/" + kAppId + ".metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    static const QRegularExpression image(
+        R"re(<image type="source" width="(\d+)" height="(\d+)">https://[^<]*/screenshots/([^</]+\.png)</image>)re");
+    int shown = 0;
+    for (auto it = image.globalMatch(xml); it.hasNext(); ++shown) {
+        const QRegularExpressionMatch match = it.next();
+        SCOPED_TRACE(match.captured(3).toStdString());
+        QImageReader png(path(kDocDir + "/screenshots/" + match.captured(3)));
+        EXPECT_EQ(png.format(), "png");
+        const QSize size = png.size();
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString(),
+                  (match.captured(1) + "x" + match.captured(2)).toStdString());
+    }
+    EXPECT_GE(shown, 1) << "no screenshot in the metainfo";
+    EXPECT_EQ(xml.count(QRegularExpression("<screenshot[ >]")), shown) << "a screenshot the pattern above does not cover";
+}
+
+// Compressed as Debian policy asks: gzip -9n, no file name or time stamp
+// in the header, so the same source gives the same bytes.
+TEST_F(Installed, ManualPageAndChangelogAreGzipNine)
+{
+    for (const QString &file : {kManPage, kDocDir + "/changelog.gz"}) {
+        SCOPED_TRACE(file.toStdString());
+        QFile gz(path(file));
+        ASSERT_TRUE(gz.open(QIODevice::ReadOnly));
+        const QByteArray header = gz.read(10);
+        ASSERT_EQ(header.size(), 10);
+        EXPECT_EQ(header.left(3), QByteArray("\x1f\x8b\x08", 3)); // gzip, deflate
+        EXPECT_EQ(header[3] & 0x08, 0) << "carries the file name";
+        EXPECT_EQ(header.mid(4, 4), QByteArray(4, '\0')) << "carries a time stamp";
+        EXPECT_EQ(header[8], 2) << "not compressed with -9";
+    }
+    ASSERT_FALSE(tool("man").isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MANWIDTH", "80");
+    const Finished page = runProgram(tool("man"), {"--warnings", "-l", path(kManPage)}, env);
+    EXPECT_EQ(page.code, 0) << page.err.toStdString();
+    EXPECT_TRUE(page.out.contains("--service-url")) << page.out.toStdString();
+    EXPECT_EQ(page.err, QString()) << "man warns about the page";
 }
 
 // The installed host, started with a desktop session's environment, loads
