@@ -95,8 +95,9 @@ int Service::run()
     RecordBuilder records(catalogue, media);
     PageBuilder pages(catalogue, records);
     FaultInjector faults;
-    ServiceContext ctx{s,    catalogue, media,    records, pages,       db,
-                       accounts, library, coins, achievements, faults};
+    PurchaseTickets tickets(db);
+    ServiceContext ctx{s,        catalogue, media, records,      pages,  db,
+                       accounts, library,   coins, achievements, faults, tickets};
 
     RouteTable table;
     SessionEndpoints session(ctx);
