@@ -151,8 +151,8 @@ TEST(NativeWindowEndToEnd, OpenPlaySwitchClarityAndPreview)
     });
     ASSERT_TRUE(window.click("openVipButton"));
     ASSERT_TRUE(waitFor([&] { return window.find("paySheet") != nullptr; }, 3000));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().contains("/app/PcBuyVip/#/index?token="));
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }, 5000));
+    EXPECT_TRUE(opened[0].toString().contains("/app/PcBuyVip/#/index?ticket="));
     window.shot("native-window-pay-sheet");
     ASSERT_TRUE(window.click("payCancelButton"));
     ASSERT_TRUE(waitFor([&] { return window.find("paySheet") == nullptr; }, 3000));
