@@ -151,7 +151,7 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     const QString code = QJsonDocument::fromJson(*sms).object().value(QStringLiteral("code")).toString();
     EXPECT_EQ(code.size(), 6);
     ASSERT_TRUE(ui.click("paymentCodeInput"));
-    ui.type(code);
+    ui.type(code.toLatin1().constData());
     ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog")->property("vm").value<QObject *>()->property("paymentCode") == code; }, 3000));
     ui.shot("purchase-lesson-payment");
 
