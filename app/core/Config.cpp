@@ -32,7 +32,6 @@ Config makeCompiled()
     c.signSalt = QStringLiteral(ZURMA_SIGN_SALT);
     c.defaultAvatarUrl = QStringLiteral(ZURMA_DEFAULT_AVATAR_URL);
     c.appDownloadUrl = QStringLiteral(ZURMA_APP_DOWNLOAD_URL);
-    c.orderSmsCode = QStringLiteral(ZURMA_ORDER_SMS_CODE);
     c.appVersion = QStringLiteral(ZURMA_APP_VERSION);
     return c;
 }

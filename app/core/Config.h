@@ -18,7 +18,6 @@ struct Config
     QString signSalt;          // never logged
     QString defaultAvatarUrl;  // kDefaultAvatarUrl
     QString appDownloadUrl;    // kAppDownloadPageUrl
-    QString orderSmsCode;
     QString appVersion;
 
     // "quro://" + routeHost + "/"

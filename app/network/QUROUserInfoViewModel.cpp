@@ -177,6 +177,9 @@ void QUROUserInfoViewModel::resetFields()
 
 void QUROUserInfoViewModel::excuteExitAndUpdate(std::function<void()> done)
 {
+    // Sent with the token before it goes: the service ends it too.
+    if (!m_token.isEmpty())
+        m_client.logout();
     resetFields();
     auto removal = m_store->remove(QString::fromLatin1(kTokenKey));
     async::then(removal, this, [this, done = std::move(done)](const CredentialReply &reply) {

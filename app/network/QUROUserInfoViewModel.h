@@ -82,7 +82,8 @@ public:
     // records are fetched again either way, when signed in.
     void updateToken(const QString &token);
 
-    // Signs out: resets the fields, removes the stored token, notifies, then
+    // Signs out: tells the service to end the token, resets the fields,
+    // removes the stored token, notifies (the host drops its copy), then
     // calls `done`.
     void excuteExitAndUpdate(std::function<void()> done = {});
 

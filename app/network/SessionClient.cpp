@@ -10,6 +10,8 @@
 
 const QString SessionClient::kMemberPath = QStringLiteral("/mes/queryMesUserInfo");
 const QString SessionClient::kVipPath = QStringLiteral("/mes/queryMesVipInfo");
+const QString SessionClient::kTicketPath = QStringLiteral("/urm/purchaseTicket");
+const QString SessionClient::kLogoutPath = QStringLiteral("/urm/logout");
 
 namespace {
 
@@ -51,4 +53,19 @@ ServiceFuture<std::shared_ptr<const QuroQueryVipInfoModel>> SessionClient::vipRe
             qCDebug(lcNetBody).noquote() << "打印一下 vip 信息：" << QString::fromStdString(redacted(answer).dump());
         return service::record<QuroQueryVipInfoModel>(answer);
     });
+}
+
+ServiceFuture<QString> SessionClient::purchaseTicket() const
+{
+    return service::map(service::post(kTicketPath), [](const Json &body) -> ServiceResult<QString> {
+        const auto ticket = body.is_object() ? body.find("ticket") : body.end();
+        if (!body.is_object() || ticket == body.end() || !ticket->is_string() || ticket->get<std::string>().empty())
+            return service::unreadable(QStringLiteral("ticket: expected text"));
+        return QString::fromStdString(ticket->get<std::string>());
+    });
+}
+
+ServiceFuture<Done> SessionClient::logout() const
+{
+    return service::map(service::post(kLogoutPath, Json(), false), [](const Json &) -> ServiceResult<Done> { return Done{}; });
 }

@@ -6,6 +6,7 @@
 #include "core/Logging.h"
 #include "core/ResetRegistry.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "network/SessionClient.h"
 #include "shell/DesktopBrowser.h"
 #include "shell/OverlayCenter.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-const QString kPurchasePath = QStringLiteral("/app/PcBuyVip/#/index?token=");
+const QString kPurchasePath = QStringLiteral("/app/PcBuyVip/#/index?ticket=");
+const QString kNoTicket = QStringLiteral("无法打开购买页面，请稍后再试");
 const QString kNoBrowser = QStringLiteral("无法打开浏览器，请稍后再试");
 const QString kNotYetVip = QStringLiteral("暂未查到会员开通记录，请完成支付后再点击“支付成功”");
 const QString kNoAnswer = QStringLiteral("网络连接失败，未能查询会员状态，请稍后再试");
@@ -66,12 +68,12 @@ void VipBuyFlow::setUrlOpener(UrlOpener opener)
     m_opener = opener ? std::move(opener) : UrlOpener(openInDefaultBrowser);
 }
 
-QUrl VipBuyFlow::purchaseUrl(const QString &h5Base, const QString &token)
+QUrl VipBuyFlow::purchaseUrl(const QString &h5Base, const QString &ticket)
 {
     QString base = h5Base;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return QUrl(base + kPurchasePath + QString::fromLatin1(QUrl::toPercentEncoding(token)));
+    return QUrl(base + kPurchasePath + QString::fromLatin1(QUrl::toPercentEncoding(ticket)));
 }
 
 void VipBuyFlow::openVip()
@@ -82,9 +84,20 @@ void VipBuyFlow::openVip()
         return;
     }
     ++m_round;
-    const bool opened = m_opener(purchaseUrl(Config::instance().h5WebBaseUrl, token));
-    qCInfo(lcShell).noquote() << (opened ? "default browser was successfully opened" : "the purchase page was not opened");
-    setState(true, false, opened ? QString() : kNoBrowser);
+    setState(true, false, {});
+    async::then(SessionClient().purchaseTicket(), this, [this, round = m_round](const ServiceResult<QString> &ticket) {
+        if (round != m_round)
+            return;
+        if (!ticket) {
+            setState(true, m_checking, kNoTicket);
+            return;
+        }
+        // The address carries the ticket: it is handed over, never logged.
+        const bool opened = m_opener(purchaseUrl(Config::instance().h5WebBaseUrl, ticket.value()));
+        qCInfo(lcShell).noquote() << (opened ? "default browser was successfully opened" : "the purchase page was not opened");
+        if (!opened)
+            setState(true, m_checking, kNoBrowser);
+    });
 }
 
 void VipBuyFlow::confirmPaid()

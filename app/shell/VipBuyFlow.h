@@ -11,7 +11,8 @@ class QQmlEngine;
 class QJSEngine;
 
 // Buying VIP from the main window, as the host's player window does: the
-// purchase page goes to the default browser and a sheet asks whether the
+// purchase page goes to the default browser, opened with a one-time ticket
+// from the service (never the token), and a sheet asks whether the
 // payment went through; if so the session asks for the member record again
 // and every screen follows its VIP state. The sheet stays, with the reason,
 // while the service does not confirm the membership.
@@ -33,8 +34,8 @@ public:
 
     // Replaces the browser (tests); an empty opener restores it.
     void setUrlOpener(UrlOpener opener);
-    // The purchase page on the H5 base for `token`.
-    static QUrl purchaseUrl(const QString &h5Base, const QString &token);
+    // The purchase page on the H5 base for a purchase `ticket`.
+    static QUrl purchaseUrl(const QString &h5Base, const QString &ticket);
 
     bool sheetVisible() const { return m_sheetVisible; }
     // The member record is being asked for.

@@ -94,9 +94,9 @@ std::optional<PaidVideoPaymentInfo> EducationViewProxy::paymentInfo() const
     return PaidVideoPaymentInfo{needToPay(), price};
 }
 
-QFuture<bool> EducationViewProxy::buyEducationVideo(const QString &id, const QString &platform)
+QFuture<bool> EducationViewProxy::buyEducationVideo(const QString &id, const QString &platform, const QString &smsCode)
 {
-    return async::then(m_repository.createOrderWithCoin(id, platform), this, [this, id](const VideoResult<bool> &order) {
+    return async::then(m_repository.createOrderWithCoin(id, platform, smsCode), this, [this, id](const VideoResult<bool> &order) {
         const bool bought = order.ok() && order.value();
         if (bought && m_eduInfo && m_eduInfo->knowledgeId == id) {
             auto updated = std::make_shared<EduVideoInfo>(*m_eduInfo);

@@ -16,7 +16,7 @@ public:
     QFuture<bool> toggleCollection() override;
     bool needToPay() const override;
     std::optional<PaidVideoPaymentInfo> paymentInfo() const override;
-    QFuture<bool> buyEducationVideo(const QString &id, const QString &platform) override;
+    QFuture<bool> buyEducationVideo(const QString &id, const QString &platform, const QString &smsCode) override;
 
     bool hasDetail() const override { return m_eduInfo != nullptr; }
     QString title() const override;

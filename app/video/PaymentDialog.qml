@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zurma.Video
 
 // Buying the current lesson with coins.
@@ -20,7 +21,7 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: 320
-        height: 150
+        height: 200
         radius: 8
         color: "white"
         MouseArea {
@@ -54,13 +55,57 @@ Rectangle {
                     }
                 }
             }
+            // The code the service sends to the user's phone for this order.
+            Row {
+                width: parent.width
+                spacing: 8
+                TextField {
+                    objectName: "paymentCodeInput"
+                    width: parent.width - codeButton.width - 8
+                    height: 34
+                    placeholderText: "短信验证码"
+                    placeholderTextColor: "#666666"
+                    Accessible.name: placeholderText
+                    font.pixelSize: 13
+                    maximumLength: 6
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+                    text: vm.paymentCode
+                    onTextEdited: vm.paymentCode = text
+                    onAccepted: vm.submitPayment()
+                }
+                Rectangle {
+                    id: codeButton
+                    objectName: "paymentCodeButton"
+                    width: 96
+                    height: 34
+                    radius: 6
+                    color: vm.paymentCodeWait > 0 ? "#DDDDDD" : "#0066CC"
+                    Text {
+                        objectName: "paymentCodeButtonLabel"
+                        anchors.centerIn: parent
+                        text: vm.paymentCodeWait > 0 ? "已发送(" + vm.paymentCodeWait + ")" : "获取验证码"
+                        color: vm.paymentCodeWait > 0 ? "#5C5C5C" : "white"
+                        font.pixelSize: 13
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: vm.requestPaymentCode()
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "获取验证码"
+                        Accessible.onPressAction: vm.requestPaymentCode()
+                    }
+                }
+            }
             Rectangle {
                 objectName: "submitPayment"
                 width: parent.width
                 height: 36
                 radius: 18
-                color: vm.canPay ? "#0066CC" : "#DDDDDD"
-                Text { anchors.centerIn: parent; text: "提交支付"; color: vm.canPay ? "white" : "#5C5C5C" }
+                readonly property bool ready: vm.canPay && /^[0-9]{6}$/.test(vm.paymentCode)
+                color: ready ? "#0066CC" : "#DDDDDD"
+                Text { anchors.centerIn: parent; text: "提交支付"; color: parent.ready ? "white" : "#5C5C5C" }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: vm.submitPayment()

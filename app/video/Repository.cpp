@@ -147,13 +147,24 @@ VideoFuture<std::shared_ptr<const ZurMaBi>> Repository::getZurMaBi() const
                             });
 }
 
-VideoFuture<bool> Repository::createOrderWithCoin(const QString &goodsId, const QString &platform) const
+VideoFuture<bool> Repository::requestOrderSmsCode() const
+{
+    return videoresult::map(postBody(QStringLiteral("/mer/sendOrderSmsCode"), Json(), true),
+                            [](const VideoResult<Json> &body) -> VideoResult<bool> {
+                                if (!body.ok())
+                                    return body.error();
+                                return true;
+                            });
+}
+
+VideoFuture<bool> Repository::createOrderWithCoin(const QString &goodsId, const QString &platform,
+                                                  const QString &smsCode) const
 {
     const bool apple = platform.compare(QLatin1String("ios"), Qt::CaseInsensitive) == 0;
     Json params{{"orderType", "COURSE"},
                 {"payFrom", "0"},
                 {"payType", apple ? "APPLE" : "ANDROID"},
-                {"smsCode", Config::instance().orderSmsCode.toStdString()},
+                {"smsCode", smsCode.toStdString()},
                 {"orderGoods", Json::array({Json{{"goodsId", goodsId.toStdString()}, {"goodsNum", "1"}}})}};
     return videoresult::map(postBody(QStringLiteral("/mer/createOrder"), params, true),
                             [](const VideoResult<Json> &body) -> VideoResult<bool> {

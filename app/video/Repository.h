@@ -29,8 +29,11 @@ public:
     VideoFuture<QString> getPlayAddress(const QString &id, const QString &alyId) const;
     void addVideoProgressRecord(qint64 playTimeSeconds, const QString &videoId) const;
     VideoFuture<std::shared_ptr<const ZurMaBi>> getZurMaBi() const;
-    // True when the order went through.
-    VideoFuture<bool> createOrderWithCoin(const QString &goodsId, const QString &platform) const;
+    // Asks the service to send the signed-in user a code for the next coin
+    // order; true when it was sent.
+    VideoFuture<bool> requestOrderSmsCode() const;
+    // True when the order went through; `smsCode` is the code the user typed.
+    VideoFuture<bool> createOrderWithCoin(const QString &goodsId, const QString &platform, const QString &smsCode) const;
 
     // Reads a clarity answer (the raw reply, not the envelope).
     static VideoResult<QList<QUROClarityItem>> clarityItemsFrom(const Json &answer);

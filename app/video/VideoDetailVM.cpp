@@ -15,6 +15,7 @@
 #include "video/ZurmaVideoDesktopInfo.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,7 +45,9 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_historyShows(new RowListModel({"itemId", "title", "cover"}, this))
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
+    , m_codeWait(new ResendCountdown(this))
 {
+    connect(m_codeWait, &ResendCountdown::changed, this, &VideoDetailVM::paymentChanged);
     connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });
     connect(m_notifier, &VideoDetailNotifier::playAddressFailed, this, [this](const NetworkException &error) {
         m_loadState->setFailed(QStringLiteral("播放地址"), error);
@@ -138,9 +141,9 @@ VideoFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
     return m_proxy->loadZurMaBi();
 }
 
-QFuture<bool> VideoDetailVM::byEducationVideo(const QString &platform)
+QFuture<bool> VideoDetailVM::byEducationVideo(const QString &platform, const QString &smsCode)
 {
-    return m_proxy->buyEducationVideo(m_proxy->purchaseId(), platform);
+    return m_proxy->buyEducationVideo(m_proxy->purchaseId(), platform, smsCode);
 }
 
 void VideoDetailVM::onVideoPlayComplete(const QString &alyId)
@@ -399,7 +402,27 @@ double VideoDetailVM::balanceFor(const ZurMaBi &coins, const QString &platform)
 void VideoDetailVM::setPaymentVisible(bool visible)
 {
     m_paymentVisible = visible;
+    // A code is typed for one dialog; the resend wait runs on.
+    m_paymentCode.clear();
     emit paymentChanged();
+}
+
+void VideoDetailVM::setPaymentCode(const QString &code)
+{
+    if (code == m_paymentCode)
+        return;
+    m_paymentCode = code;
+    emit paymentChanged();
+}
+
+void VideoDetailVM::requestPaymentCode()
+{
+    if (!m_paymentVisible || m_codeWait->remaining() > 0 || !m_proxy)
+        return;
+    async::then(m_proxy->requestOrderSmsCode(), this, [this](bool sent) {
+        if (sent)
+            m_codeWait->start();
+    });
 }
 
 void VideoDetailVM::startPayment()
@@ -422,9 +445,10 @@ void VideoDetailVM::startPayment()
 
 void VideoDetailVM::submitPayment()
 {
-    if (!m_paymentVisible || !canPay())
+    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    if (!m_paymentVisible || !canPay() || !sixDigits.match(m_paymentCode).hasMatch())
         return;
-    async::then(byEducationVideo(operatingSystemName()), this, [this](bool bought) {
+    async::then(byEducationVideo(operatingSystemName(), m_paymentCode), this, [this](bool bought) {
         if (!bought)
             return; // the dialog stays open
         setPaymentVisible(false);

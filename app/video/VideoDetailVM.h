@@ -2,6 +2,7 @@
 
 #include "video/ClarityListModel.h"
 #include "video/PaidVideoPaymentInfo.h"
+#include "video/ResendCountdown.h"
 #include "core/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
@@ -56,6 +57,10 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(double paymentPrice READ paymentPrice NOTIFY paymentChanged)
     Q_PROPERTY(double paymentBalance READ paymentBalance NOTIFY paymentChanged)
     Q_PROPERTY(bool canPay READ canPay NOTIFY paymentChanged)
+    // The order code the user typed; the order is sent only with six digits.
+    Q_PROPERTY(QString paymentCode READ paymentCode WRITE setPaymentCode NOTIFY paymentChanged)
+    // Seconds until another order code may be asked for (0: now).
+    Q_PROPERTY(int paymentCodeWait READ paymentCodeWait NOTIFY paymentChanged)
 
 public:
     explicit VideoDetailVM(QObject *parent = nullptr);
@@ -73,7 +78,7 @@ public:
     Q_INVOKABLE void loadVideoInfo(const QString &id);
     LoadState *loadState() const { return m_loadState; }
     VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
-    QFuture<bool> byEducationVideo(const QString &platform);
+    QFuture<bool> byEducationVideo(const QString &platform, const QString &smsCode);
     Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
     void addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId);
     // Where the next stream of episode `alyId` starts (a resumed position);
@@ -130,6 +135,11 @@ public:
     double paymentPrice() const { return m_paymentPrice; }
     double paymentBalance() const { return m_paymentBalance; }
     bool canPay() const { return m_paymentBalance > m_paymentPrice; }
+    QString paymentCode() const { return m_paymentCode; }
+    void setPaymentCode(const QString &code);
+    int paymentCodeWait() const { return m_codeWait->remaining(); }
+    // Asks the service to send the order code to the user's phone.
+    Q_INVOKABLE void requestPaymentCode();
     // Signed out: sign in. Otherwise, for a lesson that must be bought,
     // loads the balance and shows the dialog.
     Q_INVOKABLE void startPayment();
@@ -177,6 +187,8 @@ private:
     bool m_paymentVisible = false;
     double m_paymentPrice = 0;
     double m_paymentBalance = 0;
+    QString m_paymentCode;
+    ResendCountdown *m_codeWait;
     QString m_startAlyId;
     int m_playSerial = 0;
     double m_startMs = 0;

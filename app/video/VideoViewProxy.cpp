@@ -20,9 +20,15 @@ bool VideoViewProxy::isVip()
     return QUROUserInfoViewModel::shareInstance()->isVip();
 }
 
-QFuture<bool> VideoViewProxy::buyEducationVideo(const QString &, const QString &)
+QFuture<bool> VideoViewProxy::buyEducationVideo(const QString &, const QString &, const QString &)
 {
     return async::ready(false);
+}
+
+QFuture<bool> VideoViewProxy::requestOrderSmsCode()
+{
+    return async::then(repository().requestOrderSmsCode(), this,
+                       [](const VideoResult<bool> &sent) { return sent.ok() && sent.value(); });
 }
 
 void VideoViewProxy::requestPlayAddress(const VideoInfoPtr &info)

@@ -35,7 +35,9 @@ public:
     virtual QFuture<bool> toggleCollection() = 0;
     virtual bool needToPay() const { return false; }
     virtual std::optional<PaidVideoPaymentInfo> paymentInfo() const { return std::nullopt; }
-    virtual QFuture<bool> buyEducationVideo(const QString &id, const QString &platform);
+    virtual QFuture<bool> buyEducationVideo(const QString &id, const QString &platform, const QString &smsCode);
+    // Asks for the code a coin order needs; true when it was sent.
+    QFuture<bool> requestOrderSmsCode();
 
     // What the page shows of the programme or lesson; empty until it loads.
     virtual bool hasDetail() const = 0;

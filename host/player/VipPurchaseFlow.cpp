@@ -26,22 +26,35 @@ void VipPurchaseFlow::setRequester(QURODDesktopPlayerViewItem::Requester request
     m_requester = std::move(requester);
 }
 
-QUrl VipPurchaseFlow::purchaseUrl(const QString &token) const
+QUrl VipPurchaseFlow::purchaseUrl(const QString &ticket) const
 {
     QString base = m_h5Base;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(token));
-    return QUrl(base + QStringLiteral("/app/PcBuyVip/#/index?token=") + encoded);
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(ticket));
+    return QUrl(base + QStringLiteral("/app/PcBuyVip/#/index?ticket=") + encoded);
 }
 
 void VipPurchaseFlow::openVip()
 {
     setSheetVisible(true);
-    // The address carries the token: it is handed over, never logged.
-    const QUrl url = purchaseUrl(QUROUserInfoManager::instance()->token());
-    if (m_opener && m_opener(url))
-        std::printf("default browser was successfully opened\n");
+    // The page opens with a one-time ticket from the service, never the token.
+    m_requester(
+        QStringLiteral("/urm/purchaseTicket"), {}, this,
+        [this](const QVariantMap &reply) {
+            const QString ticket = mapreader::text(mapreader::map(reply, "body"), "ticket");
+            if (ticket.isEmpty()) {
+                qCWarning(lcHostPlayer).noquote()
+                    << QStringLiteral("请求数据失败，Error info: ") + mapreader::text(reply, "msgInfo");
+                return;
+            }
+            // The address carries the ticket: it is handed over, never logged.
+            if (m_opener && m_opener(purchaseUrl(ticket)))
+                std::printf("default browser was successfully opened\n");
+        },
+        [](const QString &error) {
+            qCWarning(lcHostPlayer).noquote() << QStringLiteral("请求数据失败，Error info: ") + error;
+        });
 }
 
 void VipPurchaseFlow::confirmPaid()

@@ -139,6 +139,13 @@ std::string Accounts::issueToken(int64_t id)
     return token;
 }
 
+void Accounts::endToken(const std::string &token)
+{
+    SQLite::Statement q(m_db, "DELETE FROM tokens WHERE token = ?");
+    q.bind(1, token);
+    q.exec();
+}
+
 void Accounts::setVip(int64_t id, const std::string &expire)
 {
     SQLite::Statement q(m_db, "UPDATE users SET vip_expire = ? WHERE id = ?");
@@ -162,37 +169,76 @@ void Accounts::setWornMedal(int64_t id, int64_t seq)
     q.exec();
 }
 
-std::string Accounts::issueSmsCode(const std::string &phone)
+namespace {
+
+const char *purposeName(Accounts::SmsPurpose purpose)
 {
+    return purpose == Accounts::SmsPurpose::Order ? "order" : "signin";
+}
+
+} // namespace
+
+std::optional<std::string> Accounts::issueSmsCode(const std::string &phone, SmsPurpose purpose)
+{
+    // A code that was used does not hold the next one back.
+    SQLite::Statement recent(m_db, "SELECT COUNT(*) FROM sms_codes WHERE phone = ? AND purpose = ?"
+                                   " AND used = 0 AND created_at > ?");
+    recent.bind(1, phone);
+    recent.bind(2, purposeName(purpose));
+    recent.bind(3, static_cast<int64_t>(Clock::epochSeconds() - kSmsResendSeconds));
+    if (recent.executeStep() && recent.getColumn(0).getInt() > 0)
+        return std::nullopt;
     std::string code = randomDigits(6);
-    SQLite::Statement q(m_db, "INSERT INTO sms_codes(phone, code, created_at) VALUES(?, ?, ?)");
+    SQLite::Statement q(m_db, "INSERT INTO sms_codes(phone, code, created_at, purpose) VALUES(?, ?, ?, ?)");
     q.bind(1, phone);
     q.bind(2, code);
     q.bind(3, static_cast<int64_t>(Clock::epochSeconds()));
+    q.bind(4, purposeName(purpose));
     q.exec();
     return code;
 }
 
-std::optional<std::string> Accounts::latestSmsCode(const std::string &phone)
+std::optional<std::string> Accounts::latestSmsCode(const std::string &phone, SmsPurpose purpose)
 {
-    SQLite::Statement q(m_db, "SELECT code FROM sms_codes WHERE phone = ? AND used = 0"
-                              " AND created_at >= ? ORDER BY id DESC LIMIT 1");
+    SQLite::Statement q(m_db, "SELECT code FROM sms_codes WHERE phone = ? AND purpose = ? AND used = 0"
+                              " AND attempts < ? AND created_at >= ? ORDER BY id DESC LIMIT 1");
     q.bind(1, phone);
-    q.bind(2, static_cast<int64_t>(Clock::epochSeconds() - kSmsLifetimeSeconds));
+    q.bind(2, purposeName(purpose));
+    q.bind(3, kSmsAttempts);
+    q.bind(4, static_cast<int64_t>(Clock::epochSeconds() - kSmsLifetimeSeconds));
     if (!q.executeStep())
         return std::nullopt;
     return q.getColumn(0).getString();
 }
 
-bool Accounts::consumeSmsCode(const std::string &phone, const std::string &code)
+bool Accounts::checkSmsCode(const std::string &phone, SmsPurpose purpose, const std::string &code)
 {
-    auto latest = latestSmsCode(phone);
-    if (!latest || *latest != code)
-        return false;
-    SQLite::Statement q(m_db, "UPDATE sms_codes SET used = 1 WHERE phone = ?");
+    // Only the newest code of the kind is live.
+    SQLite::Statement q(m_db, "SELECT id, code, used, attempts, created_at FROM sms_codes"
+                              " WHERE phone = ? AND purpose = ? ORDER BY id DESC LIMIT 1");
     q.bind(1, phone);
+    q.bind(2, purposeName(purpose));
+    if (!q.executeStep())
+        return false;
+    const int64_t id = q.getColumn(0).getInt64();
+    const bool live = q.getColumn(2).getInt() == 0 && q.getColumn(3).getInt() < kSmsAttempts
+                      && q.getColumn(4).getInt64() >= Clock::epochSeconds() - kSmsLifetimeSeconds;
+    if (!live)
+        return false;
+    if (q.getColumn(1).getString() == code)
+        return true;
+    SQLite::Statement miss(m_db, "UPDATE sms_codes SET attempts = attempts + 1 WHERE id = ?");
+    miss.bind(1, id);
+    miss.exec();
+    return false;
+}
+
+void Accounts::useSmsCodes(const std::string &phone, SmsPurpose purpose)
+{
+    SQLite::Statement q(m_db, "UPDATE sms_codes SET used = 1 WHERE phone = ? AND purpose = ?");
+    q.bind(1, phone);
+    q.bind(2, purposeName(purpose));
     q.exec();
-    return true;
 }
 
 std::string Accounts::createScanCode()

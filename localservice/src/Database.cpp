@@ -18,7 +18,11 @@ const char *const kSchema[] = {
     " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS sms_codes("
     " id INTEGER PRIMARY KEY AUTOINCREMENT, phone TEXT NOT NULL, code TEXT NOT NULL,"
-    " created_at INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0)",
+    " created_at INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0,"
+    " purpose TEXT NOT NULL DEFAULT 'signin', attempts INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS purchase_tickets("
+    " ticket TEXT PRIMARY KEY, user_id INTEGER NOT NULL, created_at INTEGER NOT NULL,"
+    " used INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS scan_codes("
     " code TEXT PRIMARY KEY, created_at INTEGER NOT NULL, state TEXT NOT NULL,"
     " user_id INTEGER NOT NULL DEFAULT 0)",
@@ -55,6 +59,26 @@ const char *const kSchema[] = {
     " PRIMARY KEY(user_id, knowledge_id))",
 };
 
+// Columns added after a table was first made: a database from before gets
+// them on its next start.
+struct AddedColumn {
+    const char *table;
+    const char *column;
+    const char *definition;
+};
+const AddedColumn kAddedColumns[] = {
+    {"sms_codes", "purpose", "TEXT NOT NULL DEFAULT 'signin'"},
+    {"sms_codes", "attempts", "INTEGER NOT NULL DEFAULT 0"},
+};
+
+bool hasColumn(SQLite::Database &db, const std::string &table, const std::string &column)
+{
+    SQLite::Statement q(db, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?");
+    q.bind(1, table);
+    q.bind(2, column);
+    return q.executeStep() && q.getColumn(0).getInt() > 0;
+}
+
 // The file exists with mode 0600 before SQLite opens it; its journal files
 // take the same mode.
 std::string prepared(const std::filesystem::path &file)
@@ -82,6 +106,10 @@ void Database::migrate()
     SQLite::Transaction tx(m_db);
     for (const char *sql : kSchema)
         m_db.exec(sql);
+    for (const AddedColumn &added : kAddedColumns)
+        if (!hasColumn(m_db, added.table, added.column))
+            m_db.exec(std::string("ALTER TABLE ") + added.table + " ADD COLUMN " + added.column + " "
+                      + added.definition);
     tx.commit();
     m_fresh = m_db.execAndGet("SELECT COUNT(*) FROM users").getInt() == 0;
 }

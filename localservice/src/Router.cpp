@@ -1,10 +1,13 @@
 #include "Router.h"
 
+#include "JsonDepth.h"
 #include "ParamValidator.h"
 #include "QueryString.h"
 #include "ServiceError.h"
 #include "SignText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -29,22 +32,13 @@ const char *methodName(Method m)
     return "";
 }
 
-// Parameters nest a level or two; deeper bodies are refused before any
-// recursive walk over them.
-bool nestedTooDeep(const nlohmann::ordered_json &root, size_t limit)
+// Parameters nest a level or two.
+constexpr size_t kMaxDepth = 16;
+
+bool isHexDigest(const std::string &text)
 {
-    std::vector<std::pair<const nlohmann::ordered_json *, size_t>> pending{{&root, 1}};
-    while (!pending.empty()) {
-        auto [value, depth] = pending.back();
-        pending.pop_back();
-        if (!value->is_structured())
-            continue;
-        if (depth > limit)
-            return true;
-        for (const auto &child : *value)
-            pending.emplace_back(&child, depth + 1);
-    }
-    return false;
+    return text.size() == 32
+           && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'); });
 }
 
 std::string trimmed(const std::string &s)
@@ -86,15 +80,6 @@ bool Router::closesConnection(const httplib::Request &req)
     return req.path.rfind("/media/img/", 0) == 0 || req.path.rfind("/media/avatar/", 0) == 0;
 }
 
-bool Router::devRequestAllowed(const httplib::Request &req) const
-{
-    if (req.get_header_value(kDevHeader) != "1")
-        return false;
-    const std::string port = ":" + std::to_string(m_localPort);
-    const std::string host = req.get_header_value("Host");
-    return host == "127.0.0.1" + port || host == "localhost" + port;
-}
-
 void Router::refuse(httplib::Response &res, int status, const std::string &code, const std::string &info)
 {
     Answer a = refusal(Host::Catalogue, status, code, info);
@@ -106,16 +91,11 @@ void Router::install(httplib::Server &server, const RouteTable &table)
 {
     server.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
         auto &headers = const_cast<httplib::Request &>(req).headers;
-        // The body limit holds for announced lengths only: chunked bodies
-        // are refused before they are read, and the connection closes.
-        if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+        if (auto refusal = m_gate.check(req)) {
+            // The body stays unread: the connection cannot carry another request.
             headers.erase("Connection");
             headers.emplace("Connection", "close");
-            refuse(res, 411, "SYS00411", "缺少请求长度");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (req.path.rfind("/dev/", 0) == 0 && !devRequestAllowed(req)) {
-            refuse(res, 403, "DEV00403", "开发接口只接受本机请求");
+            refuse(res, refusal->status, refusal->code, refusal->info);
             return httplib::Server::HandlerResponse::Handled;
         }
         // Byte ranges are for media; JSON answers are always whole.
@@ -229,6 +209,14 @@ Router::Answer Router::refusal(Host host, int status, const std::string &code,
     return json(status, body);
 }
 
+bool Router::signShaped(const Route &route, const httplib::Request &req) const
+{
+    if (!route.signedRequest || !m_checkSign)
+        return true;
+    const std::string sign = req.get_header_value("sign");
+    return isHexDigest(sign) || (route.literalSign && sign == "sign");
+}
+
 bool Router::signAccepted(const Route &route, const httplib::Request &req,
                           const nlohmann::ordered_json &params, bool fromQuery) const
 {
@@ -249,17 +237,23 @@ bool Router::signAccepted(const Route &route, const httplib::Request &req,
 
 Router::Answer Router::answer(const Route &route, const httplib::Request &req)
 {
+    // Checked on the raw request before any parsing: a sign that cannot be
+    // right and a body nested deeper than parameters ever are.
+    if (!signShaped(route, req))
+        return refusal(route.host, 403, "SIGN00403", "签名校验失败");
+    const int formatStatus = route.host == Host::Envelope ? 200 : 400;
     nlohmann::ordered_json params;
     bool fromQuery = route.method == Method::Get || route.method == Method::Delete;
     if (!fromQuery) {
         std::string body = trimmed(req.body);
+        if (JsonDepth::exceeds(body, kMaxDepth))
+            return refusal(route.host, formatStatus, "SYS00400", "请求参数嵌套过深");
         if (body.empty()) {
             fromQuery = true;
         } else if (body != "null") {
             params = nlohmann::ordered_json::parse(body, nullptr, false);
-            if (params.is_discarded() || !params.is_object() || nestedTooDeep(params, 16))
-                return refusal(route.host, route.host == Host::Envelope ? 200 : 400, "SYS00400",
-                               "请求参数格式错误");
+            if (params.is_discarded() || !params.is_object())
+                return refusal(route.host, formatStatus, "SYS00400", "请求参数格式错误");
         }
     }
     if (fromQuery)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultInjector.h"
+#include "RequestGate.h"
 #include "Route.h"
 #include "RouteTable.h"
 #include "SignVerifier.h"
@@ -20,12 +21,8 @@ public:
     Router(const SignVerifier &signs, FaultInjector &faults, std::mutex &stateMutex,
            TokenLookup tokens, bool checkSign, bool quiet);
 
-    // Development endpoints ("/dev/...") answer only requests that carry
-    // this header (a cross-site form or page cannot add it without the
-    // service agreeing) and name the loopback address and this port as Host
-    // (which a rebound DNS name does not).
-    static constexpr const char *kDevHeader = "X-Zurma-Dev";
-    void setLocalPort(int port) { m_localPort = port; }
+    // Requests must name the loopback address and this port as Host.
+    void setLocalPort(int port) { m_gate = RequestGate(port); }
 
     void install(httplib::Server &server, const RouteTable &table);
 
@@ -38,10 +35,11 @@ private:
 
     void serve(const Route &route, const httplib::Request &req, httplib::Response &res);
     Answer answer(const Route &route, const httplib::Request &req);
+    // The sign header is a digest (or the literal one the route takes).
+    bool signShaped(const Route &route, const httplib::Request &req) const;
     bool signAccepted(const Route &route, const httplib::Request &req,
                       const nlohmann::ordered_json &params, bool fromQuery) const;
     static bool closesConnection(const httplib::Request &req);
-    bool devRequestAllowed(const httplib::Request &req) const;
     static void refuse(httplib::Response &res, int status, const std::string &code, const std::string &info);
     static Answer refusal(Host host, int status, const std::string &code, const std::string &info);
     static Answer json(int status, const nlohmann::ordered_json &body);
@@ -53,5 +51,5 @@ private:
     TokenLookup m_tokens;
     bool m_checkSign;
     bool m_quiet;
-    int m_localPort = 0;
+    RequestGate m_gate{0};
 };

@@ -7,6 +7,7 @@
 #include "Database.h"
 #include "DemoData.h"
 #include "FaultInjector.h"
+#include "GuardedServer.h"
 #include "MediaLibrary.h"
 #include "PageBuilder.h"
 #include "PrivateFiles.h"
@@ -61,7 +62,7 @@ int Service::run()
     PrivateFiles::createFolders(s.cacheDir, ec);
 
     Database database(s.dbPath);
-    httplib::Server server;
+    GuardedServer server;
     server.set_payload_max_length(1 << 20);
     server.set_read_timeout(15, 0);
     int port = s.port;
@@ -94,8 +95,9 @@ int Service::run()
     RecordBuilder records(catalogue, media);
     PageBuilder pages(catalogue, records);
     FaultInjector faults;
-    ServiceContext ctx{s,    catalogue, media,    records, pages,       db,
-                       accounts, library, coins, achievements, faults};
+    PurchaseTickets tickets(db);
+    ServiceContext ctx{s,        catalogue, media, records,      pages,  db,
+                       accounts, library,   coins, achievements, faults, tickets};
 
     RouteTable table;
     SessionEndpoints session(ctx);

@@ -7,6 +7,7 @@
 #include "FaultInjector.h"
 #include "MediaLibrary.h"
 #include "PageBuilder.h"
+#include "PurchaseTickets.h"
 #include "RecordBuilder.h"
 #include "Settings.h"
 #include "UserLibrary.h"
@@ -27,4 +28,5 @@ struct ServiceContext {
     CoinBank &coins;
     Achievements &achievements;
     FaultInjector &faults;
+    PurchaseTickets &tickets;
 };

@@ -71,10 +71,6 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
             if (!needValue() || value.empty())
                 return "--data-dir needs a path";
             dataDir = value;
-        } else if (key == "--order-sms-code") {
-            if (!needValue() || value.empty())
-                return "--order-sms-code needs a value";
-            orderSmsCode = value;
         } else if (key == "--route-host") {
             if (!needValue() || value.empty())
                 return "--route-host needs a value";
@@ -101,7 +97,7 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
 std::string Settings::usage()
 {
     return "usage: zurma-localservice [--port N] [--salt TEXT] [--db FILE] [--cache-dir DIR]\n"
-           "                          [--data-dir DIR] [--order-sms-code CODE] [--route-host HOST]\n"
+           "                          [--data-dir DIR] [--route-host HOST]\n"
            "                          [--no-sign-check] [--quiet] [--exit-with-parent]\n"
            "  --port 0 picks a free port; the first output line names it.\n";
 }

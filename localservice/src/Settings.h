@@ -12,7 +12,6 @@ struct Settings {
     std::filesystem::path cacheDir;
     std::filesystem::path dbPath;
     std::filesystem::path dataDir;
-    std::string orderSmsCode = "888888";
     std::string routeHost = "zurmatv.app";
     bool checkSign = true;
     bool quiet = false;

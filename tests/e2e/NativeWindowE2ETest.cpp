@@ -143,7 +143,7 @@ TEST(NativeWindowEndToEnd, OpenPlaySwitchClarityAndPreview)
     EXPECT_FALSE(player->isPlaying());
     window.shot("native-window-preview-over");
 
-    // The buy-VIP button: the sheet and the purchase page.
+    // The buy-VIP button: the sheet (the purchase page needs a signed-in user).
     QList<QUrl> opened;
     controller.setUrlOpener([&](const QUrl &url) {
         opened.append(url);
@@ -151,8 +151,9 @@ TEST(NativeWindowEndToEnd, OpenPlaySwitchClarityAndPreview)
     });
     ASSERT_TRUE(window.click("openVipButton"));
     ASSERT_TRUE(waitFor([&] { return window.find("paySheet") != nullptr; }, 3000));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().contains("/app/PcBuyVip/#/index?token="));
+    // Signed out, the service issues no purchase ticket: no page opens.
+    runEventsFor(1000);
+    EXPECT_TRUE(opened.isEmpty());
     window.shot("native-window-pay-sheet");
     ASSERT_TRUE(window.click("payCancelButton"));
     ASSERT_TRUE(waitFor([&] { return window.find("paySheet") == nullptr; }, 3000));

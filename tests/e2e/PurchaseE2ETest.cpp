@@ -62,8 +62,12 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     auto *session = QUROUserInfoViewModel::shareInstance();
     signInByScan(ui, service, QStringLiteral("doudou"));
     EXPECT_FALSE(session->isVip());
-    const QString purchasePage = service.baseUrl() + QStringLiteral("/h5/app/PcBuyVip/#/index?token=")
-                                 + QString::fromLatin1(QUrl::toPercentEncoding(session->token()));
+    // The purchase page opens with a one-time ticket, never with the token.
+    const QString purchasePage = service.baseUrl() + QStringLiteral("/h5/app/PcBuyVip/#/index?ticket=");
+    auto isPurchasePage = [&](const QUrl &url) {
+        const QString text = url.toString(QUrl::FullyEncoded);
+        return text.startsWith(purchasePage) && text.size() > purchasePage.size() && !text.contains(session->token());
+    };
 
     // The personal centre's membership button.
     const QList<QQuickItem *> tabs = ui.visible(QStringLiteral("homeTabList"));
@@ -76,7 +80,7 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     ui.click(mineTab);
     ASSERT_TRUE(ui.click("mineMemberButton"));
     ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }, 5000));
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), purchasePage);
+    EXPECT_TRUE(isPurchasePage(opened[0])) << opened[0].toString().toStdString();
     ASSERT_TRUE(ui.waitShown("vipBuySheet", 5000));
     EXPECT_EQ(ui.find("downloadGuidePanel"), nullptr);
     ASSERT_TRUE(ui.click("payCancelButton"));
@@ -107,7 +111,8 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     // The hint's gold button: the purchase page and the sheet again.
     ASSERT_TRUE(ui.click("payHintVipButton"));
     ASSERT_TRUE(waitFor([&] { return opened.size() == 2; }, 5000));
-    EXPECT_EQ(opened[1].toString(QUrl::FullyEncoded), purchasePage);
+    EXPECT_TRUE(isPurchasePage(opened[1])) << opened[1].toString().toStdString();
+    EXPECT_NE(opened[1], opened[0]) << "a new ticket each time";
     ASSERT_TRUE(ui.waitShown("vipBuySheet", 5000));
     ui.shot("purchase-sheet");
 
@@ -119,7 +124,7 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
 
     // The purchase page's payment (the local service marks the user VIP),
     // then "支付成功": the limit goes and the programme plays on.
-    ASSERT_TRUE(devPost(service.baseUrl() + "/dev/vip?token=" + QUrl::toPercentEncoding(session->token()) + "&vip=true"));
+    ASSERT_TRUE(payOnPurchasePage(service.baseUrl(), opened[1]));
     ASSERT_TRUE(ui.click("paySucceededButton"));
     ASSERT_TRUE(waitFor([&] { return ui.find("vipBuySheet") == nullptr; }, 5000));
     ASSERT_TRUE(waitFor([&] { return session->isVip(); }, 5000));
@@ -137,6 +142,17 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
         return dialog && dialog->isVisible();
     }, 5000));
     EXPECT_EQ(ui.text("paymentPrice"), QStringLiteral("¥30"));
+    // The order code goes to the family's phone (the local service prints
+    // it and shows it at /dev/sms); the button waits before another.
+    ASSERT_TRUE(ui.click("paymentCodeButton"));
+    ASSERT_TRUE(waitFor([&] { return ui.text("paymentCodeButtonLabel") == QStringLiteral("已发送(60)"); }, 5000));
+    const auto sms = devRequest("GET", service.baseUrl() + "/dev/sms?purpose=order&phone=13900139000");
+    ASSERT_TRUE(sms.has_value());
+    const QString code = QJsonDocument::fromJson(*sms).object().value(QStringLiteral("code")).toString();
+    EXPECT_EQ(code.size(), 6);
+    ASSERT_TRUE(ui.click("paymentCodeInput"));
+    ui.type(code.toLatin1().constData());
+    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog")->property("vm").value<QObject *>()->property("paymentCode") == code; }, 3000));
     ui.shot("purchase-lesson-payment");
 
     session->excuteExitAndUpdate();

@@ -7,6 +7,7 @@
 #include "QUROVantrelMethodChannel.h"
 #include "VideoPlayController.h"
 #include "media/MpvPlayer.h"
+#include "network/RequestSigner.h"
 
 #include "support/VisualTree.h"
 
@@ -39,6 +40,22 @@ QObject *desktopPlayer(ClientWindow &ui)
 
 // The host's desktop channel, serving the main window's own player window,
 // as the host wires it at start.
+// The HTTP status of the member record asked for with `token`, signed as the
+// client signs.
+int memberRecordStatus(const QString &baseUrl, const QString &token)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(baseUrl + QStringLiteral("/mes/queryMesUserInfo"))};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("token", token.toUtf8());
+    request.setRawHeader("sign", RequestSigner::sign(Json(), Config::instance().signSalt).toUtf8());
+    QNetworkReply *reply = manager.post(request, QByteArray("null"));
+    waitFor([reply] { return reply->isFinished(); }, 5000);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    return status;
+}
+
 void attachHostChannel(Engine &engine)
 {
     auto *main = static_cast<MainVantrelWindow *>(engine.mainWindow());
@@ -119,8 +136,13 @@ TEST_F(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
 
     nativeWindow.window()->close();
     QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
+
+    // Signing out ends the session everywhere: the host drops its copy of
+    // the token and the service no longer knows it.
+    const QString ended = session->token();
     session->excuteExitAndUpdate();
-    runEventsFor(100);
+    EXPECT_TRUE(waitFor([] { return QUROUserInfoManager::instance()->token().isEmpty(); }, 5000));
+    EXPECT_EQ(memberRecordStatus(baseUrl(), ended), 401);
     QUROUserInfoManager::instance()->setIsVip(false);
 }
 
@@ -159,9 +181,11 @@ TEST_F(SessionJourney, VipBoughtInTheNativeWindowShowsInTheMainWindow)
     QQuickItem *openVip = nullptr;
     ASSERT_TRUE(waitFor([&] { return (openVip = itemsNamed(native.contentItem(), "openVipButton", true).value(0)) != nullptr; }, 10000));
     clickWhenSettled(native, openVip);
-    ASSERT_EQ(opened.size(), 1);
-    // What the purchase page in the browser does once paid.
-    ASSERT_TRUE(devPost(baseUrl() + "/dev/vip?vip=true&token=" + QUrl::toPercentEncoding(session->token())));
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }, 5000));
+    EXPECT_FALSE(opened[0].toString().contains(session->token())) << "the page opens with a ticket";
+    // What the purchase page in the browser does once paid; its ticket is good once.
+    ASSERT_TRUE(payOnPurchasePage(baseUrl(), opened[0]));
+    EXPECT_FALSE(payOnPurchasePage(baseUrl(), opened[0]));
     QQuickItem *paid = nullptr;
     ASSERT_TRUE(waitFor([&] { return (paid = itemsNamed(native.contentItem(), "paySucceededButton", true).value(0)) != nullptr; }, 5000));
     clickWhenSettled(native, paid);

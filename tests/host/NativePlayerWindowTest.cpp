@@ -362,7 +362,9 @@ TEST(NativePlayerVip, PaymentConfirmedRefreshesTheVipState)
 {
     VipPurchaseFlow flow;
     ScriptedService service;
-    service.answer = [](const QString &, const QVariantMap &) { return ok(QVariantMap{{"isVip", 1}}); };
+    service.answer = [](const QString &path, const QVariantMap &) {
+        return path == "/urm/purchaseTicket" ? ok(QVariantMap{{"ticket", "t+1"}}) : ok(QVariantMap{{"isVip", 1}});
+    };
     flow.setRequester(service.requester());
     QList<QUrl> opened;
     flow.setUrlOpener([&](const QUrl &url) {
@@ -377,8 +379,11 @@ TEST(NativePlayerVip, PaymentConfirmedRefreshesTheVipState)
 
     flow.openVip();
     EXPECT_TRUE(flow.sheetVisible());
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), "http://h5.test/h5/app/PcBuyVip/#/index?token=tok%2B1");
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), "http://h5.test/h5/app/PcBuyVip/#/index?ticket=t%2B1");
+    ASSERT_EQ(service.asked.size(), 1);
+    EXPECT_EQ(service.asked[0].path, "/urm/purchaseTicket");
+    service.asked.clear();
     flow.cancel();
     EXPECT_FALSE(flow.sheetVisible());
     runEventsFor(50);
@@ -388,8 +393,7 @@ TEST(NativePlayerVip, PaymentConfirmedRefreshesTheVipState)
     flow.openVip();
     flow.confirmPaid();
     ASSERT_TRUE(waitFor([&] { return refreshed.size() == 1; }));
-    ASSERT_EQ(service.asked.size(), 1);
-    EXPECT_EQ(service.asked[0].path, "/mes/queryMesUserInfo");
+    EXPECT_EQ(service.to("/mes/queryMesUserInfo").size(), 1);
     EXPECT_TRUE(QUROUserInfoManager::instance()->isVip());
     EXPECT_EQ(updates, 1);
     QUROUserInfoManager::instance()->setToken({});

@@ -33,6 +33,7 @@ TEST_F(NativeWindow, LiteralSignOnlyOnTheWindowPaths)
         {"/common/queryKnowledgeResItems", {{"pageNum", 0}, {"pageSize", 0}, {"bundleId", "c-poem"}}},
         {"/common/queryKnowledgeRecommend", Json::object()},
         {"/mes/queryMesUserInfo", Json::object()},
+        {"/urm/purchaseTicket", Json::object()},
     };
     ASSERT_EQ(window.size(), NativeWindowEndpoints::paths().size());
     for (const Row &row : window) {

@@ -1,6 +1,8 @@
 #include "Md5.h"
 #include "ServiceFixture.h"
 
+#include <functional>
+
 using Json = nlohmann::ordered_json;
 
 class Session : public ServiceFixture {};
@@ -228,4 +230,106 @@ TEST(SessionLog, KeepsSecretsOutButShowsSmsCodes)
           login.envelopeBody()["accessKeySecret"].get<std::string>(), std::string(ApiClient::kSalt),
           Md5::hex("zurma123"), api.signOf("{}"), scan})
         EXPECT_EQ(log.find(secret), std::string::npos) << "leaked: " << secret;
+}
+
+// Sign-in and order codes alike: one a minute while unused, and void after
+// five wrong tries, so a code cannot be guessed by trying.
+TEST_F(Session, SmsCodesAreVoidAfterFiveWrongTries)
+{
+    using Use = std::function<ApiClient::Response(const std::string &code)>;
+    auto signIn = [this](const std::string &phone) {
+        return std::make_pair(std::function<ApiClient::Response()>([this, phone] {
+                                  return api->post("/common/sendSmsCode", Json{{"phoneAreaCode", "86"}, {"mobile", phone},
+                                                                               {"smsTempCode", "SMS0008"}});
+                              }),
+                              Use([this, phone](const std::string &code) {
+                                  return api->post("/urm/mobileVerificationCodeLogin",
+                                                   Json{{"userName", phone}, {"userNick", ""}, {"userPwd", ""},
+                                                        {"clientType", ""}, {"smsCode", code},
+                                                        {"smsTempCode", "SMS0008"}, {"phoneAreaCode", "86"}});
+                              }));
+    };
+    auto order = [this](const std::string &token) {
+        return std::make_pair(std::function<ApiClient::Response()>([this, token] {
+                                  return api->post("/mer/sendOrderSmsCode", nullptr, token);
+                              }),
+                              Use([this, token](const std::string &code) {
+                                  return api->post(
+                                      "/mer/createOrder",
+                                      Json{{"orderType", "COURSE"}, {"payFrom", "0"}, {"payType", "ANDROID"},
+                                           {"smsCode", code},
+                                           {"orderGoods", Json::array({Json{{"goodsId", "kn1002"}, {"goodsNum", "1"}}})}},
+                                      token);
+                              }));
+    };
+    struct Row {
+        const char *name;
+        std::pair<std::function<ApiClient::Response()>, Use> flow;
+        std::string phone;
+        const char *purpose;
+        int wrongTries;
+        const char *answer; // to the right code after the wrong tries
+    };
+    const Row rows[] = {
+        {"sign-in, five wrong", signIn("13755550001"), "13755550001", "signin", 5, "URM00003"},
+        {"sign-in, four wrong", signIn("13755550002"), "13755550002", "signin", 4, "00000"},
+        {"order, five wrong", order(api->login("doudou")), "13900139000", "order", 5, "MER00002"},
+        {"order, four wrong", order(api->login("lele")), "13800138000", "order", 4, "00000"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto &[request, use] = row.flow;
+        ASSERT_EQ(request().msgCd(), "00000");
+        EXPECT_EQ(request().msgCd(), "SMS00001") << "a second code within the minute";
+        auto lookup = [&] {
+            return api->send("GET", "/dev/sms?purpose=" + std::string(row.purpose) + "&phone=" + row.phone, "",
+                             std::nullopt);
+        };
+        const std::string code = lookup().json.value("code", "");
+        ASSERT_EQ(code.size(), 6u);
+        for (int i = 0; i < row.wrongTries; ++i)
+            EXPECT_NE(use(code == "000000" ? "111111" : "000000").msgCd(), "00000") << "try " << i;
+        auto last = use(code);
+        EXPECT_EQ(last.msgCd(), row.answer) << last.body;
+        EXPECT_EQ(lookup().status, 404) << "used up or void";
+    }
+}
+
+// The purchase page opens with a ticket the signed-in user gets, good once;
+// the page's payment needs no token.
+TEST_F(Session, PurchaseTicketPaysOnce)
+{
+    const std::string token = api->login("doudou");
+    EXPECT_EQ(api->post("/urm/purchaseTicket").status, 401);
+    auto issued = api->post("/urm/purchaseTicket", nullptr, token);
+    ASSERT_EQ(issued.msgCd(), "00000") << issued.body;
+    const std::string ticket = issued.envelopeBody().value("ticket", "");
+    EXPECT_EQ(ticket.size(), 32u);
+    EXPECT_EQ(issued.envelopeBody().value("expiresIn", 0), 300);
+    EXPECT_NE(ticket, token);
+
+    auto pay = [&](const std::string &t) {
+        return api->send("POST", "/h5/api/vip/pay", Json{{"ticket", t}}.dump(), std::nullopt);
+    };
+    EXPECT_EQ(pay("0123456789abcdef0123456789abcdef").status, 403);
+    EXPECT_EQ(pay(token).status, 403) << "a token is no ticket";
+    EXPECT_EQ(api->post("/mes/queryMesUserInfo", nullptr, token).envelopeBody()["isVip"], 0);
+    auto paid = pay(ticket);
+    EXPECT_EQ(paid.status, 200) << paid.body;
+    EXPECT_EQ(api->post("/mes/queryMesUserInfo", nullptr, token).envelopeBody()["isVip"], 1);
+    EXPECT_EQ(pay(ticket).status, 403) << "used";
+}
+
+// Signing out ends that token at the service; the user's other sessions stay.
+TEST_F(Session, LogoutEndsTheToken)
+{
+    const std::string token = api->login("lele");
+    const std::string other = api->login("lele");
+    ASSERT_EQ(api->post("/mes/queryMesUserInfo", nullptr, token).msgCd(), "00000");
+    EXPECT_EQ(api->post("/urm/logout", nullptr, token).msgCd(), "00000");
+    auto after = api->post("/mes/queryMesUserInfo", nullptr, token);
+    EXPECT_EQ(after.status, 401);
+    EXPECT_EQ(after.msgCd(), "URM00401");
+    EXPECT_EQ(api->post("/urm/logout", nullptr, token).status, 401);
+    EXPECT_EQ(api->post("/mes/queryMesUserInfo", nullptr, other).msgCd(), "00000");
 }

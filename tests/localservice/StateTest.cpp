@@ -51,22 +51,30 @@ TEST_F(State, CourseOrderIsPaidWithCoins)
     auto detail = [&](const std::string &t) {
         return api->post("/mer/getKnowledgeDetails/v1", Json{{"knowledgeId", "kn1002"}}, t).envelopeBody();
     };
+    // The code sent to the user's phone for the next order.
+    auto orderCode = [&](const std::string &t, const std::string &phone) {
+        EXPECT_EQ(api->post("/mer/sendOrderSmsCode", nullptr, t).msgCd(), "00000");
+        return api->send("GET", "/dev/sms?purpose=order&phone=" + phone, "", std::nullopt).json.value("code", "");
+    };
     Json lesson = detail(token);
     EXPECT_EQ(lesson["needPay"], 1);
     EXPECT_EQ(lesson["alreadyBuy"], false);
     const long long price = lesson["merGoodsOfKnowledge"]["salesPrice"];
 
-    EXPECT_EQ(order(token, "kn1002", "123456").msgCd(), "MER00002");
-    EXPECT_EQ(order(token, "kn1001", "888888").msgCd(), "MER00004");  // a free lesson
+    std::string code = orderCode(token, "13800138000");
+    ASSERT_EQ(code.size(), 6u);
+    EXPECT_EQ(order(token, "kn1002", code == "123456" ? "654321" : "123456").msgCd(), "MER00002");
+    EXPECT_EQ(order(token, "kn1001", code).msgCd(), "MER00004");  // a free lesson
     EXPECT_EQ(coins(token), before);
 
-    auto paid = order(token, "kn1002", "888888");
+    auto paid = order(token, "kn1002", code);
     ASSERT_EQ(paid.msgCd(), "00000") << paid.body;
     EXPECT_FALSE(paid.envelopeBody().is_null());
     EXPECT_EQ(coins(token), before - price);
     EXPECT_EQ(api->post("/acm/queryAc", nullptr, token).envelopeBody()["androidBal"], before - price);
     EXPECT_EQ(detail(token)["alreadyBuy"], true);
-    EXPECT_EQ(order(token, "kn1002", "888888").msgCd(), "MER00003");
+    EXPECT_EQ(order(token, "kn1002", code).msgCd(), "MER00002") << "the code was used";
+    EXPECT_EQ(order(token, "kn1002", orderCode(token, "13800138000")).msgCd(), "MER00003");
     EXPECT_EQ(coins(token), before - price);
 
     auto expenses = api->get("/api/v1/coin/detail",
@@ -79,7 +87,8 @@ TEST_F(State, CourseOrderIsPaidWithCoins)
     std::string poor = api->login("doudou");  // 20 coins
     const long long poorBefore = coins(poor);
     ASSERT_LT(poorBefore, price);
-    EXPECT_EQ(order(poor, "kn1002", "888888").msgCd(), "ACM00001");
+    EXPECT_EQ(order(poor, "kn1002", code).msgCd(), "MER00002") << "another user's code";
+    EXPECT_EQ(order(poor, "kn1002", orderCode(poor, "13900139000")).msgCd(), "ACM00001");
     EXPECT_EQ(coins(poor), poorBefore);
     EXPECT_EQ(detail(poor)["alreadyBuy"], false);
 }

@@ -137,7 +137,8 @@ TEST_F(Transport, GetWithABodyClosesItsConnection)
     int fd = connectRaw();
     ASSERT_GE(fd, 0);
     const std::string body = R"({"type":"album"})";
-    const std::string request = "GET /api/v1/video/labels?type=album HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    const std::string request = "GET /api/v1/video/labels?type=album HTTP/1.1\r\nHost: 127.0.0.1:"
+                                + std::to_string(service->port()) + "\r\n"
                                 "Connection: Keep-Alive\r\nsign: " + api->signOf("{type: album}")
                                 + "\r\nContent-Type: application/json\r\nContent-Length: "
                                 + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -166,7 +167,8 @@ TEST_F(Transport, PipelinedPictureRequestsAreNeverMisanswered)
     ASSERT_GE(fd, 0);
     std::string requests;
     for (const auto &name : names)
-        requests += "GET /media/img/" + name + ".png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+        requests += "GET /media/img/" + name + ".png HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(service->port())
+                    + "\r\nConnection: keep-alive\r\n\r\n";
     ASSERT_EQ(::send(fd, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
     // Reads answers until all have come or one says the connection closes.
     std::string stream;

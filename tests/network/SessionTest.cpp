@@ -218,6 +218,15 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
     EXPECT_EQ(session->userIcon(), Config::instance().defaultAvatarUrl);
     EXPECT_EQ(session->userId(), QStringLiteral("u1001")) << "the user id survives sign-out";
     EXPECT_EQ(storedToken(), std::nullopt);
+    // The service is told, with the token that ends.
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo("/urm/logout").size() == 1u; }, 5000));
+    EXPECT_EQ(server.requestsTo("/urm/logout")[0].header("token"), loginToken.toStdString());
+    // Signed out already, there is nothing to end.
+    done = false;
+    session->excuteExitAndUpdate([&] { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }, 5000));
+    runEventsFor(100);
+    EXPECT_EQ(server.requestsTo("/urm/logout").size(), 1u);
 
     QStringList secrets{loginToken, Config::instance().signSalt, QStringLiteral("AKSECRET-2")};
     for (const auto &request : server.requests())

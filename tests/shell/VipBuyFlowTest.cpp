@@ -47,6 +47,8 @@ protected:
         Config::mutableInstance().h5WebBaseUrl = QStringLiteral("http://h5.test/h5/");
         QURODioNetWorkRequest::instance()->setTimeout(std::chrono::milliseconds(2000));
         server.setReply("/mes/queryMesVipInfo", FlowReply{200, flowFixture("vip_info.json").dump()});
+        server.setReply("/urm/purchaseTicket",
+                        FlowReply{200, R"({"msgCd":"00000","msgInfo":"成功","body":{"ticket":"t+1","expiresIn":300}})"});
         // Signed out, whatever an earlier program stored.
         session->excuteExitAndUpdate();
         runEventsFor(50);
@@ -70,14 +72,19 @@ protected:
 
 } // namespace
 
-// "开通会员" hands the purchase page, with the token, to the browser and shows
-// the sheet; "取消支付" closes it without asking the service anything.
+// "开通会员" asks the service for a one-time ticket and hands the purchase
+// page, with the ticket and never the token, to the browser and shows the
+// sheet; "取消支付" closes it without asking the service anything more.
 TEST_F(VipBuyFlowTest, OpensThePurchasePageAndTheSheet)
 {
     signIn(QStringLiteral("tok+1"));
     flow->openVip();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), "http://h5.test/h5/app/PcBuyVip/#/index?token=tok%2B1");
+    EXPECT_TRUE(flow->sheetVisible());
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), "http://h5.test/h5/app/PcBuyVip/#/index?ticket=t%2B1");
+    EXPECT_FALSE(opened[0].toString().contains(QStringLiteral("tok")));
+    ASSERT_EQ(server.requestsTo("/urm/purchaseTicket").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/urm/purchaseTicket")[0].header("token"), "tok+1");
     EXPECT_TRUE(flow->sheetVisible());
     EXPECT_TRUE(flow->message().isEmpty());
 
@@ -99,9 +106,18 @@ TEST_F(VipBuyFlowTest, SignedOutOrNoBrowser)
     signIn(QStringLiteral("tok"));
     opens = false;
     flow->openVip();
-    EXPECT_EQ(opened.size(), 1);
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1 && !flow->message().isEmpty(); }));
     EXPECT_TRUE(flow->sheetVisible());
     EXPECT_EQ(flow->message(), "无法打开浏览器，请稍后再试");
+
+    // No ticket, no page: the sheet says why.
+    server.setReply("/urm/purchaseTicket", FlowReply{200, R"({"msgCd":"URM00401","msgInfo":"请先登录","body":null})"});
+    flow->cancel();
+    flow->openVip();
+    ASSERT_TRUE(waitFor([&] { return !flow->message().isEmpty(); }));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(flow->sheetVisible());
+    EXPECT_EQ(flow->message(), "无法打开购买页面，请稍后再试");
 }
 
 // "支付成功" asks for the member record again. Only a record that says VIP

@@ -11,11 +11,14 @@
 #include "shell/Navigator.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <functional>
 #include <optional>
@@ -64,6 +67,19 @@ inline Navigator *rootNavigator(QQuickWindow &window)
 inline bool devPost(const QString &url)
 {
     return devRequest("POST", url).has_value();
+}
+
+// What the purchase page in the browser does when the family pays: it pays
+// with the one-time ticket its address carries. False when there is none or
+// the service refused it.
+inline bool payOnPurchasePage(const QString &baseUrl, const QUrl &page)
+{
+    const QString query = page.fragment(QUrl::FullyDecoded).section(QLatin1Char('?'), 1);
+    const QString ticket = QUrlQuery(query).queryItemValue(QStringLiteral("ticket"));
+    if (ticket.isEmpty())
+        return false;
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("ticket"), ticket}}).toJson(QJsonDocument::Compact);
+    return devRequest("POST", baseUrl + QStringLiteral("/h5/api/vip/pay"), body).has_value();
 }
 
 // Waits for a busy page stack above `item` and for a sliding page to come to

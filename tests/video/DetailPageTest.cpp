@@ -186,8 +186,23 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     vm()->closePayment();
     vm()->startPayment();
     ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible() && vm()->canPay(); }));
+    // The order waits for the code the user asked for and typed.
+    for (const char *typed : {"", "12345", "12345a"}) {
+        vm()->setPaymentCode(QString::fromLatin1(typed));
+        vm()->submitPayment();
+    }
+    runEventsFor(100);
+    EXPECT_EQ(service.count("/mer/createOrder"), 0u);
+    service.ok("/mer/sendOrderSmsCode", Json(nullptr));
+    vm()->requestPaymentCode();
+    ASSERT_TRUE(waitFor([&] { return vm()->paymentCodeWait() == ResendCountdown::kSeconds; }));
+    vm()->requestPaymentCode();
+    runEventsFor(100);
+    EXPECT_EQ(service.count("/mer/sendOrderSmsCode"), 1u) << "once until the wait is over";
+    vm()->setPaymentCode(QStringLiteral("403917"));
     vm()->submitPayment();
     ASSERT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+    EXPECT_EQ(service.bodies("/mer/createOrder").at(0).value("smsCode", ""), "403917");
     EXPECT_FALSE(vm()->needToPay());
     signInAs(QString(), false);
 }
@@ -279,12 +294,13 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
         opened << url;
         return true;
     });
+    service.ok("/urm/purchaseTicket", Json{{"ticket", "t1"}, {"expiresIn", 300}});
     vm()->openVip();
     vm()->recharge();
     const QString prefix = QStringLiteral("quro://") + Config::instance().routeHost + QLatin1Char('/');
     EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/userWallet")}));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("/app/PcBuyVip/#/index?token=tok")));
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("/app/PcBuyVip/#/index?ticket=t1")));
     EXPECT_TRUE(VipBuyFlow::instance()->sheetVisible());
     VipBuyFlow::instance()->cancel();
     VipBuyFlow::instance()->setUrlOpener({});

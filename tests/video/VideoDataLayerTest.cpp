@@ -42,7 +42,6 @@ protected:
     {
         CopyrightConfig::setRegionId(-1);
         signInAs(QStringLiteral("tok"), false);
-        Config::mutableInstance().orderSmsCode = QStringLiteral("246810");
     }
 
     VideoService service;
@@ -350,13 +349,13 @@ TEST_F(VideoDataLayerTest, PaidLessonNeedsPaymentUntilBought)
     auto done = proxy->loadVideoInfo(QStringLiteral("KN7"));
     ASSERT_TRUE(waitFor([&] { return done.isFinished(); }));
     service.fail("/mer/createOrder", "ORD00001");
-    auto refused = proxy->buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"));
+    auto refused = proxy->buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"), QStringLiteral("246810"));
     ASSERT_TRUE(waitFor([&] { return refused.isFinished(); }));
     EXPECT_FALSE(refused.result());
     EXPECT_TRUE(proxy->needToPay());
 
     service.ok("/mer/createOrder", Json{{"orderId", "o1"}});
-    auto bought = proxy->buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"));
+    auto bought = proxy->buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"), QStringLiteral("246810"));
     ASSERT_TRUE(waitFor([&] { return bought.isFinished(); }));
     EXPECT_TRUE(bought.result());
     EXPECT_FALSE(proxy->needToPay());
@@ -366,7 +365,7 @@ TEST_F(VideoDataLayerTest, PaidLessonNeedsPaymentUntilBought)
 
     // A programme proxy never sells.
     NormalViewProxy programme(&store);
-    auto none = programme.buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"));
+    auto none = programme.buyEducationVideo(QStringLiteral("KN7"), QStringLiteral("linux"), QStringLiteral("246810"));
     EXPECT_FALSE(none.result());
 }
 

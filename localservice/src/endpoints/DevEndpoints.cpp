@@ -19,7 +19,8 @@ DevEndpoints::DevEndpoints(ServiceContext &ctx)
 void DevEndpoints::addTo(RouteTable &t)
 {
     using P = ParamType;
-    t.dev(Method::Get, "/dev/sms", {{"phone", P::Text}}, [this](RequestContext &c) { return sms(c); });
+    t.dev(Method::Get, "/dev/sms", {{"phone", P::Text}, {"purpose", P::Text, false}},
+          [this](RequestContext &c) { return sms(c); });
     t.dev(Method::Get, "/dev/scan/pending", {}, [this](RequestContext &c) { return pendingScans(c); });
     t.dev(Method::Post, "/dev/scan/confirm", {{"code", P::Text}, {"user", P::Text}},
           [this](RequestContext &c) { return confirmScan(c); });
@@ -34,12 +35,17 @@ void DevEndpoints::addTo(RouteTable &t)
 Reply DevEndpoints::sms(RequestContext &c)
 {
     std::string phone = c.text("phone");
-    auto code = m_ctx.accounts.latestSmsCode(phone);
+    const std::string purpose = c.has("purpose") ? c.text("purpose") : "signin";
+    if (purpose != "signin" && purpose != "order")
+        throw ServiceError("DEV00400", "purpose 应为 signin 或 order", 400);
+    auto code = m_ctx.accounts.latestSmsCode(
+        phone, purpose == "order" ? Accounts::SmsPurpose::Order : Accounts::SmsPurpose::SignIn);
     if (!code)
         throw ServiceError("DEV00404", "没有待用的验证码", 404);
     Json j;
     j["phone"] = phone;
     j["code"] = *code;
+    j["purpose"] = purpose;
     return j;
 }
 

@@ -11,6 +11,7 @@ const std::vector<std::string> &NativeWindowEndpoints::paths()
         "/act/ActItemBarrageController/getBarrageList",
         "/aly/getPlayAddressList",
         "/mes/queryMesUserInfo",
+        "/urm/purchaseTicket",
     };
     return list;
 }

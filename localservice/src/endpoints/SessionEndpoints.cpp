@@ -47,6 +47,24 @@ void SessionEndpoints::addTo(RouteTable &t)
                [this](RequestContext &c) { return createScanCode(c); });
     t.envelope("/urm/scanResult", Access::Public, {{"scanCode", P::Text}},
                [this](RequestContext &c) { return scanResult(c); });
+    t.envelope("/urm/logout", Access::User, {}, [this](RequestContext &c) -> Reply {
+        m_ctx.accounts.endToken(c.request.get_header_value("token"));
+        return Reply(nullptr);
+    });
+    t.envelope("/urm/purchaseTicket", Access::User, {}, [this](RequestContext &c) -> Reply {
+        Json j;
+        j["ticket"] = m_ctx.tickets.issue(c.requireUser().id);
+        j["expiresIn"] = PurchaseTickets::kLifetimeSeconds;
+        return j;
+    });
+    // The purchase page's payment: no sign, no token, the page's ticket.
+    Route pay;
+    pay.pattern = "/h5/api/vip/pay";
+    pay.host = Host::Catalogue;
+    pay.params = {{"ticket", P::Text}};
+    pay.signedRequest = false;
+    pay.handler = [this](RequestContext &c) { return payByTicket(c); };
+    t.add(std::move(pay));
     t.envelope("/mes/queryMesUserInfo", Access::User, {},
                [this](RequestContext &c) -> Reply { return memberRecord(c.requireUser()); });
     t.envelope("/mes/queryMesVipInfo", Access::User, {}, [this](RequestContext &c) {
@@ -61,6 +79,17 @@ void SessionEndpoints::addTo(RouteTable &t)
             answer[k] = v;
         return Reply::whole(answer);
     });
+}
+
+Reply SessionEndpoints::payByTicket(RequestContext &c)
+{
+    auto userId = m_ctx.tickets.redeem(c.text("ticket"));
+    if (!userId)
+        throw ServiceError("VIP00401", "购买链接已失效，请回到客户端重新打开", 403);
+    m_ctx.accounts.setVip(*userId, Clock::yearsFromNow(1));
+    Json j;
+    j["vip"] = true;
+    return j;
 }
 
 Reply SessionEndpoints::passwordLogin(RequestContext &c)
@@ -84,9 +113,10 @@ Reply SessionEndpoints::smsLogin(RequestContext &c)
     std::string phone = c.text("userName");
     if (!std::regex_match(phone, kPhone))
         throw ServiceError("URM00001", "请输入正确的手机号");
-    SQLite::Transaction tx(m_ctx.db);
-    if (!m_ctx.accounts.consumeSmsCode(phone, c.text("smsCode")))
+    if (!m_ctx.accounts.checkSmsCode(phone, Accounts::SmsPurpose::SignIn, c.text("smsCode")))
         throw ServiceError("URM00003", "验证码错误或已过期");
+    SQLite::Transaction tx(m_ctx.db);
+    m_ctx.accounts.useSmsCodes(phone, Accounts::SmsPurpose::SignIn);
     auto user = m_ctx.accounts.byLogin(phone);
     UserRecord signedIn = user ? *user : signInNewPhone(phone);
     std::string token = m_ctx.accounts.issueToken(signedIn.id);
@@ -99,8 +129,10 @@ Reply SessionEndpoints::sendSmsCode(RequestContext &c)
     std::string phone = c.text("mobile");
     if (!std::regex_match(phone, kPhone))
         throw ServiceError("URM00001", "请输入正确的手机号");
-    std::string code = m_ctx.accounts.issueSmsCode(phone);
-    std::cout << "短信验证码 " << phone << ": " << code << std::endl;
+    auto code = m_ctx.accounts.issueSmsCode(phone, Accounts::SmsPurpose::SignIn);
+    if (!code)
+        throw ServiceError("SMS00001", "发送过于频繁");
+    std::cout << "短信验证码 " << phone << ": " << *code << std::endl;
     return Reply(nullptr);
 }
 

@@ -21,6 +21,7 @@ private:
     Reply smsLogin(RequestContext &c);
     Reply sendSmsCode(RequestContext &c);
     Reply createScanCode(RequestContext &c);
+    Reply payByTicket(RequestContext &c);
     Reply scanResult(RequestContext &c);
     UserRecord signInNewPhone(const std::string &phone);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -79,6 +80,7 @@ void VideoEndpoints::addTo(RouteTable &t)
     t.envelope("/urm/addVideoRecord", Access::User, {{"videoId", P::Text}, {"playTime", P::Int}},
                bind(&VideoEndpoints::progress));
     t.envelope("/acm/queryAc", Access::User, {}, bind(&VideoEndpoints::balance));
+    t.envelope("/mer/sendOrderSmsCode", Access::User, {}, bind(&VideoEndpoints::sendOrderCode));
     t.envelope("/mer/createOrder", Access::User,
                {{"orderType", P::Text}, {"payType", P::Text}, {"smsCode", P::Text},
                 {"orderGoods", P::List}, {"payFrom", P::Text, false}},
@@ -329,13 +331,23 @@ Reply VideoEndpoints::balance(RequestContext &c)
     return j;
 }
 
+Reply VideoEndpoints::sendOrderCode(RequestContext &c)
+{
+    const UserRecord &user = c.requireUser();
+    auto code = m_ctx.accounts.issueSmsCode(user.phone, Accounts::SmsPurpose::Order);
+    if (!code)
+        throw ServiceError("SMS00001", "发送过于频繁");
+    std::cout << "短信验证码（订单） " << user.phone << ": " << *code << std::endl;
+    return Reply(nullptr);
+}
+
 Reply VideoEndpoints::order(RequestContext &c)
 {
     const UserRecord &user = c.requireUser();
     if (c.text("orderType") != "COURSE")
         throw ServiceError("MER00001", "不支持的订单类型");
-    if (c.text("smsCode") != m_ctx.settings.orderSmsCode)
-        throw ServiceError("MER00002", "验证码错误");
+    if (!m_ctx.accounts.checkSmsCode(user.phone, Accounts::SmsPurpose::Order, c.text("smsCode")))
+        throw ServiceError("MER00002", "验证码错误或已过期");
     const Json &goods = c.params.at("orderGoods");
     if (goods.size() != 1 || !goods[0].is_object() || !goods[0].contains("goodsId")
         || !ParamValidator::fits(goods[0]["goodsId"], ParamType::Text))
@@ -362,6 +374,7 @@ Reply VideoEndpoints::order(RequestContext &c)
     auto order = m_ctx.coins.buyCourse(user.id, goodsId, l.at("title").get<std::string>(),
                                        l.value("price", 0), static_cast<int>(count),
                                        c.text("payType"));
+    m_ctx.accounts.useSmsCodes(user.phone, Accounts::SmsPurpose::Order);
     Json j;
     j["orderNo"] = order.orderNo;
     j["orderType"] = "COURSE";

@@ -26,6 +26,8 @@ private:
     Reply collect(RequestContext &c);
     Reply progress(RequestContext &c);
     Reply balance(RequestContext &c);
+    // A code for the next coin order, sent to the user's phone.
+    Reply sendOrderCode(RequestContext &c);
     Reply order(RequestContext &c);
     Reply barrage(RequestContext &c);
     bool collected(const RequestContext &c, const std::string &id) const;
