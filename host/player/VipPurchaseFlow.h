@@ -30,8 +30,8 @@ public:
     void setTokenUpdater(Notifier updater) { m_updateToken = std::move(updater); }
     void setH5BaseUrl(const QString &base) { m_h5Base = base; }
 
-    // The purchase page for `token`.
-    QUrl purchaseUrl(const QString &token) const;
+    // The purchase page for a one-time purchase ticket.
+    QUrl purchaseUrl(const QString &ticket) const;
 
     bool sheetVisible() const { return m_sheetVisible; }
     // The open-VIP button.
