@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QRect>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,12 +45,21 @@ TEST(HostProcess, StartsAndShowsTheMainWindow)
     host.setProcessEnvironment(env);
     host.start(ZURMA_HOST_BIN);
     ASSERT_TRUE(host.waitForStarted());
-    bool shown = false;
-    for (int i = 0; i < 100 && !shown; ++i) {
+    // The titled window, at least its minimum size and inside the 1280x800
+    // screen of the test command ("WxH+X+Y" in the tree).
+    static const QRegularExpression titled(QStringLiteral("\"祖尔玛TV\".*  (\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)"));
+    QRect frame;
+    for (int i = 0; i < 100 && frame.isEmpty(); ++i) {
         runEventsFor(100);
-        shown = windowTree().contains("祖尔玛TV") && windowTree().contains("1280x800");
+        const auto match = titled.match(windowTree());
+        if (match.hasMatch())
+            frame = QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                          match.captured(2).toInt());
     }
-    EXPECT_TRUE(shown) << windowTree().toStdString();
+    EXPECT_GE(frame.width(), 960) << windowTree().toStdString();
+    EXPECT_GE(frame.height(), 500);
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                                        << "x" << frame.height();
     EXPECT_EQ(host.state(), QProcess::Running);
     host.terminate();
     host.waitForFinished(5000);
