@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -213,7 +214,8 @@ TEST_F(ScreenReader, SignOutConfirmationIsAModalDialog)
     ASSERT_TRUE(waitFor([&] { return ui.find("functionCell_退出登录") == nullptr; }, 5000));
 }
 
-// Each screen reads as named controls, all of them in the tree.
+// Each screen reads as named controls, all of them in the tree; the cards
+// of the home, art and search lists read as list items.
 TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
 {
     ASSERT_TRUE(waitFor([&] { return ui.find("sectionTitle") != nullptr; }, 15000));
@@ -221,6 +223,7 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
     {
         AccessibleTree tree(ui.window());
         EXPECT_TRUE(tree.problems().isEmpty()) << "home:\n  " << tree.report();
+        EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "home: no list item in\n" << tree.dump();
     }
     // The mall and art pages have tab rows: one tab reads as selected.
     for (const auto &screen : ui.otherHomeScreens()) {
@@ -232,6 +235,9 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
         if (screen.tabRow) {
             EXPECT_FALSE(tree.names(QAccessible::PageTab, true).isEmpty()) << screen.screen << ": no selected tab";
         }
+        if (std::string_view(screen.screen) == "art") {
+            EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "art: no list item";
+        }
     }
     Navigator *root = rootNavigator(ui.window());
     ASSERT_TRUE(root);
@@ -241,6 +247,7 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
     AccessibleTree tree(ui.window());
     EXPECT_TRUE(tree.problems().isEmpty()) << "search:\n  " << tree.report();
     EXPECT_TRUE(tree.names(QAccessible::EditableText).contains(QStringLiteral("搜索")));
+    EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "search: no list item";
 }
 
 // In the touch form factor every control of the dialogs, of the home top
