@@ -94,8 +94,9 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Accessible.ListItem
                     Accessible.name: cell.itemTitle
+                    Accessible.onPressAction: root.viewModel.openOrganisation(cell.index)
                     onClicked: root.viewModel.openOrganisation(cell.index)
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Home
+import Zurma.Player
 import Zurma.Shell
 import Zurma.UISection
 
@@ -17,6 +18,8 @@ Item {
     // over any page content, light banners included.
     readonly property color backdrop: Qt.rgba(0, 0, 0, 0.6)
     readonly property color backdropHovered: Qt.rgba(0, 0, 0, 0.75)
+    // The pills' height: a finger's size in the touch form factor.
+    readonly property real pillHeight: FormFactor.touch ? 44 : 30
 
     HomeTopBarState {
         id: topbarState
@@ -30,8 +33,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: topbarState.backVisible
         width: backText.implicitWidth + 24
-        height: 30
-        radius: 15
+        height: root.pillHeight
+        radius: height / 2
         color: root.backdrop
 
         Text {
@@ -64,7 +67,7 @@ Item {
             objectName: "topBarSearch"
             anchors.verticalCenter: parent.verticalCenter
             width: 200
-            height: 30
+            height: root.pillHeight
             placeholderText: "搜索"
             Accessible.name: "搜索"
             placeholderTextColor: Qt.rgba(1, 1, 1, 0.9)
@@ -72,7 +75,7 @@ Item {
             font.pixelSize: 14
             rightPadding: 30
             background: Rectangle {
-                radius: 15
+                radius: height / 2
                 color: root.backdrop
                 border.width: searchField.activeFocus ? 1 : 0
                 border.color: "yellow"
@@ -110,8 +113,8 @@ Item {
             objectName: "topBarParental"
             anchors.verticalCenter: parent.verticalCenter
             width: parentalText.implicitWidth + 24
-            height: 30
-            radius: 15
+            height: root.pillHeight
+            radius: height / 2
             color: parentalArea.containsMouse ? root.backdropHovered : root.backdrop
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
@@ -145,8 +148,7 @@ Item {
             source: topbarState.avatarUrl
             fillMode: Image.PreserveAspectCrop
 
-            MouseArea {
-                anchors.fill: parent
+            TouchArea {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: topbarState.tapAvatar()
                 activeFocusOnTab: true

@@ -5,7 +5,7 @@ import QtQuick.Controls
 TextField {
     implicitHeight: 40
     color: "white"
-    placeholderTextColor: "#888888"
+    placeholderTextColor: "#999999"
     Accessible.name: placeholderText
     font.pixelSize: 14
     leftPadding: 14

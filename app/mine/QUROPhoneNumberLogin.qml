@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Mine
+import Zurma.Shell
 
 // Phone-number page: phone, SMS code with the resend countdown, sign-in.
 Item {
@@ -68,6 +69,7 @@ Item {
                 onAccepted: vm.excuteLogin(phone.text, code.text)
             }
             Rectangle {
+                id: smsButton
                 objectName: "smsButton"
                 width: 100
                 height: 35
@@ -78,7 +80,7 @@ Item {
                     objectName: "smsButtonLabel"
                     anchors.centerIn: parent
                     text: vm.smsButtonLabel
-                    color: "white"
+                    color: QUROThemeManager.inkOn(smsButton.color)
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Shell
 
 // The gold membership button of the player's overlays.
 Rectangle {
@@ -18,5 +19,5 @@ Rectangle {
         font.pixelSize: button.height >= 40 ? 16 : 13
         font.bold: true
     }
-    MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+    TouchArea { onClicked: button.clicked() }
 }

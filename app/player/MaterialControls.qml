@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Zurma.Player
+import Zurma.Shell
 
 // The touch controls: centre play button, bottom bar, top back arrow and
 // the service's overlays (preview banner, open-VIP hint, buy hint, audio
@@ -156,8 +157,7 @@ Item {
                             color: "white"
                             font.pixelSize: 14
                         }
-                        MouseArea {
-                            anchors.fill: parent
+                        TouchArea {
                             onClicked: {
                                 logic.speedSheetOpened()
                                 speedSheet.currentSpeed = controls.controller.videoController
@@ -174,7 +174,7 @@ Item {
                             anchors.centerIn: parent
                             kind: logic.volume > 0 ? "volumeUp" : "volumeOff"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: logic.toggleMute() }
+                        TouchArea { onClicked: logic.toggleMute() }
                     }
                     Item {
                         objectName: "fullScreenButton"
@@ -184,7 +184,7 @@ Item {
                             anchors.centerIn: parent
                             kind: controls.fullScreen ? "fullscreenExit" : "fullscreen"
                         }
-                        MouseArea { anchors.fill: parent; onClicked: logic.expandCollapse() }
+                        TouchArea { onClicked: logic.expandCollapse() }
                     }
                 }
             }
@@ -223,7 +223,7 @@ Item {
                 text: "已是VIP会员？请登录观看 >"
                 color: "#E4B659"
                 font.pixelSize: 14
-                MouseArea { anchors.fill: parent; onClicked: logic.signIn() }
+                TouchArea { onClicked: logic.signIn() }
             }
         }
     }
@@ -251,7 +251,7 @@ Item {
                 width: 220; height: 48; radius: 24
                 color: "#1E88E5"
                 Text { anchors.centerIn: parent; text: "立即购买"; color: "white"; font.pixelSize: 16; font.bold: true }
-                MouseArea { anchors.fill: parent; onClicked: logic.buy() }
+                TouchArea { onClicked: logic.buy() }
             }
             Text {
                 objectName: "payHintSignIn"
@@ -260,7 +260,7 @@ Item {
                 text: "已购买？请登录观看 >"
                 color: "#8CC8FF"
                 font.pixelSize: 14
-                MouseArea { anchors.fill: parent; onClicked: logic.signIn() }
+                TouchArea { onClicked: logic.signIn() }
             }
         }
     }
@@ -288,7 +288,7 @@ Item {
             enabled: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 250 } }
             TarvoIcon { anchors.centerIn: parent; kind: "back" }
-            MouseArea { anchors.fill: parent; onClicked: logic.backTapped() }
+            TouchArea { onClicked: logic.backTapped() }
         }
     }
 
@@ -345,7 +345,7 @@ Item {
                 color: "transparent"
                 border.color: "white"
                 Text { anchors.centerIn: parent; text: "重试"; color: "white"; font.pixelSize: 14 }
-                MouseArea { anchors.fill: parent; onClicked: logic.retry() }
+                TouchArea { onClicked: logic.retry() }
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Shell
 
 // The bottom sheet with the speeds; closes with the chosen one, or with
 // nothing when dismissed.
@@ -19,6 +20,9 @@ Popup {
     width: parent ? parent.width : 0
     height: list.implicitHeight + 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Accessible.name: "播放速度"
+    // The page behind is out of a screen reader's reach while it is open.
+    onVisibleChanged: OverlayCenter.pageDialogOpen = visible
     onAboutToShow: result = undefined
     onClosed: chosen(result)
 
@@ -34,9 +38,10 @@ Popup {
             Rectangle {
                 required property var modelData
                 readonly property bool selected: modelData === sheet.currentSpeed
+                readonly property string label: modelData === Math.floor(modelData) ? modelData.toFixed(1) : String(modelData)
                 objectName: "speedRow"
                 width: list.width
-                height: 40
+                height: 44
                 color: rowArea.pressed ? "#EEEEEE" : "white"
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +62,13 @@ Popup {
                 MouseArea {
                     id: rowArea
                     anchors.fill: parent
-                    onClicked: {
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: label + "倍"
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Accessible.onPressAction: choose()
+                    onClicked: choose()
+                    function choose() {
                         sheet.result = modelData
                         sheet.close()
                     }

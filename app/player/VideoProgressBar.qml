@@ -47,8 +47,9 @@ Item {
     MouseArea {
         objectName: "progressArea"
         anchors.fill: parent
-        anchors.topMargin: -8
-        anchors.bottomMargin: -8
+        // 44 high for a finger, the track in the middle.
+        anchors.topMargin: -10
+        anchors.bottomMargin: -10
         preventStealing: true
         property real pressX: 0
         property bool moved: false

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Player
 import Zurma.Shell
 
 // The search field of the search page's app bar.
@@ -7,7 +8,8 @@ TextField {
     id: field
 
     width: 300
-    height: 30
+    // A finger's size in the touch form factor.
+    height: FormFactor.touch ? 44 : 30
     placeholderText: "输入搜索内容"
     Accessible.name: "搜索"
     Accessible.searchEdit: true
@@ -18,7 +20,7 @@ TextField {
     rightPadding: 32
     verticalAlignment: TextInput.AlignVCenter
     background: Rectangle {
-        radius: 15
+        radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.12)
         border.width: field.activeFocus ? 1 : 0
         border.color: "yellow"

@@ -44,8 +44,9 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         activeFocusOnTab: true
-        Accessible.role: Accessible.Button
+        Accessible.role: Accessible.ListItem
         Accessible.name: cell.itemTitle
+        Accessible.onPressAction: cell.tapped()
         onClicked: cell.tapped()
     }
 }

@@ -134,9 +134,11 @@ Rectangle {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
+                        Accessible.role: Accessible.ListItem
                         Accessible.name: card.item.itemTitle
-                        onClicked: {
+                        Accessible.onPressAction: open()
+                        onClicked: open()
+                        function open() {
                             if (root.variant === "mall") {
                                 console.log("点击了商品：" + card.item.itemTitle)
                                 root.viewModel.openMallGoods(index)

@@ -73,7 +73,7 @@ HorizontalRow {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.viewModel.cardClicked(card.index)
             activeFocusOnTab: true
-            Accessible.role: Accessible.Button
+            Accessible.role: Accessible.ListItem
             Accessible.name: card.itemTitle
             Accessible.onPressAction: row.viewModel.cardClicked(card.index)
         }

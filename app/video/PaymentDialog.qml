@@ -9,6 +9,8 @@ Rectangle {
 
     visible: vm.paymentVisible
     color: "#80000000"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "祖尔玛币支付"
     MouseArea {
         anchors.fill: parent
         onClicked: vm.closePayment()

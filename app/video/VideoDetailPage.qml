@@ -84,95 +84,102 @@ Rectangle {
         }
     }
 
-    // Landscape: left frame (player and information) and right frame.
-    Row {
+    // While the payment dialog is open, assistive technology reaches only it.
+    ModalScope {
         anchors.fill: parent
-        visible: page.landscape
+        covered: vm.paymentVisible
+        Accessible.role: Accessible.Pane
 
-        Item {
-            id: leftFrame
-            objectName: "leftFrame"
-            width: page.fullScreen ? parent.width : parent.width * 0.6
-            height: parent.height
+        // Landscape: left frame (player and information) and right frame.
+        Row {
+            anchors.fill: parent
+            visible: page.landscape
+
             Item {
-                anchors.fill: parent
-                visible: vm.hasVideo
-                // 16:9 at the frame's width; on a very wide window it keeps
-                // 16:9 and leaves the information area at least 35 %.
-                // Full screen: the largest 16:9 box, centred.
-                Loader {
-                    id: landscapePlayer
-                    objectName: "playerBox"
-                    readonly property real maxHeight: page.fullScreen ? parent.height : parent.height * 0.65
-                    height: Math.min(parent.width * 9 / 16, maxHeight)
-                    width: height * 16 / 9
-                    x: page.fullScreen ? (parent.width - width) / 2 : 0
-                    y: page.fullScreen ? (parent.height - height) / 2 : 0
-                    active: page.landscape
-                    sourceComponent: playerArea
-                }
-                VideoInfoPanel {
-                    objectName: "informationArea"
-                    visible: !page.fullScreen
-                    width: parent.width
-                    y: landscapePlayer.height
-                    height: parent.height - landscapePlayer.height
-                    vm: vm
+                id: leftFrame
+                objectName: "leftFrame"
+                width: page.fullScreen ? parent.width : parent.width * 0.6
+                height: parent.height
+                Item {
+                    anchors.fill: parent
+                    visible: vm.hasVideo
+                    // 16:9 at the frame's width; on a very wide window it keeps
+                    // 16:9 and leaves the information area at least 35 %.
+                    // Full screen: the largest 16:9 box, centred.
+                    Loader {
+                        id: landscapePlayer
+                        objectName: "playerBox"
+                        readonly property real maxHeight: page.fullScreen ? parent.height : parent.height * 0.65
+                        height: Math.min(parent.width * 9 / 16, maxHeight)
+                        width: height * 16 / 9
+                        x: page.fullScreen ? (parent.width - width) / 2 : 0
+                        y: page.fullScreen ? (parent.height - height) / 2 : 0
+                        active: page.landscape
+                        sourceComponent: playerArea
+                    }
+                    VideoInfoPanel {
+                        objectName: "informationArea"
+                        visible: !page.fullScreen
+                        width: parent.width
+                        y: landscapePlayer.height
+                        height: parent.height - landscapePlayer.height
+                        vm: vm
+                    }
                 }
             }
+            VideoRightList {
+                objectName: "rightFrame"
+                visible: !page.fullScreen
+                width: parent.width * 0.4
+                height: parent.height
+                vm: vm
+            }
         }
-        VideoRightList {
-            objectName: "rightFrame"
-            visible: !page.fullScreen
-            width: parent.width * 0.4
-            height: parent.height
-            vm: vm
-        }
-    }
 
-    // Portrait: the player over a scrolling column.
-    Column {
-        anchors.fill: parent
-        visible: !page.landscape && vm.hasVideo
-        Loader {
-            objectName: "portraitPlayerBox"
-            width: parent.width
-            height: width * 9 / 16
-            active: !page.landscape
-            sourceComponent: playerArea
-        }
-        VideoInfoPanel {
-            objectName: "portraitInformationArea"
-            width: parent.width
-            height: parent.height - width * 9 / 16
-            portrait: true
-            vm: vm
-        }
-    }
-
-    // A detail that did not come, with "重新加载".
-    Item {
-        anchors.fill: parent
-        visible: !vm.hasVideo
-        LoadStateView {
-            objectName: "detailLoadState"
+        // Portrait: the player over a scrolling column.
+        Column {
             anchors.fill: parent
-            loadState: vm.loadState
-            loadingText: ""
-            textColor: QUROThemeManager.fontColor
+            visible: !page.landscape && vm.hasVideo
+            Loader {
+                objectName: "portraitPlayerBox"
+                width: parent.width
+                height: width * 9 / 16
+                active: !page.landscape
+                sourceComponent: playerArea
+            }
+            VideoInfoPanel {
+                objectName: "portraitInformationArea"
+                width: parent.width
+                height: parent.height - width * 9 / 16
+                portrait: true
+                vm: vm
+            }
         }
-    }
 
-    // Always there, whatever loaded or failed: white over the player (and
-    // the dark full-screen page), the theme's text colour on the bare page.
-    BackArrow {
-        objectName: "backArrow"
-        x: Qt.platform.os === "osx" ? 10 : 0
-        y: Qt.platform.os === "osx" ? 30 : 0
-        color: vm.hasVideo || page.fullScreen ? "white" : QUROThemeManager.fontColor
-        // The touch shell draws its own back arrow over the picture.
-        visible: FormFactor.isDesktopApp || !(vm.hasVideo && vm.canPlay)
-        onClicked: page.goBack()
+        // A detail that did not come, with "重新加载".
+        Item {
+            anchors.fill: parent
+            visible: !vm.hasVideo
+            LoadStateView {
+                objectName: "detailLoadState"
+                anchors.fill: parent
+                loadState: vm.loadState
+                loadingText: ""
+                textColor: QUROThemeManager.fontColor
+            }
+        }
+
+        // Always there, whatever loaded or failed: white over the player (and
+        // the dark full-screen page), the theme's text colour on the bare page.
+        BackArrow {
+            objectName: "backArrow"
+            x: Qt.platform.os === "osx" ? 10 : 0
+            y: Qt.platform.os === "osx" ? 30 : 0
+            color: vm.hasVideo || page.fullScreen ? "white" : QUROThemeManager.fontColor
+            // The touch shell draws its own back arrow over the picture.
+            visible: FormFactor.isDesktopApp || !(vm.hasVideo && vm.canPlay)
+            onClicked: page.goBack()
+        }
     }
 
     PaymentDialog {

@@ -91,8 +91,7 @@ Flickable {
                 text: "  简介 >"
                 color: QUROThemeManager.fontSecondaryColor
                 font.pixelSize: 13
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     onClicked: panel.introExpanded = !panel.introExpanded
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
@@ -111,8 +110,7 @@ Flickable {
                 radius: 11
                 color: "#0066CC"
                 Text { id: buyText; anchors.centerIn: parent; text: "购买课程"; color: "white"; font.pixelSize: 12 }
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     onClicked: vm.startPayment()
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
@@ -132,8 +130,7 @@ Flickable {
                 color: "transparent"
                 border.color: "#A35200"
                 Text { id: newWindowText; anchors.centerIn: parent; text: "在新窗口播放"; color: "#A35200"; font.pixelSize: 12 }
-                MouseArea {
-                    anchors.fill: parent
+                TouchArea {
                     onClicked: NativeWindowLauncher.open(vm)
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
@@ -186,8 +183,7 @@ Flickable {
                         color: "#E4B659"
                         Text { id: tagText; anchors.centerIn: parent; text: model.tag; font.pixelSize: 8; color: "#5C3A0B" }
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TouchArea {
                         onClicked: vm.loadVideoInfo(model.id)
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button

@@ -35,8 +35,7 @@ ListView {
                     width: 200; height: 40; radius: 20
                     color: "#E4B659"
                     Text { anchors.centerIn: parent; text: "立即开通VIP会员"; color: "#5C3A0B"; font.bold: true }
-                    MouseArea {
-                        anchors.fill: parent
+                    TouchArea {
                         onClicked: list.vm.openVip()
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button

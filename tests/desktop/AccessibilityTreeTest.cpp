@@ -9,6 +9,7 @@
 #include "ParentalGuard.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
+#include "shell/QUROVantrelMessageCenter.h"
 #include "player/FormFactor.h"
 
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -73,6 +75,30 @@ protected:
         EXPECT_EQ(iface->text(QAccessible::Name), name);
         EXPECT_FALSE(tree.reachesAnyUnder(pages())) << "the page behind is still in the tree";
         EXPECT_TRUE(tree.problems().isEmpty()) << tree.report();
+    }
+
+    void signIn()
+    {
+        OverlayCenter::instance()->showSignIn();
+        ASSERT_TRUE(ui.click("otherWaysLink"));
+        ASSERT_TRUE(ui.click("passwordLink"));
+        ASSERT_TRUE(ui.typeInto(QStringLiteral("userNameInput"), "doudou"));
+        ASSERT_TRUE(ui.typeInto(QStringLiteral("passwordInput"), "zurma123"));
+        ASSERT_TRUE(ui.click("passwordLoginButton"));
+        ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+    }
+
+    // The detail page of `route` ("videoId" or "itemId" of the service).
+    void openDetail(const QString &key, const QString &id)
+    {
+        QUROVantrelMessageCenter::shareInstance()->vantrelPostNotification(QStringLiteral("kVantrel_Desktop_route_key"),
+                                                                            {{key, id}});
+    }
+
+    // A tap above the player's speed sheet dismisses it.
+    void closeSpeedSheet()
+    {
+        QTest::mouseClick(&ui.window(), Qt::LeftButton, {}, QPoint(ui.window().width() / 2, 5));
     }
 
     void expectNames(QAccessible::Role role, const QStringList &expected)
@@ -168,13 +194,7 @@ TEST_F(ScreenReader, RestScreenIsTheOnlyDialog)
 // Signed in, "退出登录" asks in a named dialog with two named buttons.
 TEST_F(ScreenReader, SignOutConfirmationIsAModalDialog)
 {
-    OverlayCenter::instance()->showSignIn();
-    ASSERT_TRUE(ui.click("otherWaysLink"));
-    ASSERT_TRUE(ui.click("passwordLink"));
-    ASSERT_TRUE(ui.typeInto(QStringLiteral("userNameInput"), "doudou"));
-    ASSERT_TRUE(ui.typeInto(QStringLiteral("passwordInput"), "zurma123"));
-    ASSERT_TRUE(ui.click("passwordLoginButton"));
-    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+    signIn();
 
     QQuickItem *lastTab = nullptr;
     for (int i = 0; ui.find(QStringLiteral("homeTab_%1").arg(i)); ++i)
@@ -194,7 +214,8 @@ TEST_F(ScreenReader, SignOutConfirmationIsAModalDialog)
     ASSERT_TRUE(waitFor([&] { return ui.find("functionCell_退出登录") == nullptr; }, 5000));
 }
 
-// Each screen reads as named controls, all of them in the tree.
+// Each screen reads as named controls, all of them in the tree; the cards
+// of the home, art and search lists read as list items.
 TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
 {
     ASSERT_TRUE(waitFor([&] { return ui.find("sectionTitle") != nullptr; }, 15000));
@@ -202,6 +223,7 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
     {
         AccessibleTree tree(ui.window());
         EXPECT_TRUE(tree.problems().isEmpty()) << "home:\n  " << tree.report();
+        EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "home: no list item in\n" << tree.dump();
     }
     // The mall and art pages have tab rows: one tab reads as selected.
     for (const auto &screen : ui.otherHomeScreens()) {
@@ -213,6 +235,9 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
         if (screen.tabRow) {
             EXPECT_FALSE(tree.names(QAccessible::PageTab, true).isEmpty()) << screen.screen << ": no selected tab";
         }
+        if (std::string_view(screen.screen) == "art") {
+            EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "art: no list item";
+        }
     }
     Navigator *root = rootNavigator(ui.window());
     ASSERT_TRUE(root);
@@ -222,19 +247,28 @@ TEST_F(ScreenReader, EveryScreenReadsAsNamedControls)
     AccessibleTree tree(ui.window());
     EXPECT_TRUE(tree.problems().isEmpty()) << "search:\n  " << tree.report();
     EXPECT_TRUE(tree.names(QAccessible::EditableText).contains(QStringLiteral("搜索")));
+    EXPECT_FALSE(tree.names(QAccessible::ListItem).isEmpty()) << "search: no list item";
 }
 
-// In the touch form factor every control of the dialogs and of the mall, art
-// and personal-centre screens offers a finger at least 44 x 44.
+// In the touch form factor every control of the dialogs, of the home top
+// bar, of the mall, art, personal-centre and search screens and of the
+// player offers a finger at least 44 x 44.
 TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
 {
     FormFactor::instance()->setTouch(true);
-    auto expectLarge = [&](const char *where) {
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+    auto expectLarge = [&](const char *where, QQuickItem *root = nullptr) {
         runEventsFor(500);
         QStringList small;
-        collectSmallTargets(ui.window().contentItem(), 44, small);
+        collectSmallTargets(root ? root : ui.window().contentItem(), 44, small);
         EXPECT_TRUE(small.isEmpty()) << where << ":\n  " << small.join(QStringLiteral("\n  ")).toStdString();
     };
+    QQuickItem *topBar = ui.waitShown("homeTopBar");
+    ASSERT_TRUE(topBar);
+    expectLarge("top bar", topBar);
     OverlayCenter::instance()->showSignIn();
     ASSERT_TRUE(ui.waitShown("scanQrImage", 10000));
     expectLarge("sign-in");
@@ -250,5 +284,84 @@ TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
         ASSERT_TRUE(ui.waitShown(QString::fromLatin1(screen.shown), 15000)) << screen.screen;
         expectLarge(screen.screen);
     }
-    FormFactor::instance()->setTouch(false);
+
+    Navigator *root = rootNavigator(ui.window());
+    ASSERT_TRUE(root);
+    root->push(QStringLiteral("/search"), {});
+    ASSERT_TRUE(ui.waitShown("likeCell", 15000));
+    expectLarge("search");
+    root->pop();
+    ASSERT_TRUE(waitFor([&] { return ui.find("searchField") == nullptr; }, 5000));
+
+    // The touch player with its controls shown, then its speed sheet.
+    openDetail(QStringLiteral("videoId"), QStringLiteral("p-panda1-e01"));
+    ASSERT_TRUE(ui.waitShown("speedButton", 20000));
+    expectLarge("player");
+    ASSERT_TRUE(ui.click("speedButton"));
+    ASSERT_TRUE(ui.waitShown("speedRow", 5000));
+    expectLarge("speed sheet");
+    closeSpeedSheet();
+    ASSERT_TRUE(waitFor([&] { return ui.find("speedRow") == nullptr; }, 5000));
+    root->pop();
+}
+
+// The player's speed sheet reads as a named modal dialog of named speeds.
+TEST_F(ScreenReader, SpeedSheetIsAModalDialog)
+{
+    FormFactor::instance()->setTouch(true);
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+    openDetail(QStringLiteral("videoId"), QStringLiteral("p-panda1-e01"));
+    ASSERT_TRUE(ui.click("speedButton", 20000));
+    ASSERT_TRUE(ui.waitShown("speedRow", 5000));
+    runEventsFor(400);
+    {
+        AccessibleTree tree(ui.window());
+        EXPECT_TRUE(tree.names(QAccessible::Dialog).contains(QStringLiteral("播放速度"))) << tree.dump();
+        EXPECT_FALSE(tree.reachesAnyUnder(pages())) << "the page behind is still in the tree";
+        const QStringList speeds = tree.names(QAccessible::RadioButton);
+        for (const char *speed : {"0.75倍", "1.0倍", "1.5倍", "2.0倍"})
+            EXPECT_TRUE(speeds.contains(QString::fromUtf8(speed))) << speed << " not in\n" << tree.dump();
+        EXPECT_TRUE(tree.problems().isEmpty()) << tree.report();
+    }
+    ui.shot("a11y-speed-sheet");
+    closeSpeedSheet();
+    ASSERT_TRUE(waitFor([&] { return ui.find("speedRow") == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return AccessibleTree(ui.window()).reachesAnyUnder(pages()); }, 2000))
+        << "the page comes back when the sheet goes";
+    rootNavigator(ui.window())->pop();
+}
+
+// A paid lesson's coin payment reads as a named dialog over its page, every
+// control of it named.
+TEST_F(ScreenReader, CoinPaymentIsAModalDialog)
+{
+    signIn();
+    openDetail(QStringLiteral("itemId"), QStringLiteral("kn1002"));
+    ASSERT_TRUE(ui.waitShown("payHintBuyButton", 20000));
+    QQuickItem *information = ui.waitShown("informationArea");
+    ASSERT_TRUE(information);
+    runEventsFor(300);
+    EXPECT_TRUE(AccessibleTree(ui.window()).reachesAnyUnder(information));
+    ASSERT_TRUE(ui.click("payHintBuyButton"));
+    QQuickItem *dialog = ui.waitShown("paymentDialog", 5000);
+    ASSERT_TRUE(dialog);
+    runEventsFor(400);
+    {
+        AccessibleTree tree(ui.window());
+        QAccessibleInterface *iface = tree.interfaceOf(dialog);
+        ASSERT_TRUE(iface) << "the dialog is not in the tree\n" << tree.dump();
+        EXPECT_EQ(iface->role(), QAccessible::Dialog);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("祖尔玛币支付"));
+        EXPECT_FALSE(tree.reachesAnyUnder(information)) << "the page behind is still in the tree";
+        EXPECT_TRUE(tree.problems().isEmpty()) << tree.report();
+    }
+    expectNames(QAccessible::Button, {QStringLiteral("提交支付"), QStringLiteral("充值"), QStringLiteral("关闭")});
+    ui.shot("a11y-coin-payment");
+    QTest::mouseClick(&ui.window(), Qt::LeftButton, {}, QPoint(5, ui.window().height() - 5)); // beside the panel
+    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog") == nullptr; }, 3000));
+    ASSERT_TRUE(ui.click("backArrow"));
+    QUROUserInfoViewModel::shareInstance()->excuteExitAndUpdate();
 }

@@ -57,7 +57,7 @@ protected:
         settle();
         if (!under)
             under = root();
-        const QStringList unreadable = checkContrast ? unreadableTexts(ui.window(), under, 4.5, ui.find(QStringLiteral("homeTopBar"))) : QStringList();
+        const QStringList unreadable = unreadableTexts(ui.window(), under, 4.5, ui.find(QStringLiteral("homeTopBar")));
         EXPECT_TRUE(unreadable.isEmpty()) << where.toStdString() << ": " << unreadable.join("; ").toStdString();
         if (checkClipping) {
             const QStringList clipped = clippedTexts(under);
@@ -202,16 +202,11 @@ protected:
         walkSearch("pei", QStringLiteral("search with results"));
         walkSearch("qqqxz", QStringLiteral("search without results"));
         walkArtSearch();
-        // The sign-in dialog keeps its own dark palette; here only its
-        // layout is walked.
-        checkContrast = false;
         walkSignIn();
-        checkContrast = true;
     }
 
     ClientWindow ui;
     bool checkClipping = false;
-    bool checkContrast = true;
     QSet<QString> templatesSeen;
 };
 
