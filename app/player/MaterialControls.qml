@@ -84,6 +84,9 @@ Item {
                     width: 32; height: 32
                     kind: logic.finished ? "replay" : (logic.playing ? "pause" : "play")
                 }
+                Accessible.role: Accessible.Button
+                Accessible.name: logic.finished ? "重播" : (logic.playing ? "暂停" : "播放")
+                Accessible.onPressAction: logic.playPause()
                 MouseArea { anchors.fill: parent; onClicked: logic.playPause() }
             }
         }
@@ -149,6 +152,15 @@ Item {
                     Item {
                         objectName: "speedButton"
                         width: speedText.implicitWidth + 20; height: 36
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "播放速度 " + logic.speedLabel
+                        Accessible.onPressAction: openSpeedSheet()
+                        function openSpeedSheet() {
+                            logic.speedSheetOpened()
+                            speedSheet.currentSpeed = controls.controller.videoController
+                                    ? controls.controller.videoController.rate : 1.0
+                            speedSheet.open()
+                        }
                         Text {
                             id: speedText
                             objectName: "speedLabel"
@@ -157,18 +169,14 @@ Item {
                             color: "white"
                             font.pixelSize: 14
                         }
-                        TouchArea {
-                            onClicked: {
-                                logic.speedSheetOpened()
-                                speedSheet.currentSpeed = controls.controller.videoController
-                                        ? controls.controller.videoController.rate : 1.0
-                                speedSheet.open()
-                            }
-                        }
+                        TouchArea { onClicked: parent.openSpeedSheet() }
                     }
                     Item {
                         objectName: "muteButton"
                         width: 36; height: 36
+                        Accessible.role: Accessible.Button
+                        Accessible.name: logic.volume > 0 ? "静音" : "取消静音"
+                        Accessible.onPressAction: logic.toggleMute()
                         TarvoIcon {
                             objectName: "muteIcon"
                             anchors.centerIn: parent
@@ -179,6 +187,9 @@ Item {
                     Item {
                         objectName: "fullScreenButton"
                         width: 36; height: 36
+                        Accessible.role: Accessible.Button
+                        Accessible.name: controls.fullScreen ? "退出全屏" : "全屏"
+                        Accessible.onPressAction: logic.expandCollapse()
                         TarvoIcon {
                             objectName: "fullScreenIcon"
                             anchors.centerIn: parent
@@ -282,6 +293,9 @@ Item {
         Item {
             objectName: "tarvoBackArrow"
             width: 48; height: 48
+            Accessible.role: Accessible.Button
+            Accessible.name: "返回"
+            Accessible.onPressAction: logic.backTapped()
             anchors.verticalCenter: parent.verticalCenter
             readonly property bool fades: controls.fullScreen && !controls.hintShown
             opacity: fades && controls.hidden ? 0 : 1

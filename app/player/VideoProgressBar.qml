@@ -9,6 +9,8 @@ Item {
     readonly property bool painted: colors !== null
 
     implicitHeight: 24
+    Accessible.role: Accessible.Slider
+    Accessible.name: "播放进度"
 
     readonly property real trackY: height / 2 - 1
 

@@ -305,7 +305,8 @@ TEST_F(ScreenReader, TouchTargetsAreLargeEnough)
     root->pop();
 }
 
-// The player's speed sheet reads as a named modal dialog of named speeds.
+// The touch player's controls are named buttons, and its speed sheet reads
+// as a named modal dialog of named speeds.
 TEST_F(ScreenReader, SpeedSheetIsAModalDialog)
 {
     FormFactor::instance()->setTouch(true);
@@ -314,6 +315,16 @@ TEST_F(ScreenReader, SpeedSheetIsAModalDialog)
         ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
     } backToDesktop;
     openDetail(QStringLiteral("videoId"), QStringLiteral("p-panda1-e01"));
+    ASSERT_TRUE(ui.waitShown("speedButton", 20000));
+    {
+        // The touch player's own controls, each by what it does.
+        AccessibleTree tree(ui.window());
+        const QStringList buttons = tree.names(QAccessible::Button);
+        for (const char *control : {"返回", "静音", "全屏"})
+            EXPECT_TRUE(buttons.contains(QString::fromUtf8(control))) << control << " not in\n" << tree.dump();
+        EXPECT_TRUE(buttons.filter(QStringLiteral("播放速度")).size() == 1) << tree.dump();
+        EXPECT_TRUE(tree.names(QAccessible::Slider).contains(QStringLiteral("播放进度"))) << tree.dump();
+    }
     ASSERT_TRUE(ui.click("speedButton", 20000));
     ASSERT_TRUE(ui.waitShown("speedRow", 5000));
     runEventsFor(400);
