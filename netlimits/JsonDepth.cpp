@@ -28,7 +28,8 @@ bool nestsDeeperThan(std::string_view text, int maxDepth)
             break;
         case ']':
         case '}':
-            --depth;
+            if (depth > 0) // a stray closer is the parser's to refuse
+                --depth;
             break;
         default:
             break;

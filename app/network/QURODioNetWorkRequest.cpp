@@ -144,6 +144,11 @@ QFuture<HttpReply> QURODioNetWorkRequest::report(const QString &url)
     return instance()->send({"GET", url, Json(), {}, false, false});
 }
 
+QFuture<HttpReply> QURODioNetWorkRequest::postQuietly(const QString &path, const Json &params)
+{
+    return instance()->send({"POST", Config::instance().apiBaseUrl + path, params, {}, false, false});
+}
+
 // The token and sign are the service's: another origin (a beacon host, say)
 // gets neither.
 void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const QUrl &url, const Json &params) const

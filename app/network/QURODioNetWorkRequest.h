@@ -53,6 +53,9 @@ public:
     static QFuture<HttpReply> put(const QString &url, const Json &params = Json());
     // The beacon: GET without overlay or error handling.
     static QFuture<HttpReply> report(const QString &url);
+    // POST to the API base + path that nobody waits on (sign-out's notice to
+    // the service): no overlay, and a failure shows nothing.
+    static QFuture<HttpReply> postQuietly(const QString &path, const Json &params = Json());
 
     // Longest wait for the next bytes, and for the whole answer.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }

@@ -67,5 +67,7 @@ ServiceFuture<QString> SessionClient::purchaseTicket() const
 
 ServiceFuture<Done> SessionClient::logout() const
 {
-    return service::map(service::post(kLogoutPath, Json(), false), [](const Json &) -> ServiceResult<Done> { return Done{}; });
+    // The user is signed out here whatever the service answers: no toast.
+    return service::map(QURODioNetWorkRequest::postQuietly(kLogoutPath).then(QtFuture::Launch::Sync, &HttpResultUtils::body),
+                        [](const Json &) -> ServiceResult<Done> { return Done{}; });
 }

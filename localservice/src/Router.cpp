@@ -1,6 +1,6 @@
 #include "Router.h"
 
-#include "JsonDepth.h"
+#include "netlimits/JsonDepth.h"
 #include "ParamValidator.h"
 #include "QueryString.h"
 #include "ServiceError.h"
@@ -33,7 +33,7 @@ const char *methodName(Method m)
 }
 
 // Parameters nest a level or two.
-constexpr size_t kMaxDepth = 16;
+constexpr int kMaxDepth = 16;
 
 bool isHexDigest(const std::string &text)
 {
@@ -246,7 +246,7 @@ Router::Answer Router::answer(const Route &route, const httplib::Request &req)
     bool fromQuery = route.method == Method::Get || route.method == Method::Delete;
     if (!fromQuery) {
         std::string body = trimmed(req.body);
-        if (JsonDepth::exceeds(body, kMaxDepth))
+        if (jsondepth::nestsDeeperThan(body, kMaxDepth))
             return refusal(route.host, formatStatus, "SYS00400", "请求参数嵌套过深");
         if (body.empty()) {
             fromQuery = true;

@@ -30,6 +30,17 @@ QString windowTree()
     xwininfo.waitForFinished(5000);
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }
+// The installed program as a user starts it, with a home of its own.
+void startHost(QProcess &host, const QTemporaryDir &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    host.setProcessEnvironment(env);
+    host.start(ZURMA_HOST_BIN);
+}
+
 } // namespace
 
 // The real program, started as a user would: its titled window appears and
@@ -39,11 +50,7 @@ TEST(HostProcess, StartsAndShowsTheMainWindow)
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
     QTemporaryDir home;
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    host.setProcessEnvironment(env);
-    host.start(ZURMA_HOST_BIN);
+    startHost(host, home);
     ASSERT_TRUE(host.waitForStarted());
     // The titled window, at least its minimum size and inside the 1280x800
     // screen of the test command ("WxH+X+Y" in the tree).
@@ -72,12 +79,7 @@ TEST(HostProcess, TerminationSavesLikeClosing)
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X server (the test command runs Xvfb)";
     QTemporaryDir home;
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    host.setProcessEnvironment(env);
-    host.start(ZURMA_HOST_BIN);
+    startHost(host, home);
     ASSERT_TRUE(host.waitForStarted());
     ASSERT_TRUE(waitFor([] { return windowTree().contains("祖尔玛TV"); }, 30000)) << windowTree().toStdString();
     runEventsFor(500); // the event loop runs

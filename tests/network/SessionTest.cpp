@@ -3,6 +3,7 @@
 #include "support/WaitFor.h"
 
 #include "core/Config.h"
+#include "core/LoadingOverlay.h"
 #include "network/FileCredentialStore.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoModel.h"
@@ -203,6 +204,9 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
     ASSERT_EQ(server.requestsTo(kMesPath).size(), 2u);
 
     session->applyHostUpdate(loginToken, QStringLiteral("豆豆"), QStringLiteral("u1001"), std::nullopt, false);
+    // The service fails the notice: signed out all the same, and no toast.
+    server.setReply("/urm/logout", Reply{500, "{}"});
+    const auto toastsBefore = LoadingOverlay::instance()->toastHistory().size();
     bool done = false;
     int changesAtDone = -1;
     QSignalSpy changed(session.data(), &QUROUserInfoViewModel::sessionChanged);
@@ -221,6 +225,8 @@ TEST_F(SessionTest, SignInSurvivesARestartAndSignOutClearsTheStore)
     // The service is told, with the token that ends.
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("/urm/logout").size() == 1u; }, 5000));
     EXPECT_EQ(server.requestsTo("/urm/logout")[0].header("token"), loginToken.toStdString());
+    runEventsFor(100);
+    EXPECT_EQ(LoadingOverlay::instance()->toastHistory().size(), toastsBefore) << "a failed notice shows nothing";
     // Signed out already, there is nothing to end.
     done = false;
     session->excuteExitAndUpdate([&] { done = true; });
