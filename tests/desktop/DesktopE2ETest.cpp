@@ -359,13 +359,17 @@ TEST_F(DesktopPlayer, KeyboardShortcutsDriveThePlayer)
     }
 
     // A window-wide dialog takes Esc; the player keeps its keys to itself
-    // meanwhile (the next episode is playing, and Space leaves it so).
+    // meanwhile (the next episode is playing, and Space leaves it so). The
+    // clip is short: slowed down, a busy machine does not reach its end here.
     ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
+    player->setRate(0.25);
     OverlayCenter::instance()->showSignIn();
     ASSERT_TRUE(ui.waitShown("signInDialogLoader"));
+    runEventsFor(300);
+    const bool before = player->isPlaying();
     press(Qt::Key_Space);
     runEventsFor(200);
-    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->isPlaying()) << "before space: " << before << " rate " << player->rate();
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return !OverlayCenter::instance()->signInOpen(); }));
 }
