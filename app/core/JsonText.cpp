@@ -1,7 +1,5 @@
 #include "core/JsonText.h"
 
-#include "netlimits/JsonDepth.h"
-
 #include <rapidjson/reader.h>
 
 #include <charconv>
@@ -14,11 +12,6 @@
 #include <vector>
 
 namespace jsontext {
-
-bool nestsDeeperThan(std::string_view text, int maxDepth)
-{
-    return jsondepth::nestsDeeperThan(text, maxDepth);
-}
 
 namespace {
 

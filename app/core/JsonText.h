@@ -18,11 +18,6 @@ namespace jsontext {
 
 constexpr int kMaxDepth = jsondepth::kMaxDepth;
 
-// True when arrays and objects in `text` nest deeper than `maxDepth`
-// (brackets inside strings do not count). Linear, no recursion; the fuzz
-// target's reference reader uses it.
-bool nestsDeeperThan(std::string_view text, int maxDepth = kMaxDepth);
-
 // The parsed value; nothing when `text` is not JSON or nests too deep.
 std::optional<Json> parse(std::string_view text, int maxDepth = kMaxDepth);
 

@@ -157,9 +157,6 @@ void QURODioNetWorkRequest::stampHeaders(HttpHeaders &headers, const QUrl &url, 
         headers.insert(QStringLiteral("sign"), RequestSigner::sign(params, Config::instance().signSalt));
         const auto &source = m_tokenSource ? m_tokenSource : m_defaultTokenSource;
         headers.insert(QStringLiteral("token"), source ? source() : QString());
-    } else {
-        headers.remove(QStringLiteral("sign"));
-        headers.remove(QStringLiteral("token"));
     }
     headers.insert(QStringLiteral("appOs"), operatingSystemName());
     headers.insert(QStringLiteral("appName"), QString::fromLatin1(kAppName));

@@ -1,6 +1,7 @@
 // Reading a tab page's reply: JSON text to the page's records.
 //   bench_page_parse PAGE.json   (zurma_bench --parse-only --save-page PAGE.json writes one)
 #include "core/JsonText.h"
+#include "netlimits/JsonDepth.h"
 #include "home/HomeClient.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,7 @@ void BM_PageRecords(benchmark::State &state)
 void BM_PageRecordsNlohmann(benchmark::State &state)
 {
     readPage(state, [](std::string_view text) -> std::optional<Json> {
-        if (jsontext::nestsDeeperThan(text))
+        if (jsondepth::nestsDeeperThan(text))
             return std::nullopt;
         Json value = Json::parse(text.begin(), text.end(), nullptr, false);
         if (value.is_discarded())

@@ -4,6 +4,7 @@
 // reader must agree with nlohmann's own parser (behind the same depth
 // check) on what is JSON and on the tree it builds.
 #include "core/JsonText.h"
+#include "netlimits/JsonDepth.h"
 #include "network/HttpResult.h"
 #include "network/QUROUserInfoModel.h"
 #include "network/QuroQueryMesUserInfoModel.h"
@@ -37,7 +38,7 @@ void readAll(const Json &json)
 // where both parsers stop reading).
 std::optional<Json> referenceParse(std::string_view text)
 {
-    if (jsontext::nestsDeeperThan(text.substr(0, text.find('\0'))))
+    if (jsondepth::nestsDeeperThan(text.substr(0, text.find('\0'))))
         return std::nullopt;
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded())
