@@ -14,6 +14,12 @@ if(ZURMA_CCACHE AND ZURMA_CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
+# moc follows every #include it can find. The compiler's own C++ folders hold
+# nothing moc needs (no Qt macro is defined there) and cost most of its time:
+# keep them off moc's command line. No target names these folders, so the
+# compile lines do not change.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/lib/gcc/")
+
 # mold links the test programs and App several times faster than ld.bfd.
 option(ZURMA_MOLD "Link with mold when it is installed" ON)
 find_program(ZURMA_MOLD_PROGRAM mold)
