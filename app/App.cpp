@@ -16,7 +16,7 @@
 #include "shell/WindowControl.h"
 #include "netlimits/ImageCacheFactory.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 #include "media/MediaWarmup.h"
 
 #include <QCoreApplication>

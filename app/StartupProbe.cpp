@@ -1,6 +1,6 @@
 #include "StartupProbe.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

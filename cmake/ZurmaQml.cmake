@@ -18,7 +18,7 @@ function(zurma_add_module target uri)
     SOURCES ${ARG_SOURCES}
     ${qml_args})
   zurma_qml_bytecode_only(${target})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/app)
+  zurma_public_headers(${target} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${ARG_LIBS})
   string(REPLACE "." "_" plugin_class "${uri}")
   set_property(GLOBAL APPEND PROPERTY ZURMA_QML_PLUGINS "${plugin_class}Plugin")

@@ -7,7 +7,7 @@
 #include "PluginRegistry.h"
 #include "QUROVantrelMethodChannel.h"
 #include "ServiceHostSettings.h"
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 #include "media/GraphicsChoice.h"
 #include "SingleInstance.h"
 #include "TerminationSignal.h"

@@ -1,6 +1,6 @@
 #include "media/MpvSoftwareVideoItem.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 #include "media/MpvCore.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"

@@ -1,6 +1,6 @@
 #include "media/MpvVideoItem.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
 #include "media/MpvRenderContext.h"

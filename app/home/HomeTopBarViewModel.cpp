@@ -5,7 +5,7 @@
 #include "home/HomePrefetch.h"
 #include "home/HomeTabModel.h"
 #include "home/QUROHomeScreenTemplateFactory.h"
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 
 namespace {

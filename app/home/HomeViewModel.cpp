@@ -6,7 +6,7 @@
 #include "home/HomeMoreLabels.h"
 #include "home/HomePrefetch.h"
 #include "home/HomeSectionLayout.h"
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 #include "uisection/HomeDataModel.h"
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 #include "uisection/QUROGlobalSectionViewModelBase.h"

@@ -2,7 +2,7 @@
 
 #include "ProcessProbe.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 #include <QElapsedTimer>
 #include <QFile>

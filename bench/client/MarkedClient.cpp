@@ -1,6 +1,6 @@
 #include "MarkedClient.h"
 
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -10,7 +10,7 @@
 
 #include "core/JsonText.h"
 #include "home/HomeClient.h"
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 #include <QCommandLineParser>
 #include <QFile>

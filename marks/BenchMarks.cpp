@@ -1,4 +1,4 @@
-#include "media/BenchMarks.h"
+#include "marks/BenchMarks.h"
 
 #include <QQuickWindow>
 
