@@ -1,4 +1,5 @@
 #include "QURONetworkManager.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/WaitFor.h"
 
@@ -134,26 +135,21 @@ TEST_F(ManagerTransferTest, BodiesAndHeadersOnTheWire)
 
 TEST_F(ManagerTransferTest, DebugLinesOnlyWhenEnabledAndNeverTheToken)
 {
-    static QStringList lines;
-    lines.clear();
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &msg) {
-        if (QByteArray(context.category) == "zurma.host.net")
-            lines << msg;
-    });
+    LogCapture log({.quiet = true});
     server.setReply("/x", {404, "{}"});
     for (const bool debug : {false, true}) {
         manager()->setDebugEnabled(debug);
-        lines.clear();
+        log.clear();
         Outcome out;
         manager()->request(Type::JsonPost, "/x", 0, {}, {{"token", "secret-token"}, {"sign", "sign"}}, nullptr,
                            store(out), storeError(out));
         ASSERT_TRUE(waitFor([&] { return out.done(); }));
         ASSERT_TRUE(out.error);
         EXPECT_EQ(out.error->httpStatus, 404);
+        const QStringList lines = log.linesOf(QStringLiteral("zurma.host.net"));
         EXPECT_EQ(lines.isEmpty(), !debug) << lines.join('\n').toStdString();
         EXPECT_FALSE(lines.join('\n').contains("secret-token"));
     }
-    qInstallMessageHandler(previous);
 }
 
 TEST_F(ManagerTransferTest, CookiesAreSharedAndCleared)
