@@ -143,6 +143,24 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
+    // The texts of the visible items of this name, in tree order.
+    QStringList texts(const QString &name) const
+    {
+        QStringList out;
+        for (QQuickItem *item : visible(name))
+            out << item->property("text").toString();
+        return out;
+    }
+
+    // The first visible item of this name whose `property` reads `value`.
+    QQuickItem *findWhere(const QString &name, const char *property, const QString &value) const
+    {
+        for (QQuickItem *item : visible(name))
+            if (item->property(property).toString() == value)
+                return item;
+        return nullptr;
+    }
+
     void click(QQuickItem *item) { clickWhenSettled(m_window, item); }
 
     // Waits for the item, then clicks it once its page has settled.
@@ -150,6 +168,17 @@ public:
     {
         QQuickItem *item = waitShown(name, timeoutMs);
         if (!item)
+            return false;
+        clickWhenSettled(m_window, item);
+        return true;
+    }
+
+    // Waits for the item of this name whose `property` reads `value`, then
+    // clicks it once its page has settled.
+    bool clickWhere(const QString &name, const char *property, const QString &value, int timeoutMs = 10000)
+    {
+        QQuickItem *item = nullptr;
+        if (!waitFor([&] { return (item = findWhere(name, property, value)) != nullptr; }, timeoutMs))
             return false;
         clickWhenSettled(m_window, item);
         return true;
