@@ -4,6 +4,7 @@
 
 #include "core/Async.h"
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
@@ -14,7 +15,6 @@
 #include "video/VideoInfoUtils.h"
 #include "video/ZurmaVideoDesktopInfo.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 
 namespace {
@@ -103,7 +103,7 @@ void VideoDetailVM::open(const QVariantMap &arguments)
     updateRepository(education);
     const QString id = education ? itemId : arguments.value(QStringLiteral("videoId")).toString();
     if (id.isEmpty()) {
-        qWarning() << "video: no id to open";
+        qCWarning(lcVideo) << "no id to open";
         return;
     }
     loadVideoInfo(id);
