@@ -1,10 +1,31 @@
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 
 #include <QByteArray>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace channelvalues {
+
+namespace {
+// The text of a map key; nothing for a key that has none.
+std::optional<QString> keyText(const EncodableValue &key)
+{
+    return std::visit(
+        [](const auto &v) -> std::optional<QString> {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return QString::fromStdString(v);
+            else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>
+                               || std::is_same_v<T, double>)
+                return QVariant::fromValue(v).toString();
+            else
+                return std::nullopt;
+        },
+        static_cast<const EncodableVariant &>(key));
+}
+} // namespace
 
 QVariant toVariant(const EncodableValue &value)
 {
@@ -26,10 +47,9 @@ QVariant toVariant(const EncodableValue &value)
                 return list;
             } else if constexpr (std::is_same_v<T, EncodableMap>) {
                 QVariantMap map;
-                for (const auto &[key, item] : v) {
-                    const QVariant k = toVariant(key);
-                    map.insert(k.toString(), toVariant(item));
-                }
+                for (const auto &[key, item] : v)
+                    if (const auto text = keyText(key))
+                        map.insert(*text, toVariant(item));
                 return map;
             } else {
                 return QVariant::fromValue(v);
