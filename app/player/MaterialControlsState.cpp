@@ -20,6 +20,17 @@ double clampRatio(double ratio)
 
 MaterialControlsState::MaterialControlsState(QObject *parent)
     : QObject(parent)
+    , m_values(this, {{&MaterialControlsState::duration, &MaterialControlsState::durationChanged},
+                      {&MaterialControlsState::durationText, &MaterialControlsState::durationTextChanged},
+                      {&MaterialControlsState::isPlaying, &MaterialControlsState::playingChanged},
+                      {&MaterialControlsState::isFinished, &MaterialControlsState::finishedChanged},
+                      {&MaterialControlsState::volume, &MaterialControlsState::volumeChanged},
+                      {&MaterialControlsState::isInitialized, &MaterialControlsState::initializedChanged},
+                      {&MaterialControlsState::errorText, &MaterialControlsState::errorTextChanged}})
+    , m_progressValues(this, {{&MaterialControlsState::position, &MaterialControlsState::positionChanged},
+                              {&MaterialControlsState::positionText, &MaterialControlsState::positionTextChanged},
+                              {&MaterialControlsState::playedRatio, &MaterialControlsState::playedRatioChanged},
+                              {&MaterialControlsState::bufferedRatios, &MaterialControlsState::bufferedRatiosChanged}})
 {
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] { setHideStuff(true); });
@@ -200,7 +211,8 @@ void MaterialControlsState::updateState()
         setShowPayHint(previewrules::showPayHint(m_controller->videoType(), m_controller->payRequired()));
     }
     applyHints();
-    emit valueChanged();
+    m_values.publish();
+    m_progressThrottle.request();
 
     if (isFinished()) {
         if (!m_completionNotified && m_controller) {

@@ -46,6 +46,18 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
     , m_codeWait(new ResendCountdown(this))
+    , m_detailValues(this, {{&VideoDetailVM::hasVideo, &VideoDetailVM::hasVideoChanged},
+                            {&VideoDetailVM::title, &VideoDetailVM::titleChanged},
+                            {&VideoDetailVM::introduction, &VideoDetailVM::introductionChanged},
+                            {&VideoDetailVM::isCollection, &VideoDetailVM::isCollectionChanged},
+                            {&VideoDetailVM::videoType, &VideoDetailVM::videoTypeChanged},
+                            {&VideoDetailVM::videoHeat, &VideoDetailVM::videoHeatChanged},
+                            {&VideoDetailVM::getPlayingSummary, &VideoDetailVM::playingSummaryChanged},
+                            {&VideoDetailVM::alyIdText, &VideoDetailVM::alyIdChanged},
+                            {&VideoDetailVM::vipVideoFreeTimeSeconds, &VideoDetailVM::vipVideoFreeTimeChanged},
+                            {&VideoDetailVM::needToPay, &VideoDetailVM::needToPayChanged},
+                            {&VideoDetailVM::audioCoverText, &VideoDetailVM::audioCoverChanged},
+                            {&VideoDetailVM::playingIndex, &VideoDetailVM::playingIndexChanged}})
 {
     connect(m_codeWait, &ResendCountdown::changed, this, &VideoDetailVM::paymentChanged);
     connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });
@@ -79,6 +91,7 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     connect(this, &VideoDetailVM::detailChanged, this, [this] {
         m_episodes->setRows(episodeRows());
         m_rightItems->setRows(rightRows());
+        m_detailValues.publish();
     });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
         userStateChange();
