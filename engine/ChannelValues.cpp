@@ -12,18 +12,11 @@ namespace {
 // The text of a map key; nothing for a key that has none.
 std::optional<QString> keyText(const EncodableValue &key)
 {
-    return std::visit(
-        [](const auto &v) -> std::optional<QString> {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                return QString::fromStdString(v);
-            else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>
-                               || std::is_same_v<T, double>)
-                return QVariant::fromValue(v).toString();
-            else
-                return std::nullopt;
-        },
-        static_cast<const EncodableVariant &>(key));
+    if (const auto *text = key.getIf<std::string>())
+        return QString::fromStdString(*text);
+    if (key.getIf<bool>() || key.getIf<int32_t>() || key.getIf<int64_t>() || key.getIf<double>())
+        return toVariant(key).toString();
+    return std::nullopt;
 }
 } // namespace
 

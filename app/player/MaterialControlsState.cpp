@@ -20,17 +20,8 @@ double clampRatio(double ratio)
 
 MaterialControlsState::MaterialControlsState(QObject *parent)
     : QObject(parent)
-    , m_values(this, {{&MaterialControlsState::duration, &MaterialControlsState::durationChanged},
-                      {&MaterialControlsState::durationText, &MaterialControlsState::durationTextChanged},
-                      {&MaterialControlsState::isPlaying, &MaterialControlsState::playingChanged},
-                      {&MaterialControlsState::isFinished, &MaterialControlsState::finishedChanged},
-                      {&MaterialControlsState::volume, &MaterialControlsState::volumeChanged},
-                      {&MaterialControlsState::isInitialized, &MaterialControlsState::initializedChanged},
-                      {&MaterialControlsState::errorText, &MaterialControlsState::errorTextChanged}})
-    , m_progressValues(this, {{&MaterialControlsState::position, &MaterialControlsState::positionChanged},
-                              {&MaterialControlsState::positionText, &MaterialControlsState::positionTextChanged},
-                              {&MaterialControlsState::playedRatio, &MaterialControlsState::playedRatioChanged},
-                              {&MaterialControlsState::bufferedRatios, &MaterialControlsState::bufferedRatiosChanged}})
+    , m_values(this, {"duration", "durationText", "playing", "finished", "volume", "initialized", "errorText"})
+    , m_progressValues(this, {"position", "positionText", "playedRatio", "bufferedRatios"})
 {
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] { setHideStuff(true); });

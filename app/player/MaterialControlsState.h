@@ -173,7 +173,7 @@ private:
     bool m_showPayHint = false;
     bool m_completionNotified = false;
     QString m_speedLabel = QStringLiteral("倍数");
-    ChangedValues<MaterialControlsState> m_values;
-    ChangedValues<MaterialControlsState> m_progressValues;
+    ChangedValues m_values;
+    ChangedValues m_progressValues;
     Throttle m_progressThrottle{std::chrono::milliseconds(kPositionIntervalMs), [this] { m_progressValues.publish(); }};
 };

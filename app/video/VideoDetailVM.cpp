@@ -46,18 +46,8 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
     , m_codeWait(new ResendCountdown(this))
-    , m_detailValues(this, {{&VideoDetailVM::hasVideo, &VideoDetailVM::hasVideoChanged},
-                            {&VideoDetailVM::title, &VideoDetailVM::titleChanged},
-                            {&VideoDetailVM::introduction, &VideoDetailVM::introductionChanged},
-                            {&VideoDetailVM::isCollection, &VideoDetailVM::isCollectionChanged},
-                            {&VideoDetailVM::videoType, &VideoDetailVM::videoTypeChanged},
-                            {&VideoDetailVM::videoHeat, &VideoDetailVM::videoHeatChanged},
-                            {&VideoDetailVM::getPlayingSummary, &VideoDetailVM::playingSummaryChanged},
-                            {&VideoDetailVM::alyIdText, &VideoDetailVM::alyIdChanged},
-                            {&VideoDetailVM::vipVideoFreeTimeSeconds, &VideoDetailVM::vipVideoFreeTimeChanged},
-                            {&VideoDetailVM::needToPay, &VideoDetailVM::needToPayChanged},
-                            {&VideoDetailVM::audioCoverText, &VideoDetailVM::audioCoverChanged},
-                            {&VideoDetailVM::playingIndex, &VideoDetailVM::playingIndexChanged}})
+    , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
+                            "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex"})
 {
     connect(m_codeWait, &ResendCountdown::changed, this, &VideoDetailVM::paymentChanged);
     connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });

@@ -207,5 +207,5 @@ private:
     QString m_startAlyId;
     int m_playSerial = 0;
     double m_startMs = 0;
-    ChangedValues<VideoDetailVM> m_detailValues;
+    ChangedValues m_detailValues;
 };

@@ -15,16 +15,20 @@ static void PrintTo(const EncodableValue &value, std::ostream *out)
     *out << value.debugString();
 }
 
+namespace {
+// A kind of value, as it crosses a channel and as Qt holds it.
+struct Kind
+{
+    const char *name;
+    EncodableValue channel;
+    QVariant qt;
+};
+} // namespace
+
 TEST(ChannelValues, EveryKindBecomesAVariantOfItsType)
 {
-    struct Row
-    {
-        const char *kind;
-        EncodableValue value;
-        QVariant expected;
-    };
     const EncodableBytes bytes{0x00, 0xff, 0x41};
-    const Row rows[] = {
+    const Kind kinds[] = {
         {"null", EncodableValue(), QVariant()},
         {"bool", EncodableValue(true), QVariant(true)},
         {"int32", EncodableValue(int32_t(-7)), QVariant(int(-7))},
@@ -44,40 +48,34 @@ TEST(ChannelValues, EveryKindBecomesAVariantOfItsType)
                                      {EncodableMap{{"k", "v"}}, "map"}, {bytes, "bytes"}, {"kept", "yes"}}),
          QVariant(QVariantMap{{"kept", "yes"}})},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.kind);
-        const QVariant actual = channelvalues::toVariant(row.value);
-        EXPECT_EQ(actual.typeId(), row.expected.typeId()) << actual.typeName();
-        EXPECT_EQ(actual, row.expected);
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QVariant actual = channelvalues::toVariant(kind.channel);
+        EXPECT_EQ(actual.typeId(), kind.qt.typeId()) << actual.typeName();
+        EXPECT_EQ(actual, kind.qt);
     }
 }
 
 TEST(ChannelValues, EveryVariantKindBecomesAChannelValue)
 {
-    struct Row
-    {
-        const char *kind;
-        QVariant value;
-        EncodableValue expected;
+    const Kind kinds[] = {
+        {"invalid", EncodableValue(), QVariant()},
+        {"null", EncodableValue(), QVariant::fromValue(nullptr)},
+        {"bool", EncodableValue(false), QVariant(false)},
+        {"int", EncodableValue(int32_t(-3)), QVariant(int(-3))},
+        {"unsigned", EncodableValue(int64_t(4000000000)), QVariant(4000000000u)},
+        {"long long", EncodableValue(int64_t(1) << 40), QVariant(qlonglong(1) << 40)},
+        {"double", EncodableValue(0.25), QVariant(0.25)},
+        {"float", EncodableValue(1.5), QVariant(1.5f)},
+        {"bytes", EncodableValue(EncodableBytes{'a', 'b'}), QVariant(QByteArray("ab"))},
+        {"string list", EncodableValue(EncodableList{"x", "y"}), QVariant(QStringList{"x", "y"})},
+        {"map", EncodableValue(EncodableMap{{"a", int32_t(1)}, {"b", EncodableList{true}}}),
+         QVariant(QVariantMap{{"a", 1}, {"b", QVariantList{true}}})},
+        {"anything else as its text", EncodableValue(std::string("https://example.org/a")),
+         QVariant(QUrl(QStringLiteral("https://example.org/a")))},
     };
-    const Row rows[] = {
-        {"invalid", QVariant(), EncodableValue()},
-        {"null", QVariant::fromValue(nullptr), EncodableValue()},
-        {"bool", QVariant(false), EncodableValue(false)},
-        {"int", QVariant(int(-3)), EncodableValue(int32_t(-3))},
-        {"unsigned", QVariant(4000000000u), EncodableValue(int64_t(4000000000))},
-        {"long long", QVariant(qlonglong(1) << 40), EncodableValue(int64_t(1) << 40)},
-        {"double", QVariant(0.25), EncodableValue(0.25)},
-        {"float", QVariant(1.5f), EncodableValue(1.5)},
-        {"bytes", QVariant(QByteArray("ab")), EncodableValue(EncodableBytes{'a', 'b'})},
-        {"string list", QVariant(QStringList{"x", "y"}), EncodableValue(EncodableList{"x", "y"})},
-        {"map", QVariant(QVariantMap{{"a", 1}, {"b", QVariantList{true}}}),
-         EncodableValue(EncodableMap{{"a", int32_t(1)}, {"b", EncodableList{true}}})},
-        {"anything else as its text", QVariant(QUrl(QStringLiteral("https://example.org/a"))),
-         EncodableValue(std::string("https://example.org/a"))},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.kind);
-        EXPECT_EQ(channelvalues::fromVariant(row.value), row.expected);
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_EQ(channelvalues::fromVariant(kind.qt), kind.channel);
     }
 }
