@@ -1,6 +1,7 @@
 #include "ChannelValues.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
@@ -13,6 +14,13 @@
 static void PrintTo(const EncodableValue &value, std::ostream *out)
 {
     *out << value.debugString();
+}
+
+static void PrintTo(const QVariant &value, std::ostream *out)
+{
+    QString text;
+    QDebug(&text) << value;
+    *out << text.toStdString();
 }
 
 namespace {

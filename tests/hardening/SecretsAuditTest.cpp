@@ -54,9 +54,9 @@ TEST(SecretsAudit, NoSecretInLogsOrFiles)
                                     .value(QStringLiteral("code"))
                                     .toString();
         ASSERT_FALSE(smsCode.isEmpty());
-        const auto login = waitForResult(client.smsLogin(phone, smsCode), 10000);
-        ASSERT_TRUE(login);
-        ASSERT_TRUE(SignInClient::bindSession(*login).value_or(QStringLiteral("x")).isEmpty());
+        const auto smsLogin = waitForResult(client.smsLogin(phone, smsCode), 10000);
+        ASSERT_TRUE(smsLogin);
+        ASSERT_TRUE(SignInClient::bindSession(*smsLogin).value_or(QStringLiteral("x")).isEmpty());
         ASSERT_TRUE(waitFor([&] { return !session->token().isEmpty(); }));
         secrets << session->token() << smsCode;
         session->excuteExitAndUpdate();
