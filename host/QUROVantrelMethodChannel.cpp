@@ -1,6 +1,7 @@
 #include "QUROVantrelMethodChannel.h"
 
 #include "ChannelArguments.h"
+#include "ChannelValues.h"
 #include "HostLogging.h"
 #include "MethodChannel.h"
 #include "QUROUserInfoManager.h"
@@ -123,7 +124,7 @@ void QUROVantrelMethodChannel::openNewWindow(const MethodCall &call)
     std::printf("%s\n", qPrintable(channelarguments::logText(call.arguments)));
     if (!call.arguments.getIf<EncodableMap>() || !m_playerWindow)
         return;
-    m_playerWindow->configure(channelarguments::toVariant(call.arguments).toMap());
+    m_playerWindow->configure(channelvalues::toVariant(call.arguments).toMap());
 }
 
 void QUROVantrelMethodChannel::updateUserState(const MethodCall &call)

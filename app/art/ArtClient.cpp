@@ -3,7 +3,7 @@
 #include "art/QuroArtAreasModel.h"
 #include "art/QuroArtBannerModel.h"
 #include "art/QuroArtCategoryModel.h"
-#include "art/QuroArtCityModel.h"
+#include "art/ArtCityModel.h"
 #include "art/QuroArtIntroduceModel.h"
 #include "art/QuroArtOrderListModel.h"
 #include "art/QuroArtSearchModel.h"
@@ -127,7 +127,7 @@ ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> ArtClient::introduce
                         &introduceFrom);
 }
 
-ServiceFuture<RecordList<QuroArtCityModel>> ArtClient::cities() const
+ServiceFuture<RecordList<ArtCityModel>> ArtClient::cities() const
 {
-    return service::map(service::post(QStringLiteral("/common/getCities")), &listOf<QuroArtCityModel>);
+    return service::map(service::post(QStringLiteral("/common/getCities")), &listOf<ArtCityModel>);
 }

@@ -11,7 +11,7 @@
 struct QuroArtAreasModel;
 struct QuroArtBannerModel;
 struct QuroArtCategoryModel;
-struct QuroArtCityModel;
+struct ArtCityModel;
 struct QuroArtIntroduceModel;
 struct QuroArtOrderListModel;
 struct QuroArtSearchModel;
@@ -55,7 +55,7 @@ public:
     // `orgId` goes out as given (text or number).
     ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> introduce(const Json &orgId) const;
 
-    ServiceFuture<RecordList<QuroArtCityModel>> cities() const;
+    ServiceFuture<RecordList<ArtCityModel>> cities() const;
 
     static Json searchParameters(const OrgSearchQuery &query);
 };

@@ -1,7 +1,7 @@
 #include "art/CityPickerViewModel.h"
 
 #include "art/ArtRoutes.h"
-#include "art/QuroArtCityModel.h"
+#include "art/ArtCityModel.h"
 #include "core/Async.h"
 #include "core/Logging.h"
 #include "shell/Platform.h"

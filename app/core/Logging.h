@@ -16,4 +16,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcMine)     // zurma.mine: sign-in and account screen
 Q_DECLARE_LOGGING_CATEGORY(lcSearch)   // zurma.search: search page and label filter
 Q_DECLARE_LOGGING_CATEGORY(lcArt)      // zurma.art: art-training pages
 Q_DECLARE_LOGGING_CATEGORY(lcMall)     // zurma.mall: mall pages
-Q_DECLARE_LOGGING_CATEGORY(lcHost)     // zurma.host: desktop channel and native window

@@ -20,6 +20,8 @@ double clampRatio(double ratio)
 
 MaterialControlsState::MaterialControlsState(QObject *parent)
     : QObject(parent)
+    , m_values(this, {"duration", "durationText", "playing", "finished", "volume", "initialized", "errorText"})
+    , m_progressValues(this, {"position", "positionText", "playedRatio", "bufferedRatios"})
 {
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] { setHideStuff(true); });
@@ -200,7 +202,8 @@ void MaterialControlsState::updateState()
         setShowPayHint(previewrules::showPayHint(m_controller->videoType(), m_controller->payRequired()));
     }
     applyHints();
-    emit valueChanged();
+    m_values.publish();
+    m_progressThrottle.request();
 
     if (isFinished()) {
         if (!m_completionNotified && m_controller) {

@@ -3,6 +3,8 @@
 #include "player/PlayerNotifier.h"
 #include "player/PreviewRules.h"
 #include "player/TarvoController.h"
+#include "core/ChangedValues.h"
+#include "core/Throttle.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,19 +23,21 @@ class MaterialControlsState : public QObject
     QML_ELEMENT
     Q_PROPERTY(TarvoController *controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(PlayerNotifier *notifier READ notifier WRITE setNotifier NOTIFY notifierChanged)
-    // The last player value; all change together.
-    Q_PROPERTY(double position READ position NOTIFY valueChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY valueChanged)
-    Q_PROPERTY(QString positionText READ positionText NOTIFY valueChanged)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY valueChanged)
-    Q_PROPERTY(double playedRatio READ playedRatio NOTIFY valueChanged)
+    // The player's values, each notified when it changes; what the progress
+    // bar shows (position, its texts, buffered ranges) at most every
+    // kPositionIntervalMs.
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionTextChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
+    Q_PROPERTY(double playedRatio READ playedRatio NOTIFY playedRatioChanged)
     // Each range as {start, end}, fractions of the length.
-    Q_PROPERTY(QVariantList bufferedRatios READ bufferedRatios NOTIFY valueChanged)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY valueChanged)
-    Q_PROPERTY(bool finished READ isFinished NOTIFY valueChanged)
-    Q_PROPERTY(double volume READ volume NOTIFY valueChanged)
-    Q_PROPERTY(bool initialized READ isInitialized NOTIFY valueChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY valueChanged)
+    Q_PROPERTY(QVariantList bufferedRatios READ bufferedRatios NOTIFY bufferedRatiosChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(bool displayBuffering READ displayBuffering NOTIFY displayBufferingChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(bool displayTapped READ displayTapped NOTIFY displayTappedChanged)
@@ -52,6 +56,7 @@ public:
     static constexpr int kExpandRestartMs = 300;
     static constexpr int kResumeAfterVipMs = 100;
     static constexpr double kDefaultUnmuteVolume = 0.5;
+    static constexpr int kPositionIntervalMs = 100;
 
     explicit MaterialControlsState(QObject *parent = nullptr);
     ~MaterialControlsState() override;
@@ -114,7 +119,17 @@ public:
 signals:
     void controllerChanged();
     void notifierChanged();
-    void valueChanged();
+    void positionChanged();
+    void durationChanged();
+    void positionTextChanged();
+    void durationTextChanged();
+    void playedRatioChanged();
+    void bufferedRatiosChanged();
+    void playingChanged();
+    void finishedChanged();
+    void volumeChanged();
+    void initializedChanged();
+    void errorTextChanged();
     void displayBufferingChanged();
     void draggingChanged();
     void displayTappedChanged();
@@ -158,4 +173,7 @@ private:
     bool m_showPayHint = false;
     bool m_completionNotified = false;
     QString m_speedLabel = QStringLiteral("倍数");
+    ChangedValues m_values;
+    ChangedValues m_progressValues;
+    Throttle m_progressThrottle{std::chrono::milliseconds(kPositionIntervalMs), [this] { m_progressValues.publish(); }};
 };

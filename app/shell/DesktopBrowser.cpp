@@ -1,7 +1,7 @@
 #include "shell/DesktopBrowser.h"
 
 #include "core/Logging.h"
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 #include "shell/OverlayCenter.h"
 
 #include "Engine.h"

@@ -3,7 +3,7 @@
 #include "core/Config.h"
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 #include "shell/JumpType.h"
 #include "shell/Navigator.h"
 #include "shell/Platform.h"

@@ -2,7 +2,7 @@
 
 #include "core/Logging.h"
 #include "core/ResetRegistry.h"
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 
 #include "Engine.h"
 #include "EventChannel.h"

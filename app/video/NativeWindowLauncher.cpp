@@ -2,7 +2,7 @@
 
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 #include "shell/OverlayCenter.h"
 #include "video/EducationViewProxy.h"
 #include "video/VideoDetailNotifier.h"

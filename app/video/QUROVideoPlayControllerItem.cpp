@@ -21,9 +21,6 @@ QUROVideoPlayControllerItem::QUROVideoPlayControllerItem(QObject *parent)
     connect(window, &WindowControl::windowStateChanged, this, &QUROVideoPlayControllerItem::onWindowStateChanged);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this,
             &QUROVideoPlayControllerItem::onSessionChanged);
-    m_positionTimer.setSingleShot(true);
-    m_positionTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_positionTimer, &QTimer::timeout, this, &QUROVideoPlayControllerItem::notifyPosition);
     m_notifiedTimeText = timeText();
 }
 
@@ -198,18 +195,11 @@ void QUROVideoPlayControllerItem::setShowClarityPanel(bool show)
 void QUROVideoPlayControllerItem::setPositionMs(double positionMs)
 {
     m_positionMs = positionMs;
-    if (m_positionTimer.isActive())
-        return; // the pending notification carries the latest value
-    const qint64 since = m_positionClock.isValid() ? m_positionClock.elapsed() : kPositionIntervalMs;
-    if (since >= kPositionIntervalMs)
-        notifyPosition();
-    else
-        m_positionTimer.start(int(kPositionIntervalMs - since));
+    m_positionThrottle.request();
 }
 
 void QUROVideoPlayControllerItem::notifyPosition()
 {
-    m_positionClock.start();
     emit positionChanged();
     const QString text = timeText();
     if (text != m_notifiedTimeText) {

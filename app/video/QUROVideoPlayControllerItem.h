@@ -4,11 +4,10 @@
 #include "media/MpvPlayer.h"
 #include "video/QUROClarityItem.h"
 #include "video/VideoDetailVM.h"
+#include "core/Throttle.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -146,8 +145,7 @@ private:
     double m_position = 0;
     double m_positionMs = 0;
     QString m_notifiedTimeText;
-    QElapsedTimer m_positionClock;
-    QTimer m_positionTimer;
+    Throttle m_positionThrottle{std::chrono::milliseconds(kPositionIntervalMs), [this] { notifyPosition(); }};
     bool m_muted = true;
     bool m_isPlayStarted = false;
     bool m_showPlayRatePanel = false;

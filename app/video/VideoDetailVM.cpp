@@ -4,6 +4,7 @@
 
 #include "core/Async.h"
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROMethodChannel.h"
@@ -14,7 +15,6 @@
 #include "video/VideoInfoUtils.h"
 #include "video/ZurmaVideoDesktopInfo.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 
 namespace {
@@ -46,6 +46,8 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
     , m_codeWait(new ResendCountdown(this))
+    , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
+                            "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex"})
 {
     connect(m_codeWait, &ResendCountdown::changed, this, &VideoDetailVM::paymentChanged);
     connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });
@@ -79,6 +81,7 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     connect(this, &VideoDetailVM::detailChanged, this, [this] {
         m_episodes->setRows(episodeRows());
         m_rightItems->setRows(rightRows());
+        m_detailValues.publish();
     });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
         userStateChange();
@@ -103,7 +106,7 @@ void VideoDetailVM::open(const QVariantMap &arguments)
     updateRepository(education);
     const QString id = education ? itemId : arguments.value(QStringLiteral("videoId")).toString();
     if (id.isEmpty()) {
-        qWarning() << "video: no id to open";
+        qCWarning(lcVideo) << "no id to open";
         return;
     }
     loadVideoInfo(id);

@@ -3,6 +3,7 @@
 #include "video/ClarityListModel.h"
 #include "video/PaidVideoPaymentInfo.h"
 #include "video/ResendCountdown.h"
+#include "core/ChangedValues.h"
 #include "core/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
@@ -28,20 +29,20 @@ class VideoDetailVM : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool isEducation READ isEducation NOTIFY proxyChanged)
     Q_PROPERTY(ZurmaVideoDesktopInfo *desktopInfo READ desktopInfo CONSTANT)
-    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY detailChanged)
+    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY hasVideoChanged)
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY detailChanged)
-    Q_PROPERTY(QString introduction READ introduction NOTIFY detailChanged)
-    Q_PROPERTY(bool isCollection READ isCollection NOTIFY detailChanged)
-    Q_PROPERTY(QString videoType READ videoType NOTIFY detailChanged)
-    Q_PROPERTY(QString videoHeat READ videoHeat NOTIFY detailChanged)
-    Q_PROPERTY(QString playingSummary READ getPlayingSummary NOTIFY detailChanged)
-    Q_PROPERTY(QString alyId READ alyIdText NOTIFY detailChanged)
-    Q_PROPERTY(int vipVideoFreeTime READ vipVideoFreeTimeSeconds NOTIFY detailChanged)
-    Q_PROPERTY(bool needToPay READ needToPay NOTIFY detailChanged)
-    Q_PROPERTY(QString audioCover READ audioCoverText NOTIFY detailChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString introduction READ introduction NOTIFY introductionChanged)
+    Q_PROPERTY(bool isCollection READ isCollection NOTIFY isCollectionChanged)
+    Q_PROPERTY(QString videoType READ videoType NOTIFY videoTypeChanged)
+    Q_PROPERTY(QString videoHeat READ videoHeat NOTIFY videoHeatChanged)
+    Q_PROPERTY(QString playingSummary READ getPlayingSummary NOTIFY playingSummaryChanged)
+    Q_PROPERTY(QString alyId READ alyIdText NOTIFY alyIdChanged)
+    Q_PROPERTY(int vipVideoFreeTime READ vipVideoFreeTimeSeconds NOTIFY vipVideoFreeTimeChanged)
+    Q_PROPERTY(bool needToPay READ needToPay NOTIFY needToPayChanged)
+    Q_PROPERTY(QString audioCover READ audioCoverText NOTIFY audioCoverChanged)
     Q_PROPERTY(RowListModel *episodes READ episodes CONSTANT)
-    Q_PROPERTY(int playingIndex READ playingIndex NOTIFY detailChanged)
+    Q_PROPERTY(int playingIndex READ playingIndex NOTIFY playingIndexChanged)
     Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
     // Counts the play addresses received: each one is a stream to open, also
     // at an address that already plays (episodes may share one).
@@ -151,7 +152,21 @@ public:
 
 signals:
     void proxyChanged();
+    // Something of the detail changed; each property then notifies on its
+    // own when its value did.
     void detailChanged();
+    void hasVideoChanged();
+    void titleChanged();
+    void introductionChanged();
+    void isCollectionChanged();
+    void videoTypeChanged();
+    void videoHeatChanged();
+    void playingSummaryChanged();
+    void alyIdChanged();
+    void vipVideoFreeTimeChanged();
+    void needToPayChanged();
+    void audioCoverChanged();
+    void playingIndexChanged();
     void playInfoChanged();
     // The store's clarities changed (the model follows in place).
     void clarityItemsChanged();
@@ -192,4 +207,5 @@ private:
     QString m_startAlyId;
     int m_playSerial = 0;
     double m_startMs = 0;
+    ChangedValues m_detailValues;
 };

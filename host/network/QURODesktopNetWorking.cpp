@@ -50,7 +50,7 @@ void QURODesktopNetWorking::request(const QString &path, const QVariantMap &para
             if (success)
                 success(body.toMap());
         },
-        [failure](const QURONetworkError &error) {
+        [failure](const NetworkError &error) {
             if (failure)
                 failure(error.message);
         });

@@ -336,7 +336,7 @@ void QURONetworkManager::failLater(QObject *context, Failure failure, const QStr
     const bool hasContext = context != nullptr;
     QTimer::singleShot(0, this, [guard, hasContext, failure = std::move(failure), message] {
         if ((!hasContext || guard) && failure)
-            failure(QURONetworkError{QNetworkReply::UnknownNetworkError, 0, message});
+            failure(NetworkError{QNetworkReply::UnknownNetworkError, 0, message});
     });
 }
 
@@ -641,7 +641,7 @@ void QURONetworkManager::finish(const std::shared_ptr<Call> &call, QNetworkReply
         const auto code =
             reply->error() == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : reply->error();
         if (call->alive() && call->failure)
-            call->failure(QURONetworkError{code, status, message});
+            call->failure(NetworkError{code, status, message});
         return;
     }
     debugLog(QStringLiteral("completed with HTTP %1").arg(status));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QURONetworkError.h"
+#include "NetworkError.h"
 #include "QURONetworkPostDataModel.h"
 #include "netlimits/BoundedNetworkAccessManager.h"
 
@@ -32,7 +32,7 @@ public:
     enum class RequestType { JsonPost = 0, Get = 1, FormPost = 2, MultipartPost = 3 };
 
     using Success = std::function<void(const QVariant &body)>; // map/list when JSON, else the raw bytes
-    using Failure = std::function<void(const QURONetworkError &error)>;
+    using Failure = std::function<void(const NetworkError &error)>;
     using Progress = std::function<void(qint64 completed, qint64 total)>; // total 0 when unknown
     using DownloadSuccess = std::function<void(const QString &filePath)>;
     using BaseUrlBlock = std::function<QString()>;

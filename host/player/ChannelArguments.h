@@ -2,12 +2,11 @@
 
 #include "EncodableValue.h"
 
-#include <QVariant>
+#include <QString>
 
-// Channel values as Qt values, and their log form.
+// The log form of channel values.
 namespace channelarguments {
 
-QVariant toVariant(const EncodableValue &value);
 // The value as a log line, with the session token masked.
 QString logText(const EncodableValue &value);
 

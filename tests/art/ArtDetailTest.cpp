@@ -32,7 +32,7 @@ TEST(ArtRecords, DetailReadsBackWithTheSameKeys)
 
 TEST_F(ArtTest, DetailAsksWithTheLocationOrItsFallback)
 {
-    server.setReply(kDetailPath, {200, envelope(detailFixture())});
+    server.setReply(kDetailPath, {200, successReply(detailFixture())});
     struct Row
     {
         const char *name;
@@ -60,7 +60,7 @@ TEST_F(ArtTest, DetailAsksWithTheLocationOrItsFallback)
 
 TEST_F(ArtTest, DetailShowsCoursesScoresAndJumps)
 {
-    server.setReply(kDetailPath, {200, envelope(detailFixture())});
+    server.setReply(kDetailPath, {200, successReply(detailFixture())});
     QUROArtTrainingDetailViewModel vm;
     EXPECT_FALSE(vm.loaded());
     vm.excuteInit({{"id", "12"}, {"from", "grid"}});
@@ -96,7 +96,7 @@ TEST_F(ArtTest, EmptyCourseListShowsNoCourses)
 {
     Json detail = detailFixture();
     detail.erase("courseList");
-    server.setReply(kDetailPath, {200, envelope(detail)});
+    server.setReply(kDetailPath, {200, successReply(detail)});
     QUROArtTrainingDetailViewModel vm;
     vm.excuteInit({{"id", "12"}});
     ASSERT_TRUE(waitFor([&] { return vm.loaded(); }));
@@ -107,7 +107,7 @@ TEST_F(ArtTest, BadDetailRepliesLeaveThePageLoading)
 {
     Json missing = detailFixture();
     missing.erase("orgName");
-    for (const auto &reply : {ScriptedHttpServer::Reply{500, "{}"}, ScriptedHttpServer::Reply{200, envelope(missing)},
+    for (const auto &reply : {ScriptedHttpServer::Reply{500, "{}"}, ScriptedHttpServer::Reply{200, successReply(missing)},
                               ScriptedHttpServer::Reply{200, "not json"}}) {
         server.setReply(kDetailPath, reply);
         const size_t before = sent(kDetailPath).size();
@@ -121,7 +121,7 @@ TEST_F(ArtTest, BadDetailRepliesLeaveThePageLoading)
 
 TEST_F(ArtTest, IntroductionSendsTheIdAsGiven)
 {
-    server.setReply(kIntroPath, {200, envelope(introFixture())});
+    server.setReply(kIntroPath, {200, successReply(introFixture())});
     const std::pair<QVariantMap, Json> rows[] = {
         {{{"id", "12"}}, "12"}, {{{"id", 12}}, 12}, {{{"id", 12.0}}, 12}, {{}, "0"}};
     for (const auto &[arguments, orgId] : rows) {
@@ -133,7 +133,7 @@ TEST_F(ArtTest, IntroductionSendsTheIdAsGiven)
     }
     Json noPictures = introFixture();
     noPictures.erase("environmentPicsList");
-    server.setReply(kIntroPath, {200, envelope(noPictures)});
+    server.setReply(kIntroPath, {200, successReply(noPictures)});
     QUROArtTrainingIntroduceViewModel vm;
     vm.excuteInit({{"id", "12"}});
     runEventsFor(300);

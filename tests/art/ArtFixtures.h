@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "support/ServiceEnvelope.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +20,6 @@ inline constexpr char kSearchPath[] = "/art/orgSearchPage/orgSearch";
 inline constexpr char kDetailPath[] = "/art/org/getDetail";
 inline constexpr char kIntroPath[] = "/art/org/getOrgIntro";
 inline constexpr char kCitiesPath[] = "/common/getCities";
-
-inline std::string envelope(const Json &body)
-{
-    return Json{{"msgCd", "ZUR00000"}, {"msgInfo", "成功"}, {"body", body}}.dump();
-}
 
 inline Json banner()
 {

@@ -41,7 +41,7 @@ TEST_F(ArtTest, LoadChainRunsInOrderAndSplitsTheCategories)
     // Fewer than five still build both sections, the tabs and the grid.
     for (const Row row : {Row{7, 5, 2}, Row{5, 5, 0}, Row{3, 3, 0}}) {
         SCOPED_TRACE(row.categories);
-        server.setReply(kCategoriesPath, {200, envelope(categories(row.categories))});
+        server.setReply(kCategoriesPath, {200, successReply(categories(row.categories))});
         const size_t before = server.requests().size();
         QUROArtTrainingViewModel vm;
         vm.excuteInit();
@@ -75,7 +75,7 @@ TEST_F(ArtTest, SortTabReplacesOnlyTheGrid)
     vm.excuteInit();
     ASSERT_TRUE(waitFor([&] { return chainDone(vm); }));
     const QList<QUROGlobalSectionViewModelBase *> before = vm.items();
-    server.setReply(kRecommendPath, {200, envelope(orgPage({3, 1}))});
+    server.setReply(kRecommendPath, {200, successReply(orgPage({3, 1}))});
 
     auto *tabs = section<QUROArtTrainingTitleWidgetViewModel>(vm, 3);
     tabs->clickTitleItem(1);
@@ -111,7 +111,7 @@ TEST_F(ArtTest, CityChangeReloadsEverySectionForTheNewCity)
 
 TEST_F(ArtTest, RepliesOfAnEarlierLoadAreDropped)
 {
-    server.setReply(kBannerPath, {200, envelope(banner()), std::chrono::milliseconds(300)});
+    server.setReply(kBannerPath, {200, successReply(banner()), std::chrono::milliseconds(300)});
     QUROArtTrainingViewModel vm;
     vm.excuteInit();
     vm.excuteInit({{"cityCode", "430200"}});
@@ -131,8 +131,8 @@ TEST_F(ArtTest, FailedStepEndsTheChainAndKeepsWhatIsShown)
     const Row rows[] = {
         {"server error", {500, "{}"}},
         {"service refusal", {200, Json{{"msgCd", "ART00500"}, {"msgInfo", "失败"}, {"body", nullptr}}.dump()}},
-        {"not a list", {200, envelope(Json{{"id", 1}})}},
-        {"wrong type", {200, envelope(Json::array({Json{{"id", "one"}}}))}},
+        {"not a list", {200, successReply(Json{{"id", 1}})}},
+        {"wrong type", {200, successReply(Json::array({Json{{"id", "one"}}}))}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

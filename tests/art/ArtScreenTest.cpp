@@ -77,7 +77,7 @@ TEST_F(ArtTest, HomePageShowsTheGridAndSwitchesTheSort)
     const auto tabs = page.visible("artSortTab");
     ASSERT_EQ(titles(tabs, "title"), QStringList({"推荐", "距离最近", "智能排序"}));
 
-    server.setReply(kRecommendPath, {200, envelope(orgPage({9}))});
+    server.setReply(kRecommendPath, {200, successReply(orgPage({9}))});
     page.click(tabs.at(1));
     waitFor([&] { return page.visible("artOrgCell").size() == 1; });
     ASSERT_EQ(page.visible("artOrgCell").size(), 1) << sent(kRecommendPath).back().dump();
@@ -92,7 +92,7 @@ TEST_F(ArtTest, HomePageShowsTheGridAndSwitchesTheSort)
 TEST_F(ArtTest, CityPickerChangesAndKeepsTheCity)
 {
     forgetChosenCity();
-    server.setReply(kCitiesPath, {200, envelope(Json::array({{{"cityid", "430100"}, {"city", "长沙市"},
+    server.setReply(kCitiesPath, {200, successReply(Json::array({{{"cityid", "430100"}, {"city", "长沙市"},
                                                               {"lat", "28.22"}, {"lng", "112.93"}},
                                                              {{"cityid", "430200"}, {"city", "株洲市"},
                                                               {"lat", "27.82"}, {"lng", "113.13"}}}))});
@@ -118,7 +118,7 @@ TEST_F(ArtTest, CityPickerChangesAndKeepsTheCity)
 
 TEST_F(ArtTest, DetailPageWaitsThenShowsTheOrganisation)
 {
-    server.setReply(kDetailPath, {200, envelope(Json::object()), std::chrono::milliseconds(200)});
+    server.setReply(kDetailPath, {200, successReply(Json::object()), std::chrono::milliseconds(200)});
     {
         LoadedPage page("QUROArtTrainingDetailPage", {{"id", "12"}});
         EXPECT_EQ(page.visible("artDetailLoading").size(), 1);
@@ -127,7 +127,7 @@ TEST_F(ArtTest, DetailPageWaitsThenShowsTheOrganisation)
     }
     Json detail = detailFixture();
     detail["courseList"][0]["recommendFlag"] = "0";
-    server.setReply(kDetailPath, {200, envelope(detail)});
+    server.setReply(kDetailPath, {200, successReply(detail)});
     LoadedPage page("QUROArtTrainingDetailPage", {{"id", "12"}});
     ASSERT_TRUE(waitFor([&] { return page.visible("artDetailName").size() == 1; }));
     EXPECT_TRUE(page.visible("artDetailLoading").isEmpty());
@@ -159,7 +159,7 @@ TEST_F(ArtTest, DetailCardShowsTheRecordsScoreAndComments)
         Json detail = fixture;
         detail["orgScore"] = row.score;
         detail["commentsCount"] = row.comments;
-        server.setReply(kDetailPath, {200, envelope(detail)});
+        server.setReply(kDetailPath, {200, successReply(detail)});
         LoadedPage page("QUROArtTrainingDetailPage", {{"id", "12"}});
         ASSERT_TRUE(waitFor([&] { return page.visible("artDetailScore").size() == 1; }));
         EXPECT_EQ(titles(page.visible("artDetailScore"), "text"), QStringList{row.scoreText});
@@ -170,7 +170,7 @@ TEST_F(ArtTest, DetailCardShowsTheRecordsScoreAndComments)
 // "全部" on the introduction opens the organisation search without a filter.
 TEST_F(ArtTest, IntroductionAllOpensTheFullList)
 {
-    server.setReply(kIntroPath, {200, envelope(introFixture())});
+    server.setReply(kIntroPath, {200, successReply(introFixture())});
     LoadedPage page("QUROArtTrainingIntroducePage", {{"id", "12"}});
     ASSERT_TRUE(waitFor([&] { return page.visible("artIntroduceAll").size() == 1; }));
     page.click(page.visible("artIntroduceAll").first());

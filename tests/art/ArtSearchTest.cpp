@@ -167,7 +167,7 @@ TEST_F(ArtTest, CategoryChipsSearchWithTheChosenDistanceAndSort)
 
 TEST_F(ArtTest, CategoryWithoutSubCategoriesSearchesAtOnce)
 {
-    server.setReply(kSubPath, {200, envelope(Json::array())});
+    server.setReply(kSubPath, {200, successReply(Json::array())});
     QUROArtTrainingSearchViewModel vm;
     vm.start({});
     ASSERT_TRUE(waitFor([&] { return vm.panel()->shown().size() == 2; }));
@@ -181,9 +181,9 @@ TEST_F(ArtTest, CategoryWithoutSubCategoriesSearchesAtOnce)
 
 TEST_F(ArtTest, EmptyOrFailedSearchLeavesNoGrid)
 {
-    for (const auto &reply : {ScriptedHttpServer::Reply{200, envelope(orgPage({}))},
+    for (const auto &reply : {ScriptedHttpServer::Reply{200, successReply(orgPage({}))},
                               ScriptedHttpServer::Reply{500, "{}"},
-                              ScriptedHttpServer::Reply{200, envelope(Json{{"orgList", "none"}})}}) {
+                              ScriptedHttpServer::Reply{200, successReply(Json{{"orgList", "none"}})}}) {
         QUROArtTrainingSearchViewModel vm;
         vm.start({});
         ASSERT_TRUE(waitFor([&] { return vm.grid()->items().size() == 1; }));
@@ -192,6 +192,6 @@ TEST_F(ArtTest, EmptyOrFailedSearchLeavesNoGrid)
         vm.submitText(QStringLiteral("无此机构"));
         WAIT_EQ(sent(kSearchPath).size(), before + 1);
         ASSERT_TRUE(waitFor([&] { return vm.grid()->items().isEmpty(); }));
-        server.setReply(kSearchPath, {200, envelope(orgPage({4, 5}))});
+        server.setReply(kSearchPath, {200, successReply(orgPage({4, 5}))});
     }
 }

@@ -36,16 +36,16 @@ protected:
         using namespace artfixtures;
         QStandardPaths::setTestModeEnabled(true);
         Config::mutableInstance().apiBaseUrl = server.baseUrl();
-        server.setReply(kBannerPath, {200, envelope(banner())});
-        server.setReply(kCategoriesPath, {200, envelope(categories(7))});
-        server.setReply(kRecommendPath, {200, envelope(orgPage({1, 2, 3}))});
-        server.setReply(kSearchPath, {200, envelope(orgPage({4, 5}))});
-        server.setReply(kFirstPath, {200, envelope(Json::array({subCategory(1, "美术"), subCategory(7, "体育")}))});
-        server.setReply(kSubPath, {200, envelope(Json::array({subCategory(101, "儿童画",
+        server.setReply(kBannerPath, {200, successReply(banner())});
+        server.setReply(kCategoriesPath, {200, successReply(categories(7))});
+        server.setReply(kRecommendPath, {200, successReply(orgPage({1, 2, 3}))});
+        server.setReply(kSearchPath, {200, successReply(orgPage({4, 5}))});
+        server.setReply(kFirstPath, {200, successReply(Json::array({subCategory(1, "美术"), subCategory(7, "体育")}))});
+        server.setReply(kSubPath, {200, successReply(Json::array({subCategory(101, "儿童画",
                                                                           Json::array({subCategory(1011, "创意画"),
                                                                                        subCategory(1012, "水彩画")}))}))});
-        server.setReply(kAreasPath, {200, envelope(areas())});
-        server.setReply(kOrdersPath, {200, envelope(orders())});
+        server.setReply(kAreasPath, {200, successReply(areas())});
+        server.setReply(kOrdersPath, {200, successReply(orders())});
         setLocation("430100", "长沙市", "28.239451", "113.044553");
         QUROMainRoutes::instance();
         navigator.setContentNavigator(true);

@@ -1,5 +1,6 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
+#include "support/WaitForResult.h"
 
 #include "network/CredentialStore.h"
 
@@ -35,12 +36,10 @@ TEST(SignInEndToEnd, ScanCodeFromTheAvatar)
     EXPECT_FALSE(session->token().isEmpty());
     ASSERT_TRUE(waitFor([&] { return avatar->property("source").toString() != defaultAvatar; }, 5000));
 
-    QString stored;
     auto store = CredentialStore::createDefault();
-    auto read = store->read(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey));
-    waitFor([&] { return read.isFinished(); }, 5000);
-    ASSERT_TRUE(read.isFinished() && read.resultCount() > 0);
-    EXPECT_EQ(read.result().value, session->token());
+    const auto read = waitForResult(store->read(QString::fromLatin1(QUROUserInfoViewModel::kTokenKey)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value, session->token());
     session->excuteExitAndUpdate();
     runEventsFor(100);
 }

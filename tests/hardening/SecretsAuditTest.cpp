@@ -1,5 +1,7 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
+#include "support/LogCapture.h"
+#include "support/WaitForResult.h"
 
 #include "core/Config.h"
 #include "media/MpvPlayer.h"
@@ -13,58 +15,9 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-#include <QMutex>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Every message of every category, kept (not printed: there are many).
-class AllMessages
-{
-public:
-    AllMessages()
-    {
-        s_self = this;
-        QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
-        m_previous = qInstallMessageHandler(&AllMessages::handle);
-    }
-    ~AllMessages()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-        s_self = nullptr;
-    }
-    QByteArray text() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_text;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        QMutexLocker lock(&s_self->m_mutex);
-        s_self->m_text += QByteArray(context.category ? context.category : "") + ": " + message.toUtf8() + '\n';
-    }
-
-    static inline AllMessages *s_self = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QByteArray m_text;
-};
-
-// The future's result; a failure when none came.
-template <class T>
-T waitResult(const QFuture<T> &future)
-{
-    waitFor([&] { return future.isFinished(); }, 10000);
-    return future.resultCount() ? future.result() : T(NetworkException{});
-}
-
-} // namespace
 
 // A whole session with every log category on: SMS sign-in, sign-out,
 // password sign-in, browsing, playing, sign-out. Afterwards no log line and
@@ -87,20 +40,23 @@ TEST(SecretsAudit, NoSecretInLogsOrFiles)
 
     QStringList secrets;
     {
-        AllMessages messages;
+        LogCapture messages({.quiet = true, .everyCategory = true});
         auto *session = QUROUserInfoViewModel::shareInstance();
         session->excuteExitAndUpdate();
 
         // SMS sign-in, then out.
         const QString phone = QStringLiteral("13900139000");
         SignInClient client;
-        ASSERT_TRUE(waitResult(client.sendSmsCode(phone)).ok());
+        const auto sent = waitForResult(client.sendSmsCode(phone), 10000);
+        ASSERT_TRUE(sent && sent->ok());
         const QString smsCode = QJsonDocument::fromJson(devRequest("GET", service.baseUrl() + "/dev/sms?phone=" + phone).value_or(QByteArray()))
                                     .object()
                                     .value(QStringLiteral("code"))
                                     .toString();
         ASSERT_FALSE(smsCode.isEmpty());
-        ASSERT_TRUE(SignInClient::bindSession(waitResult(client.smsLogin(phone, smsCode))).value_or(QStringLiteral("x")).isEmpty());
+        const auto smsLogin = waitForResult(client.smsLogin(phone, smsCode), 10000);
+        ASSERT_TRUE(smsLogin);
+        ASSERT_TRUE(SignInClient::bindSession(*smsLogin).value_or(QStringLiteral("x")).isEmpty());
         ASSERT_TRUE(waitFor([&] { return !session->token().isEmpty(); }));
         secrets << session->token() << smsCode;
         session->excuteExitAndUpdate();
@@ -132,10 +88,10 @@ TEST(SecretsAudit, NoSecretInLogsOrFiles)
         secrets << salt << QString::fromLatin1(QUrl::toPercentEncoding(salt))
                 << RequestSigner::sign(Json{{"parentId", 0}}, salt) << RequestSigner::sign(Json(), salt);
 
-        const QByteArray logs = messages.text();
+        const QString logs = messages.text();
         ASSERT_GT(logs.size(), 1000) << "the categories were not on";
         for (const QString &secret : secrets)
-            EXPECT_FALSE(logs.contains(secret.toUtf8())) << "a log line holds " << secret.toStdString();
+            EXPECT_FALSE(logs.contains(secret)) << "a log line holds " << secret.toStdString();
     }
 
     int files = 0;

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/Json.h"
+#include "support/ServiceEnvelope.h"
 
 #include <string>
 
 // Service replies for the home tests.
 namespace homefixtures {
-
-inline std::string envelope(const Json &body)
-{
-    return Json{{"msgCd", "ZUR00000"}, {"msgInfo", "成功"}, {"body", body}}.dump();
-}
 
 inline Json tab(const std::string &name, const std::string &blockIndex, const std::string &h5Url = "")
 {

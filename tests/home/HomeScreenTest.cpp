@@ -76,8 +76,8 @@ protected:
         QURODioNetWorkRequest::instance()->setTokenSource([] { return QString(); });
         QURORoutes::instance().registerRoutesWithMap({{"tv/tvPlayer", RoutePage{QUrl("qrc:/player.qml")}}});
         Config::mutableInstance().apiBaseUrl = server.baseUrl();
-        server.setReply(kTabsPath, {200, envelope(fiveTabs())});
-        server.setReply(kPagePath, {200, envelope(goodPage())});
+        server.setReply(kTabsPath, {200, successReply(fiveTabs())});
+        server.setReply(kPagePath, {200, successReply(goodPage())});
     }
 
     void TearDown() override
@@ -198,7 +198,7 @@ TEST_F(HomeScreenTest, BadPagesSayWhatFailedAndReload)
     } badPages[] = {{1, page("X", Json::array({Json{{"blockName", "无编号"}}}))},
                     {3, page("X", Json::array({section("NEW_APP_ZHOUBO", "错", 1, {{"elementHeight", 5}})}))}};
     for (const auto &bad : badPages) {
-        server.setReply(kPagePath, {200, envelope(bad.page)});
+        server.setReply(kPagePath, {200, successReply(bad.page)});
         const size_t before = server.requestsTo(kPagePath).size();
         clickTab(bad.tab);
         WAIT_EQ(server.requestsTo(kPagePath).size(), before + 1);
@@ -213,7 +213,7 @@ TEST_F(HomeScreenTest, BadPagesSayWhatFailedAndReload)
         EXPECT_TRUE(named("loadStateReload", tabPage)->isVisible());
     }
 
-    server.setReply(kPagePath, {200, envelope(goodPage())});
+    server.setReply(kPagePath, {200, successReply(goodPage())});
     auto *third = named("homeTabPage_3");
     auto *reload = named("loadStateReload", third);
     const QPointF centre = reload->mapToScene(QPointF(reload->width() / 2, reload->height() / 2));

@@ -130,13 +130,13 @@ TEST_F(ClientBoundsTest, EndlessAnswerEndsAtTheDeadline)
 {
     EndlessTrickle trickle;
     QURONetworkManager::instance()->setReplyDeadline(std::chrono::milliseconds(600));
-    std::optional<QURONetworkError> error;
+    std::optional<NetworkError> error;
     bool answered = false;
     QElapsedTimer clock;
     clock.start();
     QURONetworkManager::instance()->request(
         QURONetworkManager::RequestType::Get, trickle.url(), 0, {}, {}, nullptr,
-        [&answered](const QVariant &) { answered = true; }, [&error](const QURONetworkError &e) { error = e; });
+        [&answered](const QVariant &) { answered = true; }, [&error](const NetworkError &e) { error = e; });
     ASSERT_TRUE(waitFor([&] { return error || answered; }, 5000)) << "the request never ended";
     EXPECT_FALSE(answered);
     EXPECT_TRUE(error->message.contains("deadline")) << error->message.toStdString();

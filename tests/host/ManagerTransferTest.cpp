@@ -1,4 +1,5 @@
 #include "QURONetworkManager.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/WaitFor.h"
 
@@ -20,7 +21,7 @@ using Type = QURONetworkManager::RequestType;
 struct Outcome
 {
     std::optional<QVariant> body;
-    std::optional<QURONetworkError> error;
+    std::optional<NetworkError> error;
     bool done() const { return body || error; }
 };
 
@@ -31,7 +32,7 @@ QURONetworkManager::Success store(Outcome &out)
 
 QURONetworkManager::Failure storeError(Outcome &out)
 {
-    return [&out](const QURONetworkError &error) { out.error = error; };
+    return [&out](const NetworkError &error) { out.error = error; };
 }
 
 // The multipart fields the server read, by name.
@@ -134,26 +135,21 @@ TEST_F(ManagerTransferTest, BodiesAndHeadersOnTheWire)
 
 TEST_F(ManagerTransferTest, DebugLinesOnlyWhenEnabledAndNeverTheToken)
 {
-    static QStringList lines;
-    lines.clear();
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &msg) {
-        if (QByteArray(context.category) == "zurma.host.net")
-            lines << msg;
-    });
+    LogCapture log({.quiet = true});
     server.setReply("/x", {404, "{}"});
     for (const bool debug : {false, true}) {
         manager()->setDebugEnabled(debug);
-        lines.clear();
+        log.clear();
         Outcome out;
         manager()->request(Type::JsonPost, "/x", 0, {}, {{"token", "secret-token"}, {"sign", "sign"}}, nullptr,
                            store(out), storeError(out));
         ASSERT_TRUE(waitFor([&] { return out.done(); }));
         ASSERT_TRUE(out.error);
         EXPECT_EQ(out.error->httpStatus, 404);
+        const QStringList lines = log.linesOf(QStringLiteral("zurma.host.net"));
         EXPECT_EQ(lines.isEmpty(), !debug) << lines.join('\n').toStdString();
         EXPECT_FALSE(lines.join('\n').contains("secret-token"));
     }
-    qInstallMessageHandler(previous);
 }
 
 TEST_F(ManagerTransferTest, CookiesAreSharedAndCleared)
@@ -181,11 +177,11 @@ TEST_F(ManagerTransferTest, DownloadReportsProgressAndReplacesTheOldFile)
     old.close();
 
     std::optional<QString> saved;
-    std::optional<QURONetworkError> error;
+    std::optional<NetworkError> error;
     std::vector<std::pair<qint64, qint64>> progress;
     manager()->downloadFile(
         "/files/movie.bin", {}, {}, "videos", {}, nullptr, [&](const QString &path) { saved = path; },
-        [&](const QURONetworkError &e) { error = e; },
+        [&](const NetworkError &e) { error = e; },
         [&](qint64 done, qint64 total) { progress.emplace_back(done, total); });
     ASSERT_TRUE(waitFor([&] { return saved || error; }));
     ASSERT_TRUE(saved) << error->message.toStdString();
@@ -205,7 +201,7 @@ TEST_F(ManagerTransferTest, DownloadReportsProgressAndReplacesTheOldFile)
     saved.reset();
     manager()->downloadFile(
         "/files/movie.bin", {}, {}, {}, "given.dat", nullptr, [&](const QString &path) { saved = path; },
-        [&](const QURONetworkError &e) { error = e; });
+        [&](const NetworkError &e) { error = e; });
     ASSERT_TRUE(waitFor([&] { return saved.has_value(); }));
     EXPECT_EQ(*saved, cache + "/given.dat");
 }
@@ -236,11 +232,11 @@ TEST_F(ManagerTransferTest, FailedDownloadsLeaveNoFile)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         const size_t before = server.requests().size();
-        std::optional<QURONetworkError> error;
+        std::optional<NetworkError> error;
         bool succeeded = false;
         manager()->downloadFile(
             row.url, {}, {}, row.folder, {}, nullptr, [&](const QString &) { succeeded = true; },
-            [&](const QURONetworkError &e) { error = e; });
+            [&](const NetworkError &e) { error = e; });
         ASSERT_TRUE(waitFor([&] { return error || succeeded; }));
         EXPECT_FALSE(succeeded);
         EXPECT_TRUE(error->message.contains(row.message)) << error->message.toStdString();

@@ -76,7 +76,7 @@ TEST_F(PinningTest, RequestsToTheBaseOriginArePinnedWhileCertificatesAreInstalle
         manager()->request(
             QURONetworkManager::RequestType::JsonPost, server.baseUrl() + "/mes/x", 0, {{"a", 1}}, {}, nullptr,
             [&](const QVariant &reply) { body = reply; },
-            [&](const QURONetworkError &e) {
+            [&](const NetworkError &e) {
                 ++failures;
                 error = e.message;
             });

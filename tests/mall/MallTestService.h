@@ -4,6 +4,7 @@
 #include "core/Json.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "support/ServiceEnvelope.h"
 
 #include <QStandardPaths>
 #include <QStringList>
@@ -89,8 +90,7 @@ private:
             res.status = 500;
             return;
         }
-        Json envelope{{"msgCd", "00000"}, {"msgInfo", "成功"}, {"body", *body}};
-        res.set_content(envelope.dump(), "application/json");
+        res.set_content(successReply(*body), "application/json");
     }
 
     httplib::Server m_server;

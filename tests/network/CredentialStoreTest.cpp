@@ -1,4 +1,4 @@
-#include "NetTestUtil.h"
+#include "support/WaitForResult.h"
 
 #include "core/Async.h"
 #include "network/FallbackCredentialStore.h"

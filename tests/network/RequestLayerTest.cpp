@@ -1,4 +1,4 @@
-#include "NetTestUtil.h"
+#include "support/WaitForResult.h"
 #include "support/EndlessTrickle.h"
 #include "support/WaitFor.h"
 #include "ScriptedHttpServer.h"

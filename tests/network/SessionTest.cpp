@@ -1,4 +1,5 @@
-#include "NetTestUtil.h"
+#include "support/LogCapture.h"
+#include "support/WaitForResult.h"
 #include "ScriptedHttpServer.h"
 #include "support/WaitFor.h"
 

@@ -7,6 +7,7 @@
 #include "shell/Navigator.h"
 #include "shell/ZURMAVideoRoute.h"
 
+#include "support/NotifyCounts.h"
 #include "support/VisualTree.h"
 #include "support/WaitFor.h"
 #include "video/TestClip.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -294,6 +296,26 @@ TEST_F(PlayerScreen, CompletionIsCalledOncePerEnd)
     logic()->playPause(); // from the end: plays again
     ASSERT_TRUE(waitFor([&] { return player->isPlaying(); }));
     EXPECT_TRUE(waitFor([&] { return completions == 2; }, 10000));
+}
+
+// The player moves on every frame; the controls notify what the progress bar
+// shows at most ten times a second, and the values that stay put not at all.
+TEST_F(PlayerScreen, PlayingNotifiesTheProgressAtMostTenTimesASecond)
+{
+    start(TestClips::instance().clip("low"));
+    ASSERT_TRUE(showControls());
+    ASSERT_TRUE(waitFor([&] { return player->isPlaying() && player->position() > 300; }));
+    QSignalSpy ticks(player.get(), &MpvPlayer::positionChanged);
+    const NotifyCounts notified(logic());
+    runEventsFor(1000);
+
+    EXPECT_GT(ticks.count(), 11) << "too few player ticks to show the limit";
+    for (const char *progress : {"position", "playedRatio", "bufferedRatios"})
+        EXPECT_LE(notified.count(progress), 11) << progress;
+    EXPECT_GE(notified.count("position"), 5);
+    EXPECT_LE(notified.count("positionText"), 2) << "the text changes once a second";
+    for (const char *steady : {"duration", "durationText", "playing", "finished", "volume", "initialized", "errorText"})
+        EXPECT_EQ(notified.count(steady), 0) << steady;
 }
 
 TEST_F(PlayerScreen, DraggingTheProgressBarPausesSeeksAndResumes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "support/ServiceEnvelope.h"
 
 #include <QString>
 #include <QUrl>
@@ -16,11 +17,6 @@ inline constexpr const char *kSearchPath = "/search/global/search";
 inline constexpr const char *kRecommendPath = "/search/global/recommend";
 inline constexpr const char *kLabelsPath = "/api/v1/video/labels";
 inline constexpr const char *kAlbumsPath = "/api/v1/layout/albumcards/bylabel";
-
-inline std::string envelope(const Json &body)
-{
-    return Json{{"msgCd", "ZUR00000"}, {"msgInfo", "成功"}, {"body", body}}.dump();
-}
 
 inline Json video(const std::string &id, const std::string &videoType = "COMMON")
 {
@@ -61,7 +57,7 @@ inline Json model(Json programs, int videoCount)
 // A search answer whose "data" text is given as is.
 inline std::string searchReplyWithData(const Json &data)
 {
-    return envelope({{"result", Json::array({{{"type", "program"}, {"data", data}}})}});
+    return successReply({{"result", Json::array({{{"type", "program"}, {"data", data}}})}});
 }
 
 inline std::string searchReply(const Json &searchModel)
@@ -76,7 +72,7 @@ inline std::string recommendReply(int count)
         list.push_back({{"itemId", "like" + std::to_string(i)}, {"title", "推荐" + std::to_string(i)},
                         {"descript", ""}, {"alyUrl", ""}, {"alyId", "a"}, {"skipType", kProgrammeSkip},
                         {"markSort", i}, {"episode", 1}});
-    return envelope({{"data", list.dump()}});
+    return successReply({{"data", list.dump()}});
 }
 
 inline Json label(const std::string &name, const std::string &value, Json children = nullptr)

@@ -160,7 +160,7 @@ TEST_F(SearchTest, OpensWithTheDefaultTextAndShowsTheResult)
 // recommendation is asked for once and a bad one leaves the grid empty.
 TEST_F(SearchTest, UndecodableDataKeepsThePreviousResult)
 {
-    server.setReply(kRecommendPath, {200, envelope({{"data", "[{\"itemId\": 1}]"}})});
+    server.setReply(kRecommendPath, {200, successReply({{"data", "[{\"itemId\": 1}]"}})});
     QUROSearchViewModel vm;
     vm.excuteSearch("熊猫");
     WAIT_EQ(vm.hasResult(), true);

@@ -6,6 +6,7 @@
 
 #include "BinaryMessenger.h"
 #include "MethodChannel.h"
+#include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,13 +46,6 @@ void signIn(const QString &token)
     session()->applyHostUpdate(token, "宝宝", "u1", std::nullopt, false);
 }
 
-QtMessageHandler g_previous = nullptr;
-QStringList g_log;
-void capture(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
-{
-    g_log.append(msg);
-    g_previous(type, ctx, msg);
-}
 } // namespace
 
 TEST(Bridge, HostOnlyRoutesOpenSignInOrDownloadGuide)
@@ -126,8 +120,7 @@ TEST(Bridge, PushReplacementFromTheHostUpdatesSessionAndKeepsTokenOutOfTheLog)
     bridge->setRootNavigator(&root);
     QSignalSpy replaced(&root, &Navigator::replaceRequested);
 
-    g_log.clear();
-    g_previous = qInstallMessageHandler(capture);
+    LogCapture log;
     bool answered = false;
     EncodableMap args{{"token", "secret-token-xyz"}, {"babyName", "小明"}, {"userId", "u9"},
                       {"isVip", "1"}, {"routePath", "filterpage"}};
@@ -137,7 +130,6 @@ TEST(Bridge, PushReplacementFromTheHostUpdatesSessionAndKeepsTokenOutOfTheLog)
     timer.start();
     while (!answered && timer.elapsed() < 1000)
         QCoreApplication::processEvents();
-    qInstallMessageHandler(g_previous);
 
     ASSERT_TRUE(answered);
     EXPECT_EQ(session()->token(), "secret-token-xyz");
@@ -145,8 +137,9 @@ TEST(Bridge, PushReplacementFromTheHostUpdatesSessionAndKeepsTokenOutOfTheLog)
     EXPECT_TRUE(session()->isVip());
     EXPECT_EQ(replaced.size(), 1);
     EXPECT_EQ(root.currentRoute(), "filterpage");
-    EXPECT_TRUE(g_log.join('\n').contains("--pushreplacement"));
-    EXPECT_FALSE(g_log.join('\n').contains("secret-token-xyz"));
+    const QString logged = log.lines().join('\n');
+    EXPECT_TRUE(logged.contains("--pushreplacement"));
+    EXPECT_FALSE(logged.contains("secret-token-xyz"));
 
     // A token of the wrong type changes nothing.
     MethodChannel(&host, QUROMethodChannel::kChannelName)

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTest>
@@ -82,26 +83,32 @@ inline bool payOnPurchasePage(const QString &baseUrl, const QUrl &page)
     return devRequest("POST", baseUrl + QStringLiteral("/h5/api/vip/pay"), body).has_value();
 }
 
-// Waits for a busy page stack above `item` and for a sliding page to come to
-// rest (a stack ignores taps while it moves), then clicks the item's centre.
-// The press waits a little, so two clicks in a row never read as a double click.
-inline void clickWhenSettled(QQuickWindow &window, QQuickItem *item)
+// Waits for a busy page stack above `target` and for a sliding page to come
+// to rest (a stack ignores taps while it moves), then clicks the item's
+// centre. False when the item went away or was hidden meanwhile (a page that
+// slid out). The press waits a little, so two clicks in a row never read as a
+// double click.
+inline bool clickWhenSettled(QQuickWindow &window, QQuickItem *target)
 {
-    waitFor([item] {
+    QPointer<QQuickItem> item(target);
+    waitFor([&] {
         for (QQuickItem *up = item; up; up = up->parentItem())
             if (up->property("busy").toBool())
                 return false;
         return true;
     }, 3000);
     QPointF last(-1e9, -1e9);
-    for (int i = 0; i < 40 && item->mapToScene(QPointF()) != last; ++i) {
+    for (int i = 0; i < 40 && item && item->mapToScene(QPointF()) != last; ++i) {
         last = item->mapToScene(QPointF());
         runEventsFor(150);
     }
     runEventsFor(150);
+    if (!item || !item->isVisible())
+        return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mousePress(&window, Qt::LeftButton, {}, centre.toPoint(), 500);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, centre.toPoint(), 20);
+    return true;
 }
 
 // The host's main window running App in this process, with the lookups
@@ -143,16 +150,41 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
+    // The texts of the visible items of this name, in tree order.
+    QStringList texts(const QString &name) const
+    {
+        QStringList out;
+        for (QQuickItem *item : visible(name))
+            out << item->property("text").toString();
+        return out;
+    }
+
+    // The first visible item of this name whose `property` reads `value`.
+    QQuickItem *findWhere(const QString &name, const char *property, const QString &value) const
+    {
+        for (QQuickItem *item : visible(name))
+            if (item->property(property).toString() == value)
+                return item;
+        return nullptr;
+    }
+
     void click(QQuickItem *item) { clickWhenSettled(m_window, item); }
 
     // Waits for the item, then clicks it once its page has settled.
     bool click(const QString &name, int timeoutMs = 10000)
     {
-        QQuickItem *item = waitShown(name, timeoutMs);
-        if (!item)
-            return false;
-        clickWhenSettled(m_window, item);
-        return true;
+        return clickFound([&] { return waitShown(name, timeoutMs); });
+    }
+
+    // Waits for the item of this name whose `property` reads `value`, then
+    // clicks it once its page has settled.
+    bool clickWhere(const QString &name, const char *property, const QString &value, int timeoutMs = 10000)
+    {
+        return clickFound([&] {
+            QQuickItem *item = nullptr;
+            waitFor([&] { return (item = findWhere(name, property, value)) != nullptr; }, timeoutMs);
+            return item;
+        });
     }
 
     // Types ASCII text into the focused item.
@@ -201,6 +233,21 @@ public:
     }
 
 private:
+    // Clicks what `find` waits for; once more when the page it was on slid
+    // away before it settled.
+    template <class Find>
+    bool clickFound(Find find)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QQuickItem *item = find();
+            if (!item)
+                return false;
+            if (clickWhenSettled(m_window, item))
+                return true;
+        }
+        return false;
+    }
+
     MainVantrelWindow m_window;
     Engine m_engine{&m_window};
 };

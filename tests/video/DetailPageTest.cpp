@@ -12,6 +12,7 @@
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "shell/VipBuyFlow.h"
+#include "support/NotifyCounts.h"
 #include "support/Readability.h"
 #include "support/VisualTree.h"
 
@@ -130,6 +131,23 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
 
     page.reset();
     EXPECT_FALSE(QUROVantrelMessageCenter::shareInstance()->isRegistered(messages::kDesktopFullscreen));
+    signInAs(QString(), false);
+}
+
+// A favourite tap notifies the favourite and nothing else of the detail.
+TEST_F(DetailPageTest, AFavouriteTapNotifiesOnlyTheFavourite)
+{
+    signInAs(QStringLiteral("tok"), false);
+    scriptDetailProgramme(service, true);
+    ASSERT_TRUE(load({{"videoId", "id12"}}));
+    ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes()->count() == 12; }));
+    runEventsFor(300);
+
+    const NotifyCounts notified(vm());
+    vm()->tapFavourite();
+    ASSERT_TRUE(waitFor([&] { return !vm()->isCollection(); }));
+    runEventsFor(200);
+    EXPECT_EQ(notified.counts(), (std::map<std::string, int>{{"isCollection", 1}}));
     signInAs(QString(), false);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/Json.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "support/ServiceEnvelope.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -22,7 +23,7 @@ public:
 
     void ok(const std::string &path, const Json &body, int delayMs = 0)
     {
-        raw(path, Json{{"msgCd", "SYS00000"}, {"msgInfo", "成功"}, {"body", body}}, delayMs);
+        raw(path, successEnvelope(body), delayMs);
     }
     void fail(const std::string &path, const char *code)
     {

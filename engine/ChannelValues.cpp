@@ -1,10 +1,24 @@
-#include "shell/ChannelValues.h"
+#include "ChannelValues.h"
 
 #include <QByteArray>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace channelvalues {
+
+namespace {
+// The text of a map key; nothing for a key that has none.
+std::optional<QString> keyText(const EncodableValue &key)
+{
+    if (const auto *text = key.getIf<std::string>())
+        return QString::fromStdString(*text);
+    if (key.getIf<bool>() || key.getIf<int32_t>() || key.getIf<int64_t>() || key.getIf<double>())
+        return toVariant(key).toString();
+    return std::nullopt;
+}
+} // namespace
 
 QVariant toVariant(const EncodableValue &value)
 {
@@ -26,10 +40,9 @@ QVariant toVariant(const EncodableValue &value)
                 return list;
             } else if constexpr (std::is_same_v<T, EncodableMap>) {
                 QVariantMap map;
-                for (const auto &[key, item] : v) {
-                    const QVariant k = toVariant(key);
-                    map.insert(k.toString(), toVariant(item));
-                }
+                for (const auto &[key, item] : v)
+                    if (const auto text = keyText(key))
+                        map.insert(*text, toVariant(item));
                 return map;
             } else {
                 return QVariant::fromValue(v);

@@ -3,7 +3,7 @@
 #include "core/JsonRecord.h"
 
 // A city the user can choose, with the point searches measure from.
-struct QuroArtCityModel : JsonRecord<QuroArtCityModel>
+struct ArtCityModel : JsonRecord<ArtCityModel>
 {
     QString cityid;
     QString city;
@@ -12,7 +12,7 @@ struct QuroArtCityModel : JsonRecord<QuroArtCityModel>
 
     static constexpr auto fields()
     {
-        using M = QuroArtCityModel;
+        using M = ArtCityModel;
         return std::tuple{field("cityid", &M::cityid, rule::textRequired),
                           field("city", &M::city, rule::textRequired),
                           field("lat", &M::lat, rule::text),
