@@ -73,7 +73,6 @@ ParentalGuard::ParentalGuard(Options options, QObject *parent)
     // At start, bedtime or a used-up day shows the rest screen at once.
     if (const Reason reason = blockingReason(); reason != Reason::None)
         showRest(reason);
-    attachSeal(std::move(options.seal));
 }
 
 QTimeZone ParentalGuard::zone() const
@@ -190,7 +189,8 @@ void ParentalGuard::evaluate()
 
 void ParentalGuard::showRest(Reason reason)
 {
-    qCInfo(lcWatchTime) << "rest screen:" << int(reason) << "used today" << m_counter.usedTodayMs() / 1000 << "s";
+    static const char *const names[] = {"none", "daily limit", "bedtime", "files changed"};
+    qCInfo(lcWatchTime) << "rest screen:" << names[int(reason)] << "used today" << m_counter.usedTodayMs() / 1000 << "s";
     m_reason = reason;
     m_breakShown = false;
     emit stateChanged();

@@ -20,7 +20,6 @@ struct ParentalGuardOptions
     QString folder;                     // empty: the user's config folder
     std::shared_ptr<const Clock> clock; // empty: the system clock
     qint64 minuteMs = 60 * 1000;        // tests shorten the minute
-    std::shared_ptr<SealStore> seal;    // empty: none until attachSeal()
 };
 
 // Decides when watching must stop: the daily limit is used up or bedtime has

@@ -25,7 +25,9 @@ struct GuardFixture : ::testing::Test
 
     std::unique_ptr<ParentalGuard> makeGuard()
     {
-        return std::make_unique<ParentalGuard>(ParentalGuard::Options{folder, clock, kMinute, seal});
+        auto guard = std::make_unique<ParentalGuard>(ParentalGuard::Options{folder, clock, kMinute});
+        guard->attachSeal(seal);
+        return guard;
     }
     // Each row of a table: an empty folder and keychain.
     void startAfresh(const QTemporaryDir &rowDir)
