@@ -23,9 +23,9 @@ SystemClock::SystemClock()
 qint64 SystemClock::bootMs() const
 {
 #ifdef CLOCK_BOOTTIME
-    timespec spec{};
-    if (clock_gettime(CLOCK_BOOTTIME, &spec) == 0)
-        return qint64(spec.tv_sec) * 1000 + spec.tv_nsec / 1000000;
+    timespec boot{};
+    if (clock_gettime(CLOCK_BOOTTIME, &boot) == 0)
+        return qint64(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000;
 #endif
     return m_timer.elapsed();
 }

@@ -228,7 +228,7 @@ Item {
                     objectName: "parentalLimitsNote"
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: "在与孩子共用的电脑账户上，家长模式无法做到完全防破解：删除或改动它的文件、改时区、同时打开两个客户端，都会被发现并暂停播放，直到家长输入密码；但会使用系统钥匙串、或能重启电脑并改系统时间的人，仍可绕过。给孩子单独的电脑账户最可靠。"
+                    text: "在与孩子共用的电脑账户上，家长模式无法做到完全防破解：删除或改动它的文件会被发现并暂停播放，直到家长输入密码；改时区、改时钟或同时打开两个客户端，也不会多出观看时间。但会使用系统钥匙串、或能重启电脑并改系统时间的人，仍可绕过。给孩子单独的电脑账户最可靠。"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.6)
