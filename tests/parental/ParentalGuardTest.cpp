@@ -5,8 +5,10 @@
 #include "PinHasher.h"
 #include "PrivateJsonFile.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -443,4 +445,18 @@ TEST_F(GuardFixture, ZoneAndClockMovesKeepTheDay)
         EXPECT_EQ(guard->restReason(), row.expected);
         EXPECT_EQ(guard->usedTodayMs(), row.usedMs);
     }
+}
+
+// Quitting writes what was watched since the last save (the process guard
+// is never destroyed, so its destructor cannot).
+TEST_F(GuardFixture, QuitSavesTheCount)
+{
+    auto guard = guardWith(60);
+    guard->reportPlayback(&player, true, true);
+    clock->advance(3 * kSecond); // under the five-second save
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    const QJsonObject saved = PrivateJsonFile::read(dir.filePath("watchtime.json"));
+    EXPECT_EQ(qint64(saved.value("usedMs").toDouble()), 3 * kSecond);
+    guard->reportPlayback(&player, false, false);
 }
