@@ -7,6 +7,7 @@
 #include "core/QmlType.h"
 #include "home/HomePrefetch.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "parental/KeychainSealStore.h"
 #include "player/MediaSessionHub.h"
 #include "shell/DesktopSessionLink.h"
 #include "shell/QUROMainRoutes.h"
@@ -18,6 +19,8 @@
 
 #include "marks/BenchMarks.h"
 #include "media/MediaWarmup.h"
+
+#include "ParentalGuard.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -113,6 +116,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     // 2. media engine; media keys follow the player in front, the host's too
     initialiseMediaEngine();
     MediaSessionHub::instance();
+    // ... parental controls checked against their copy in the keychain
+    KeychainSealStore::installFor(ParentalGuard::instance());
     // 3. window service
     WindowControl::instance()->initialize(engine->mainWindow());
     // 4. routes

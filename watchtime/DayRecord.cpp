@@ -27,7 +27,9 @@ QJsonObject DayRecord::toJson() const
             {QStringLiteral("sinceBreakMs"), sinceBreakMs},
             {QStringLiteral("graceUntilMs"), graceUntilMs},
             {QStringLiteral("limitLiftedDay"), limitLiftedDay.toString(Qt::ISODate)},
-            {QStringLiteral("bedtimeLiftedNight"), bedtimeLiftedNight.toString(Qt::ISODate)}};
+            {QStringLiteral("bedtimeLiftedNight"), bedtimeLiftedNight.toString(Qt::ISODate)},
+            {QStringLiteral("bootId"), bootId},
+            {QStringLiteral("dayEndsBootMs"), dayEndsBootMs}};
 }
 
 DayRecord DayRecord::fromJson(const QJsonObject &object)
@@ -39,5 +41,7 @@ DayRecord DayRecord::fromJson(const QJsonObject &object)
     record.graceUntilMs = readMs(object, "graceUntilMs");
     record.limitLiftedDay = readDate(object, "limitLiftedDay");
     record.bedtimeLiftedNight = readDate(object, "bedtimeLiftedNight");
+    record.bootId = object.value(QStringLiteral("bootId")).toString();
+    record.dayEndsBootMs = readMs(object, "dayEndsBootMs");
     return record;
 }

@@ -2,10 +2,12 @@
 
 #include "Clock.h"
 #include "PinHasher.h"
-#include "PrivateJsonFile.h"
+#include "SealStore.h"
 #include "WatchTimeLogging.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -45,13 +47,21 @@ void ParentalGuard::install(ParentalGuard *guard)
 ParentalGuard::ParentalGuard(Options options, QObject *parent)
     : QObject(parent)
     , m_clock(clockOf(options))
+    , m_defaultFolder(options.folder.isEmpty())
     , m_settingsPath(QDir(folderOf(options)).filePath(QStringLiteral("parental.json")))
+    , m_settingsFile(PrivateJsonFile::load(m_settingsPath))
     , m_minuteMs(qMax<qint64>(1, options.minuteMs))
-    , m_settings(ParentalSettings::fromJson(PrivateJsonFile::read(m_settingsPath)))
+    , m_settings(ParentalSettings::fromJson(m_settingsFile.object))
     , m_lock(*m_clock, m_settings)
-    , m_counter(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("watchtime.json")))
+    , m_counter(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("watchtime.json")), zone())
 {
     m_counter.setPersistent(hasPin());
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_counter.update();
+            m_counter.save();
+        });
+    }
     m_lockEnd.setSingleShot(true);
     connect(&m_lockEnd, &QTimer::timeout, this, &ParentalGuard::stateChanged);
     connect(&m_counter, &WatchTimeCounter::changed, this, [this] {
@@ -65,6 +75,80 @@ ParentalGuard::ParentalGuard(Options options, QObject *parent)
         showRest(reason);
 }
 
+QTimeZone ParentalGuard::zone() const
+{
+    const QTimeZone stored(m_settings.zone);
+    return stored.isValid() ? stored : m_clock->zone();
+}
+
+QDateTime ParentalGuard::localNow() const
+{
+    return m_clock->nowIn(zone());
+}
+
+void ParentalGuard::attachSeal(std::shared_ptr<SealStore> store)
+{
+    m_seal = std::move(store);
+    if (!m_seal)
+        return;
+    m_seal->read([self = QPointer<ParentalGuard>(this)](const SealReply &reply) {
+        if (self)
+            self->reconcile(reply);
+    });
+}
+
+// The seal decides: the controls are on while it exists, its settings count,
+// and files that do not agree with it hold playback.
+void ParentalGuard::reconcile(const SealReply &reply)
+{
+    if (!reply.ok) {
+        qCWarning(lcWatchTime) << "the parental seal cannot be read: playback held";
+        hold();
+        return;
+    }
+    if (!reply.seal) {
+        if (hasPin() && m_settingsFile.state == PrivateJsonFile::State::Intact)
+            saveSettings(); // set before the seal was kept
+        return;
+    }
+    const bool filesAgree = m_settingsFile.state == PrivateJsonFile::State::Intact
+                            && m_settingsFile.object == reply.seal->settings
+                            && m_counter.fileState() == PrivateJsonFile::State::Intact;
+    m_settings = ParentalSettings::fromJson(reply.seal->settings);
+    m_lock.reload();
+    m_counter.setPersistent(true);
+    m_counter.setZone(zone());
+    if (entryLocked())
+        m_lockEnd.start(int(lockRemainingMs()));
+    if (filesAgree && !reply.seal->held) {
+        emit stateChanged();
+        if (const Reason reason = blockingReason(); reason != Reason::None && !restScreenShown())
+            showRest(reason);
+        return;
+    }
+    qCWarning(lcWatchTime) << "parental files missing, damaged or changed: playback held until the PIN";
+    hold();
+}
+
+void ParentalGuard::hold()
+{
+    m_held = true;
+    if (hasPin())
+        saveSettings(); // the seal remembers the hold across restarts
+    showRest(Reason::Tampered);
+}
+
+// A parent's PIN: the files are written again from the seal's settings.
+void ParentalGuard::releaseHold()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    saveSettings();
+    m_counter.save();
+    qCInfo(lcWatchTime) << "parental files reset with the PIN";
+}
+
 ParentalGuard::~ParentalGuard()
 {
     if (current() == this)
@@ -73,12 +157,14 @@ ParentalGuard::~ParentalGuard()
 
 ParentalGuard::Reason ParentalGuard::blockingReason() const
 {
+    if (m_held)
+        return Reason::Tampered;
     if (!hasPin())
         return Reason::None;
     const DayRecord &record = m_counter.record();
     if (record.usedMs < record.graceUntilMs)
         return Reason::None;
-    const QDateTime now = m_clock->now();
+    const QDateTime now = localNow();
     const BedtimeWindow &bedtime = m_settings.bedtime;
     if (bedtime.contains(now) && record.bedtimeLiftedNight != bedtime.nightOf(now))
         return Reason::Bedtime;
@@ -103,8 +189,8 @@ void ParentalGuard::evaluate()
 
 void ParentalGuard::showRest(Reason reason)
 {
-    qCInfo(lcWatchTime) << "rest screen:" << (reason == Reason::Bedtime ? "bedtime" : "daily limit")
-                        << "used today" << m_counter.usedTodayMs() / 1000 << "s";
+    static const char *const names[] = {"none", "daily limit", "bedtime", "files changed"};
+    qCInfo(lcWatchTime) << "rest screen:" << names[int(reason)] << "used today" << m_counter.usedTodayMs() / 1000 << "s";
     m_reason = reason;
     m_breakShown = false;
     emit stateChanged();
@@ -150,7 +236,7 @@ void ParentalGuard::forget(const void *source)
 ParentalGuard::PinResult ParentalGuard::verify(const QString &pin)
 {
     if (!hasPin())
-        return PinResult::Accepted;
+        return m_held ? PinResult::Wrong : PinResult::Accepted; // nothing to check a PIN against
     if (m_lock.isLocked())
         return PinResult::Locked;
     if (PinHasher::verify(m_settings.pinHash, pin)) {
@@ -177,7 +263,7 @@ ParentalGuard::PinResult ParentalGuard::checkPin(const QString &pin)
 
 ParentalGuard::PinResult ParentalGuard::setPin(const QString &current, const QString &pin)
 {
-    if (!PinHasher::isValidPin(pin))
+    if (!PinHasher::isValidNewPin(pin))
         return PinResult::Invalid;
     if (const PinResult result = verify(current); result != PinResult::Accepted)
         return result;
@@ -185,6 +271,8 @@ ParentalGuard::PinResult ParentalGuard::setPin(const QString &current, const QSt
     if (hash.isEmpty())
         return PinResult::Invalid;
     m_settings.pinHash = hash;
+    m_settings.zone = m_clock->zone().id();
+    m_counter.setZone(zone());
     m_counter.setPersistent(true);
     m_counter.save();
     saveSettings();
@@ -207,6 +295,7 @@ ParentalGuard::PinResult ParentalGuard::unlockWithMoreTime(const QString &pin)
     const PinResult result = verify(pin);
     if (result != PinResult::Accepted)
         return result;
+    releaseHold();
     m_counter.grantGrace(kMoreMinutes * m_minuteMs);
     hideRest();
     return result;
@@ -217,8 +306,9 @@ ParentalGuard::PinResult ParentalGuard::unlockForToday(const QString &pin)
     const PinResult result = verify(pin);
     if (result != PinResult::Accepted)
         return result;
+    releaseHold();
     m_counter.liftLimitToday();
-    const QDateTime now = m_clock->now();
+    const QDateTime now = localNow();
     if (m_settings.bedtime.contains(now))
         m_counter.liftBedtime(m_settings.bedtime.nightOf(now));
     hideRest();
@@ -235,5 +325,9 @@ void ParentalGuard::dismissBreak()
 
 void ParentalGuard::saveSettings()
 {
-    PrivateJsonFile::write(m_settingsPath, m_settings.toJson());
+    const QJsonObject settings = m_settings.toJson();
+    if (PrivateJsonFile::write(m_settingsPath, settings))
+        m_settingsFile = {PrivateJsonFile::State::Intact, settings};
+    if (m_seal && hasPin())
+        m_seal->write({settings, m_held});
 }

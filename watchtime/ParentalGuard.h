@@ -2,6 +2,7 @@
 
 #include "ParentalSettings.h"
 #include "PinLock.h"
+#include "PrivateJsonFile.h"
 #include "WatchTimeCounter.h"
 
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <memory>
 
 class Clock;
+class SealStore;
+struct SealReply;
 
 struct ParentalGuardOptions
 {
@@ -23,12 +26,17 @@ struct ParentalGuardOptions
 // begun (the rest screen, closed only with the PIN), or a break is due (a
 // prompt anyone may dismiss). Players report what they play and pause when
 // asked. Without a PIN nothing is ever held.
+//
+// The settings also live in a seal away from their file (the keychain).
+// While the seal says the controls are on, a settings or watch time file
+// that is missing, damaged or different holds playback behind the rest
+// screen until a parent's PIN (checked against the seal) resets them.
 class ParentalGuard : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Reason { None, Limit, Bedtime };
+    enum class Reason { None, Limit, Bedtime, Tampered };
     enum class PinResult { Accepted, Wrong, Locked, Invalid };
 
     using Options = ParentalGuardOptions;
@@ -43,7 +51,13 @@ public:
     explicit ParentalGuard(Options options = {}, QObject *parent = nullptr);
     ~ParentalGuard() override;
 
+    // Keeps the settings' copy in `store` and checks the files against it.
+    void attachSeal(std::shared_ptr<SealStore> store);
+    bool usesDefaultFolder() const { return m_defaultFolder; }
+
     bool hasPin() const { return m_settings.hasPin(); }
+    // The zone days and bedtime are counted in: the one stored with the PIN.
+    QTimeZone zone() const;
     const ParentalSettings &settings() const { return m_settings; }
     qint64 minuteMs() const { return m_minuteMs; }
     qint64 usedTodayMs() const { return m_counter.usedTodayMs(); }
@@ -87,11 +101,19 @@ private:
     void showRest(Reason reason);
     void setBreakShown(bool shown);
     void saveSettings();
+    void reconcile(const SealReply &reply);
+    void hold();
+    void releaseHold();
+    QDateTime localNow() const;
     PinResult verify(const QString &pin);
     void hideRest();
 
     std::shared_ptr<const Clock> m_clock;
+    bool m_defaultFolder;
     QString m_settingsPath;
+    PrivateJsonFile::Contents m_settingsFile;
+    std::shared_ptr<SealStore> m_seal;
+    bool m_held = false;
     qint64 m_minuteMs;
     ParentalSettings m_settings;
     PinLock m_lock;

@@ -35,6 +35,12 @@ QJsonObject ParentalSettings::toJson() const
                        {QStringLiteral("failedPins"), failedPins}};
     if (lockedUntil.isValid())
         object.insert(QStringLiteral("lockedUntil"), lockedUntil.toSecsSinceEpoch());
+    if (!lockBootId.isEmpty()) {
+        object.insert(QStringLiteral("lockBootId"), lockBootId);
+        object.insert(QStringLiteral("lockedUntilBootMs"), lockedUntilBootMs);
+    }
+    if (!zone.isEmpty())
+        object.insert(QStringLiteral("zone"), QString::fromUtf8(zone));
     return object;
 }
 
@@ -49,5 +55,8 @@ ParentalSettings ParentalSettings::fromJson(const QJsonObject &object)
     const QJsonValue locked = object.value(QStringLiteral("lockedUntil"));
     if (locked.isDouble())
         settings.lockedUntil = QDateTime::fromSecsSinceEpoch(qint64(locked.toDouble()));
+    settings.lockBootId = object.value(QStringLiteral("lockBootId")).toString();
+    settings.lockedUntilBootMs = qint64(object.value(QStringLiteral("lockedUntilBootMs")).toDouble(0));
+    settings.zone = object.value(QStringLiteral("zone")).toString().toUtf8();
     return settings;
 }

@@ -29,8 +29,13 @@ private:
 
 bool PinHasher::isValidPin(const QString &pin)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,6}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,%1}$").arg(kMaxDigits));
     return digits.match(pin).hasMatch();
+}
+
+bool PinHasher::isValidNewPin(const QString &pin)
+{
+    return isValidPin(pin) && pin.size() >= kMinNewDigits;
 }
 
 QByteArray PinHasher::hash(const QString &pin)

@@ -8,18 +8,22 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
-QJsonObject PrivateJsonFile::read(const QString &path)
+PrivateJsonFile::Contents PrivateJsonFile::load(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcWatchTime) << "unreadable parental file:" << path;
+        return {State::Damaged, {}};
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcWatchTime) << "unreadable parental file, starting afresh:" << path;
-        return {};
+        qCWarning(lcWatchTime) << "damaged parental file:" << path;
+        return {State::Damaged, {}};
     }
-    return document.object();
+    return {State::Intact, document.object()};
 }
 
 bool PrivateJsonFile::write(const QString &path, const QJsonObject &object)

@@ -1,20 +1,26 @@
 #include "WatchTimeCounter.h"
 
 #include "Clock.h"
-#include "PrivateJsonFile.h"
+#include "WatchTimeLogging.h"
+
+#include <QLockFile>
 
 namespace {
 constexpr int kTickMs = 1000;
-constexpr qint64 kSaveEveryMs = 15000;
+constexpr int kLockWaitMs = 2000;
 } // namespace
 
-WatchTimeCounter::WatchTimeCounter(const Clock &clock, QString path, QObject *parent)
+WatchTimeCounter::WatchTimeCounter(const Clock &clock, QString path, QTimeZone zone, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_path(std::move(path))
-    , m_record(DayRecord::fromJson(PrivateJsonFile::read(m_path)))
+    , m_zone(std::move(zone))
 {
+    const PrivateJsonFile::Contents stored = PrivateJsonFile::load(m_path);
+    m_fileState = stored.state;
+    m_record = DayRecord::fromJson(stored.object);
     m_lastElapsedMs = m_clock.elapsedMs();
+    m_lastSaveMs = m_lastElapsedMs;
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &WatchTimeCounter::update);
     rollDay();
@@ -22,8 +28,14 @@ WatchTimeCounter::WatchTimeCounter(const Clock &clock, QString path, QObject *pa
 
 WatchTimeCounter::~WatchTimeCounter()
 {
-    if (m_unsavedMs > 0)
+    if (m_unsavedMs > 0 || !m_unsavedChanges.isEmpty())
         save();
+}
+
+void WatchTimeCounter::setZone(const QTimeZone &zone)
+{
+    m_zone = zone;
+    rollDay();
 }
 
 void WatchTimeCounter::setPlaying(const void *source, bool playing)
@@ -53,56 +65,119 @@ void WatchTimeCounter::update()
         m_record.sinceBreakMs += played;
         m_unsavedMs += played;
     }
-    const bool newDay = !m_record.day.isValid() || m_clock.now().date() > m_record.day;
+    const QDate before = m_record.day;
     rollDay();
-    if (newDay || m_unsavedMs >= kSaveEveryMs)
+    const bool newDay = m_record.day != before;
+    const qint64 usedBefore = m_record.usedMs;
+    if (newDay || (m_unsavedMs > 0 && elapsed - m_lastSaveMs >= kSaveEveryMs))
         save();
-    if (played > 0 || newDay)
+    if (played > 0 || newDay || m_record.usedMs != usedBefore)
         emit changed();
+}
+
+bool WatchTimeCounter::mayStartNewDay() const
+{
+    const QString boot = m_clock.bootId();
+    if (m_record.bootId.isEmpty() || boot.isEmpty() || m_record.bootId != boot)
+        return true;
+    return m_clock.bootMs() >= m_record.dayEndsBootMs;
+}
+
+void WatchTimeCounter::stampBoot(DayRecord &record) const
+{
+    const QDateTime now = m_clock.nowIn(m_zone);
+    const QDateTime nextMidnight(now.date().addDays(1), QTime(0, 0), now.timeZone());
+    record.bootId = m_clock.bootId();
+    record.dayEndsBootMs = m_clock.bootMs() + qMax<qint64>(0, now.msecsTo(nextMidnight));
 }
 
 void WatchTimeCounter::rollDay()
 {
-    const QDate today = m_clock.now().date();
-    if (m_record.day.isValid() && today <= m_record.day)
-        return; // same day, or the clock went back: keep what was used
+    const QDate today = m_clock.nowIn(m_zone).date();
+    if (m_record.day.isValid() && (today <= m_record.day || !mayStartNewDay())) {
+        // Same day, the clock went back, or it jumped ahead of the boot clock.
+        if (today == m_record.day && m_record.bootId != m_clock.bootId())
+            stampBoot(m_record);
+        return;
+    }
     m_record = m_record.startingOn(today);
+    stampBoot(m_record);
+    m_unsavedMs = 0; // played on the day that ended
+    m_unsavedChanges.clear();
+}
+
+void WatchTimeCounter::change(const Change &apply)
+{
+    apply(m_record);
+    m_unsavedChanges.append(apply);
+    save();
+    emit changed();
 }
 
 void WatchTimeCounter::resetBreak()
 {
-    m_record.sinceBreakMs = 0;
-    save();
-    emit changed();
+    change([](DayRecord &record) { record.sinceBreakMs = 0; });
 }
 
 void WatchTimeCounter::grantGrace(qint64 ms)
 {
-    m_record.graceUntilMs = m_record.usedMs + ms;
-    m_record.sinceBreakMs = 0;
-    save();
-    emit changed();
+    change([ms](DayRecord &record) {
+        record.graceUntilMs = record.usedMs + ms;
+        record.sinceBreakMs = 0;
+    });
 }
 
 void WatchTimeCounter::liftLimitToday()
 {
-    m_record.limitLiftedDay = m_record.day;
-    m_record.sinceBreakMs = 0;
-    save();
-    emit changed();
+    change([](DayRecord &record) {
+        record.limitLiftedDay = record.day;
+        record.sinceBreakMs = 0;
+    });
 }
 
 void WatchTimeCounter::liftBedtime(QDate night)
 {
-    m_record.bedtimeLiftedNight = night;
-    save();
-    emit changed();
+    change([night](DayRecord &record) { record.bedtimeLiftedNight = night; });
+}
+
+// The file's record with this process's unsaved time and allowances on top.
+DayRecord WatchTimeCounter::merged(const DayRecord &stored) const
+{
+    if (!stored.day.isValid())
+        return m_record;
+    DayRecord record = stored;
+    if (stored.day < m_record.day) {
+        record = stored.startingOn(m_record.day);
+        record.bootId = m_record.bootId;
+        record.dayEndsBootMs = m_record.dayEndsBootMs;
+    }
+    record.usedMs += m_unsavedMs;
+    record.sinceBreakMs += m_unsavedMs;
+    for (const Change &apply : m_unsavedChanges)
+        apply(record);
+    return record;
 }
 
 void WatchTimeCounter::save()
 {
-    if (m_path.isEmpty() || !m_persistent)
+    m_lastSaveMs = m_clock.elapsedMs();
+    if (m_path.isEmpty() || !m_persistent) {
+        m_unsavedMs = 0;
+        m_unsavedChanges.clear();
         return;
-    PrivateJsonFile::write(m_path, m_record.toJson());
+    }
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs)) {
+        qCWarning(lcWatchTime) << "watch time file is locked; saving later";
+        return;
+    }
+    const PrivateJsonFile::Contents stored = PrivateJsonFile::load(m_path);
+    const DayRecord record = stored.state == PrivateJsonFile::State::Intact
+                                 ? merged(DayRecord::fromJson(stored.object))
+                                 : m_record;
+    if (!PrivateJsonFile::write(m_path, record.toJson()))
+        return;
+    m_record = record;
     m_unsavedMs = 0;
+    m_unsavedChanges.clear();
 }

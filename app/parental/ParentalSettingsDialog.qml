@@ -94,7 +94,7 @@ Item {
                 spacing: 12
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "设置家长密码（4–6 位数字）"
+                    text: "设置家长密码（6–12 位数字）"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     color: Qt.rgba(1, 1, 1, 0.8)
@@ -223,6 +223,18 @@ Item {
                     label: "休息提醒"
                     model: vm.restLabels
                 }
+                // What the controls can and cannot stop on an account the child shares.
+                Text {
+                    objectName: "parentalLimitsNote"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: "在与孩子共用的电脑账户上，家长模式无法做到完全防破解：删除或改动它的文件会被发现并暂停播放，直到家长输入密码；改时区、改时钟或同时打开两个客户端，也不会多出观看时间。但会使用系统钥匙串、或能重启电脑并改系统时间的人，仍可绕过。给孩子单独的电脑账户最可靠。"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                    font.pixelSize: 12
+                    lineHeight: 1.2
+                }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 16
@@ -250,7 +262,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 PinField { id: currentPin; objectName: "parentalCurrentPin"; placeholderText: "当前密码" }
-                PinField { id: changedPin; objectName: "parentalChangedPin"; placeholderText: "新密码（4–6 位数字）" }
+                PinField { id: changedPin; objectName: "parentalChangedPin"; placeholderText: "新密码（6–12 位数字）" }
                 PinField { id: changedPinAgain; objectName: "parentalChangedPinAgain"; placeholderText: "再次输入新密码" }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -79,7 +79,7 @@ int ParentalSettingsViewModel::bedtimeEndIndex() const
 
 bool ParentalSettingsViewModel::newPinOk(const QString &pin, const QString &confirm)
 {
-    if (!PinHasher::isValidPin(pin)) {
+    if (!PinHasher::isValidNewPin(pin)) {
         setErrorText(parentaltext::pinError(ParentalGuard::PinResult::Invalid, 0));
         return false;
     }

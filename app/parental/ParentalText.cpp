@@ -1,5 +1,7 @@
 #include "parental/ParentalText.h"
 
+#include "PinHasher.h"
+
 namespace parentaltext {
 
 QString minutes(qint64 ms, qint64 minuteMs)
@@ -19,6 +21,8 @@ QString reason(ParentalGuard::Reason reason)
         return QStringLiteral("今天的观看时间用完了");
     case ParentalGuard::Reason::Bedtime:
         return QStringLiteral("到睡觉时间了");
+    case ParentalGuard::Reason::Tampered:
+        return QStringLiteral("家长设置被改动或损坏了，请家长输入密码");
     case ParentalGuard::Reason::None:
         break;
     }
@@ -33,7 +37,7 @@ QString pinError(ParentalGuard::PinResult result, qint64 lockRemainingMs)
     case ParentalGuard::PinResult::Wrong:
         return QStringLiteral("密码错误");
     case ParentalGuard::PinResult::Invalid:
-        return QStringLiteral("密码须为 4–6 位数字");
+        return QStringLiteral("新密码须为 %1–%2 位数字").arg(PinHasher::kMinNewDigits).arg(PinHasher::kMaxDigits);
     case ParentalGuard::PinResult::Locked:
         break;
     }

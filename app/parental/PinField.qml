@@ -1,15 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 
-// A masked field for 4 to 6 digits.
+// A masked field for a PIN of up to 12 digits.
 TextField {
     id: field
     width: 220
     height: 44
     echoMode: TextInput.Password
     inputMethodHints: Qt.ImhDigitsOnly
-    maximumLength: 6
-    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+    maximumLength: 12
+    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
     // Qt reads a masked field's hint as its description (its name stays
     // empty while characters are masked).
     Accessible.description: placeholderText

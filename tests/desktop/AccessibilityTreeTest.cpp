@@ -26,7 +26,7 @@ namespace {
 PrivateSessionBus g_bus;
 AccessibilityBus g_accessibilityBus;
 
-const char kPin[] = "2468";
+const char kPin[] = "246813";
 
 LocalServiceProcess *service()
 {

@@ -18,7 +18,7 @@ struct DialogFixture : ::testing::Test
 };
 } // namespace
 
-// A first PIN (4–6 digits, typed twice), then the limits; reopening asks for it.
+// A first PIN (6–12 digits, typed twice), then the limits; reopening asks for it.
 TEST_F(DialogFixture, FirstPinThenSettingsThenPinToReopen)
 {
     ParentalSettingsViewModel vm(guard);
@@ -28,12 +28,14 @@ TEST_F(DialogFixture, FirstPinThenSettingsThenPinToReopen)
     EXPECT_EQ(vm.limitLabels().last(), "180 分钟");
     EXPECT_EQ(vm.restLabels(), QStringList({"关闭", "每 20 分钟", "每 30 分钟", "每 45 分钟"}));
 
-    vm.createPin("12", "12");
-    EXPECT_EQ(vm.errorText(), "密码须为 4–6 位数字");
-    vm.createPin("1234", "1235");
+    for (const char *shortPin : {"12", "1234", "12345"}) {
+        vm.createPin(shortPin, shortPin);
+        EXPECT_EQ(vm.errorText(), "新密码须为 6–12 位数字") << shortPin;
+    }
+    vm.createPin("123456", "123457");
     EXPECT_EQ(vm.errorText(), "两次输入的密码不一致");
     EXPECT_FALSE(guard.hasPin());
-    vm.createPin("1234", "1234");
+    vm.createPin("123456", "123456");
     EXPECT_EQ(vm.stage(), "settings");
     EXPECT_TRUE(vm.errorText().isEmpty());
 
@@ -49,26 +51,28 @@ TEST_F(DialogFixture, FirstPinThenSettingsThenPinToReopen)
     ParentalSettingsViewModel reopened(guard);
     EXPECT_EQ(reopened.stage(), "verify");
     EXPECT_FALSE(reopened.save(0, false, 0, 1, 0)); // not before the PIN
-    reopened.enterPin("4321");
+    reopened.enterPin("654321");
     EXPECT_EQ(reopened.errorText(), "密码错误");
-    reopened.enterPin("1234");
+    reopened.enterPin("123456");
     EXPECT_EQ(reopened.stage(), "settings");
     EXPECT_EQ(reopened.limitIndex(), 2);
     EXPECT_EQ(reopened.bedtimeStartIndex(), twentyTwo);
 
     reopened.startChangePin();
-    reopened.changePin("0000", "5678", "5678");
+    reopened.changePin("000000", "567890", "567890");
     EXPECT_EQ(reopened.stage(), "changePin");
     EXPECT_EQ(reopened.errorText(), "密码错误");
-    reopened.changePin("1234", "5678", "5678");
+    reopened.changePin("123456", "5678", "5678");
+    EXPECT_EQ(reopened.errorText(), "新密码须为 6–12 位数字");
+    reopened.changePin("123456", "567890", "567890");
     EXPECT_EQ(reopened.stage(), "settings");
-    EXPECT_EQ(guard.checkPin("5678"), ParentalGuard::PinResult::Accepted);
+    EXPECT_EQ(guard.checkPin("567890"), ParentalGuard::PinResult::Accepted);
 }
 
 // The rest screen's texts and its PIN errors, up to the lock.
 TEST_F(DialogFixture, RestScreenTextsAndLock)
 {
-    ASSERT_EQ(guard.setPin({}, "2468"), ParentalGuard::PinResult::Accepted);
+    ASSERT_EQ(guard.setPin({}, "246813"), ParentalGuard::PinResult::Accepted);
     guard.setLimits(15, {}, 0);
     RestScreenState state(guard);
     QSignalSpy changed(&state, &RestScreenState::stateChanged);
@@ -85,14 +89,14 @@ TEST_F(DialogFixture, RestScreenTextsAndLock)
     EXPECT_EQ(state.moreTimeText(), "再看 15 分钟");
 
     for (int i = 0; i < 4; ++i)
-        state.moreTime("1111");
+        state.moreTime("111111");
     EXPECT_EQ(state.errorText(), "密码错误");
-    state.liftToday("1111");
+    state.liftToday("111111");
     EXPECT_EQ(state.errorText(), "密码错误次数过多，请 5 分钟后再试");
-    state.liftToday("2468");
+    state.liftToday("246813");
     EXPECT_TRUE(state.restShown());
     clock->advance(5 * 60 * 1000);
-    state.liftToday("2468");
+    state.liftToday("246813");
     EXPECT_FALSE(state.restShown());
     EXPECT_TRUE(state.errorText().isEmpty());
 }

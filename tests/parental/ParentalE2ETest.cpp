@@ -13,7 +13,7 @@
 namespace {
 // A shortened minute: the 15-minute limit runs out after 1.5 s of playing.
 constexpr qint64 kTestMinuteMs = 100;
-const char kPin[] = "2468";
+const char kPin[] = "246813";
 
 MpvPlayer *detailPlayer(ClientWindow &ui)
 {
@@ -64,7 +64,7 @@ TEST(ParentalEndToEnd, LimitStopsPlaybackUntilThePin)
     EXPECT_EQ(player->position(), stoppedAt);
     ui.shot("rest-screen");
 
-    ASSERT_TRUE(ui.typeInto("restPin", "1111"));
+    ASSERT_TRUE(ui.typeInto("restPin", "111111"));
     ASSERT_TRUE(ui.click("restMoreTime"));
     ASSERT_TRUE(waitFor([&] { return ui.text("restError") == "密码错误"; }, 3000));
     QQuickItem *pin = ui.find("restPin");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct CounterFixture : ::testing::Test
@@ -121,6 +123,90 @@ TEST_F(CounterFixture, FileIsPrivateAndBadFileStartsAfresh)
         WatchTimeCounter counter(clock, path());
         EXPECT_EQ(counter.usedTodayMs(), 0);
         EXPECT_EQ(counter.record().day, QDate(2026, 12, 15));
+    }
+}
+
+// Two processes on one file: each adds its own time to the count there, and
+// each sees the other's after its next save.
+TEST_F(CounterFixture, TwoCountersAddToOneCount)
+{
+    WatchTimeCounter first(clock, path());
+    WatchTimeCounter second(clock, path());
+    first.setPlaying(&sourceA, true);
+    second.setPlaying(&sourceB, true);
+    for (int i = 0; i < 12; ++i) {
+        clock.advance(kSecond);
+        first.update();
+        second.update();
+    }
+    first.setPlaying(&sourceA, false);
+    second.setPlaying(&sourceB, false);
+    EXPECT_EQ(second.usedTodayMs(), 24 * kSecond);
+    EXPECT_EQ(WatchTimeCounter(clock, path()).usedTodayMs(), 24 * kSecond);
+
+    // An allowance given in one process survives the other's next save.
+    first.grantGrace(15 * kMinute);
+    second.setPlaying(&sourceB, true);
+    run(second, 2 * kSecond);
+    second.save();
+    EXPECT_EQ(second.record().graceUntilMs, 24 * kSecond + 15 * kMinute);
+    EXPECT_EQ(second.usedTodayMs(), 26 * kSecond);
+}
+
+// While playing the count reaches the file every five seconds, so a crash or
+// kill loses little.
+TEST_F(CounterFixture, SavedEveryFiveSeconds)
+{
+    WatchTimeCounter counter(clock, path());
+    counter.setPlaying(&sourceA, true);
+    for (int second = 1; second <= 11; ++second)
+        run(counter, kSecond);
+    EXPECT_EQ(WatchTimeCounter(clock, path()).usedTodayMs(), 10 * kSecond);
+}
+
+// A new day starts by the date in the counter's zone, and never before the
+// boot-time clock has seen the day out; after a reboot only the wall clock
+// is left to go by.
+TEST_F(CounterFixture, NewDayWaitsForTheBootClock)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void(FakeClock &)> move;
+        bool restart;
+        QDate day;
+    };
+    const QDate d15(2026, 12, 15);
+    const QDate d16(2026, 12, 16);
+    const Row rows[] = {
+        {"wall clock set to tomorrow", [](FakeClock &c) { c.setWall(at(16, 9, 0)); }, false, d15},
+        {"wall clock set to tomorrow, restart", [](FakeClock &c) { c.setWall(at(16, 9, 0)); }, true, d15},
+        {"zone ahead to tomorrow, restart", [](FakeClock &c) { c.setZone(QTimeZone(14 * 3600)); }, true, d15},
+        {"time passes to midnight", [](FakeClock &c) { c.advanceTo(at(16, 0, 0)); }, false, d16},
+        {"time passes to midnight, restart", [](FakeClock &c) { c.advanceTo(at(16, 0, 0)); }, true, d16},
+        {"reboot, wall clock set to tomorrow",
+         [](FakeClock &c) {
+             c.reboot();
+             c.setWall(at(16, 9, 0));
+         },
+         true, d16},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir rowDir;
+        FakeClock rowClock(at(15, 10, 0));
+        const QString file = rowDir.filePath("watchtime.json");
+        auto counter = std::make_unique<WatchTimeCounter>(rowClock, file, QTimeZone::utc());
+        counter->setPlaying(&sourceA, true);
+        rowClock.advance(kMinute);
+        counter->update();
+        counter->setPlaying(&sourceA, false);
+        row.move(rowClock);
+        if (row.restart)
+            counter = std::make_unique<WatchTimeCounter>(rowClock, file, QTimeZone::utc());
+        counter->update();
+        EXPECT_EQ(counter->record().day, row.day);
+        EXPECT_EQ(counter->usedTodayMs(), row.day == d15 ? kMinute : 0);
     }
 }
 

@@ -28,7 +28,7 @@ struct GuardForTest
     {
         auto clock = std::make_shared<FakeClock>(at(15, 16, 0));
         guard = new ParentalGuard(ParentalGuard::Options{dir.path(), clock, 60 * 1000});
-        guard->setPin({}, QStringLiteral("2468"));
+        guard->setPin({}, QStringLiteral("246813"));
         ParentalGuard::install(guard);
         guard->reportPlayback(&player, true, true);
     }
