@@ -60,9 +60,8 @@ void QUROArtTrainingSearchGridViewModel::showResult(
     clearItems();
     if (!result)
         loadState()->setFailed(QStringLiteral("机构搜索"), result.error());
-    else if (!result.value()->orgList.isEmpty()) {
+    else if (!result.value()->orgList.isEmpty())
         appendItem(QUROSectionArtProgrammeViewModel::buildWithArtModel(result.value()));
-    }
     notify();
     if (result)
         loadFinished();

@@ -2,6 +2,7 @@
 
 #include "core/Expected.h"
 #include "core/Json.h"
+#include "network/HttpResponse.h"
 #include "network/HttpResult.h"
 #include "network/NetworkException.h"
 

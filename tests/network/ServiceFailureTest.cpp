@@ -76,8 +76,9 @@ TEST(ServiceFailure, EachFailureIsReportedOnceWhereItArises)
         const auto result = waitForResult(twoSteps());
         ASSERT_TRUE(result.has_value()) << "the client never completed";
         ASSERT_EQ(result->ok(), c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(result->error().kind, c.kind);
+        }
         const QStringList reports = log.linesContaining({kReported});
         if (*c.reported) {
             ASSERT_EQ(reports.size(), 1) << reports.join('\n').toStdString();
