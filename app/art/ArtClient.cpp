@@ -10,6 +10,8 @@
 #include "art/QuroArtSubCategoryListModel.h"
 #include "art/QuroArtTrainingDetailModel.h"
 
+#include <cmath>
+
 namespace {
 // A body that is a list of records; one unreadable element fails the list.
 template <class R>
@@ -25,6 +27,29 @@ ServiceResult<RecordList<R>> listOf(const Json &body)
         list.append(parsed.value());
     }
     return list;
+}
+
+// The organisation id as the request carries it: texts stay texts, whole
+// numbers go out as integers.
+Json orgIdValue(const QVariant &id)
+{
+    switch (id.typeId()) {
+    case QMetaType::UnknownType:
+        return "0";
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return id.toLongLong();
+    case QMetaType::Double: {
+        const double value = id.toDouble();
+        if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 9e15)
+            return static_cast<qint64>(value);
+        return value;
+    }
+    default:
+        return id.toString().toStdString();
+    }
 }
 
 ServiceResult<std::shared_ptr<const QuroArtIntroduceModel>> introduceFrom(const Json &body)
@@ -121,9 +146,9 @@ ArtClient::detail(const QString &orgId, const QString &lat, const QString &lng) 
                         &service::record<QuroArtTrainingDetailModel>);
 }
 
-ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> ArtClient::introduce(const Json &orgId) const
+ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> ArtClient::introduce(const QVariant &orgId) const
 {
-    return service::map(service::post(QStringLiteral("/art/org/getOrgIntro"), Json{{"orgId", orgId}}),
+    return service::map(service::post(QStringLiteral("/art/org/getOrgIntro"), Json{{"orgId", orgIdValue(orgId)}}),
                         &introduceFrom);
 }
 

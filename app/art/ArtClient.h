@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -52,8 +53,9 @@ public:
 
     ServiceFuture<std::shared_ptr<const QuroArtTrainingDetailModel>> detail(const QString &orgId, const QString &lat,
                                                                            const QString &lng) const;
-    // `orgId` goes out as given (text or number).
-    ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> introduce(const Json &orgId) const;
+    // `orgId` goes out as given: texts as text, whole numbers as integers,
+    // none as "0".
+    ServiceFuture<std::shared_ptr<const QuroArtIntroduceModel>> introduce(const QVariant &orgId) const;
 
     ServiceFuture<RecordList<ArtCityModel>> cities() const;
 

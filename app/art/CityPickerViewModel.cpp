@@ -37,8 +37,6 @@ void CityPickerViewModel::requestCities()
     async::then(m_client.cities(), this, [this](const auto &result) {
         m_loading = false;
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcArt).noquote() << "城市列表请求失败：" + result.error().msgInfo.value_or(QString());
             m_loadState->setFailed(QStringLiteral("城市列表"), result.error());
             return;
         }

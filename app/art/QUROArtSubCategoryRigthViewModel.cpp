@@ -3,7 +3,6 @@
 #include "art/QUROArtCategoryWidgetViewModel.h"
 #include "art/QuroArtSubCategoryListModel.h"
 #include "core/Async.h"
-#include "core/Logging.h"
 
 QUROArtSubCategoryRigthViewModel::QUROArtSubCategoryRigthViewModel(QObject *parent)
     : QObject(parent)
@@ -70,11 +69,8 @@ void QUROArtSubCategoryRigthViewModel::fetchKArtCategorySubList(const ArtChip &e
         // Only the answer for the entry chosen last counts.
         if (request != m_subRequest)
             return;
-        if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcArt).noquote() << "二级分类请求失败：" + result.error().msgInfo.value_or(QString());
+        if (!result)
             return;
-        }
         m_display.clear();
         dispose(m_subGroups);
         const auto &seconds = result.value();

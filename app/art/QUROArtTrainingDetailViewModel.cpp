@@ -4,7 +4,6 @@
 #include "art/ArtText.h"
 #include "art/QuroArtTrainingDetailModel.h"
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "shell/QUROLocationManager.h"
 #include "uisection/ImageSuffix.h"
 
@@ -45,9 +44,6 @@ void QUROArtTrainingDetailViewModel::excuteInit(const QVariantMap &arguments)
                                 orFallback(location->lng(), kFallbackLng)),
                 this, [this](const auto &result) {
                     if (!result) {
-                        if (!result.error().noReply)
-                            qCWarning(lcArt).noquote() << "机构详情请求失败："
-                                                              + result.error().msgInfo.value_or(QString());
                         m_loadState->setFailed(QStringLiteral("机构详情"), result.error());
                         return;
                     }

@@ -41,10 +41,6 @@ public:
     QString orgIntro() const;
     QStringList pictures() const;
 
-    // The organisation id as the request carries it: texts stay texts,
-    // whole numbers go out as integers.
-    static Json orgIdValue(const QVariant &id);
-
 signals:
     void recordChanged();
 

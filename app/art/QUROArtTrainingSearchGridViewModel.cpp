@@ -3,7 +3,6 @@
 #include "art/QUROSectionArtProgrammeViewModel.h"
 #include "art/QuroArtSearchModel.h"
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "shell/QUROLocationManager.h"
 
 namespace {
@@ -59,13 +58,10 @@ void QUROArtTrainingSearchGridViewModel::showResult(
     const ServiceResult<std::shared_ptr<const QuroArtSearchModel>> &result)
 {
     clearItems();
-    if (!result) {
-        if (!result.error().noReply)
-            qCWarning(lcArt).noquote() << "机构搜索失败：" + result.error().msgInfo.value_or(QString());
+    if (!result)
         loadState()->setFailed(QStringLiteral("机构搜索"), result.error());
-    } else if (!result.value()->orgList.isEmpty()) {
+    else if (!result.value()->orgList.isEmpty())
         appendItem(QUROSectionArtProgrammeViewModel::buildWithArtModel(result.value()));
-    }
     notify();
     if (result)
         loadFinished();

@@ -6,26 +6,16 @@
 #include "art/QuroArtCategoryModel.h"
 #include "art/QuroArtSearchModel.h"
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "shell/QUROLocationManager.h"
 #include "uisection/QUROGlobalSectionActivityAreaViewModel.h"
 #include "uisection/QUROGlobalSectionBannerViewModel.h"
 
 namespace {
-template <class T>
-void logFailure(const char *step, const ServiceResult<T> &result)
-{
-    if (!result.error().noReply)
-        qCWarning(lcArt).noquote() << QString::fromUtf8(step) + "请求失败："
-                                          + result.error().msgInfo.value_or(QString());
-}
-
 // A failed step of the first load fails the page; a later one (another
 // sort tab) leaves it as it is.
 template <class T>
 void failStep(LoadState *state, const char *step, const ServiceResult<T> &result)
 {
-    logFailure(step, result);
     if (state->status() == LoadState::Loading)
         state->setFailed(QString::fromUtf8(step), result.error());
 }

@@ -4,7 +4,6 @@
 #include "art/QuroArtOrderListModel.h"
 #include "art/QuroArtSubCategoryListModel.h"
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "shell/QUROLocationManager.h"
 
 namespace {
@@ -92,8 +91,6 @@ void QUROArtTraningAllSelectedViewModel::load(Kind kind, Request request, MakeEn
     async::then(request(), this, [this, kind, make](const auto &result) {
         m_pending[kind] = false;
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcArt).noquote() << "筛选数据请求失败：" + result.error().msgInfo.value_or(QString());
             if (m_kind == kind)
                 m_loadState->setFailed(QStringLiteral("筛选数据"), result.error());
             return;

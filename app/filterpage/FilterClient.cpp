@@ -14,7 +14,7 @@ namespace {
 
 ServiceFuture<Json> get(const QString &url)
 {
-    return QURODioNetWorkRequest::GET_RequestWithFullPath(url).then(QtFuture::Launch::Sync, &HttpResultUtils::answer);
+    return service::read(QURODioNetWorkRequest::GET_RequestWithFullPath(url), url, &HttpResultUtils::answer);
 }
 
 template <class R>

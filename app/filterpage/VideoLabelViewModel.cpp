@@ -99,8 +99,6 @@ void VideoLabelViewModel::open(const QVariantMap &arguments)
     emit labelsChanged();
     async::then(m_client.labels(), this, [this, label](const ServiceResult<FilterClient::Labels> &result) {
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcSearch).noquote() << "标签请求失败：" + result.error().msgInfo.value_or(QString());
             m_loadState->setFailed(QStringLiteral("筛选标签"), result.error());
             return;
         }
@@ -227,9 +225,6 @@ void VideoLabelViewModel::fetchLabelSearchDatas(const QString &label)
                     }
                     m_loading = false;
                     if (!result) {
-                        if (!result.error().noReply)
-                            qCWarning(lcSearch).noquote()
-                                << "专辑请求失败：" + result.error().msgInfo.value_or(QString());
                         // The same page is asked for again on the next scroll to the end.
                         if (m_page == page && page > 0)
                             --m_page;

@@ -31,8 +31,6 @@ void HomeTopBarViewModel::requestTabs()
 {
     async::then(HomePrefetch::channels(m_client), this, [this](const ServiceResult<QList<HomeBarItem>> &channels) {
         if (!channels) {
-            if (!channels.error().noReply)
-                qCWarning(lcHome).noquote() << "频道列表请求失败：" + channels.error().msgInfo.value_or(QString());
             m_loadState->setFailed(QStringLiteral("频道列表"), channels.error());
             return;
         }

@@ -52,9 +52,6 @@ void HomeViewModel::request()
     async::then(HomePrefetch::page(m_client, m_blockIndex), this,
                 [this](const ServiceResult<std::shared_ptr<const HomeDataModel>> &page) {
                     if (!page) {
-                        if (!page.error().noReply)
-                            qCWarning(lcHome).noquote() << "请求：" + QString::fromLatin1(HomeClient::kPagePath)
-                                                                + " 失败：" + page.error().msgInfo.value_or(QString());
                         m_loadState->setFailed(QStringLiteral("页面内容"), page.error());
                         return;
                     }

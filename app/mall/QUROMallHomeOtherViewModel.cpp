@@ -1,7 +1,6 @@
 #include "mall/QUROMallHomeOtherViewModel.h"
 
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "mall/MallItemModel.h"
 #include "mall/QUROMallBannerViewModel.h"
 #include "uisection/QUROGlobalSectionMallActivityAreaViewModel.h"
@@ -15,22 +14,10 @@ QUROMallHomeOtherViewModel::QUROMallHomeOtherViewModel(qint64 categoryId, QObjec
     loadBanners();
 }
 
-template <class T>
-bool QUROMallHomeOtherViewModel::succeeded(const ServiceResult<T> &result, const char *what)
-{
-    if (result)
-        return true;
-    if (!result.error().noReply)
-        qCWarning(lcMall).noquote() << QString::fromUtf8(what) + QStringLiteral("请求失败：")
-                                           + result.error().msgInfo.value_or(QString());
-    m_loadState->setFailed(QString::fromUtf8(what), result.error());
-    return false;
-}
-
 void QUROMallHomeOtherViewModel::loadBanners()
 {
     async::then(m_client.categoryBanners(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
-        if (!succeeded(result, "分类轮播图"))
+        if (m_loadState->failedOn(result, QStringLiteral("分类轮播图")))
             return;
         if (!result.value().isEmpty()) {
             // A retry replaces what an earlier try brought.
@@ -46,7 +33,7 @@ void QUROMallHomeOtherViewModel::loadBanners()
 void QUROMallHomeOtherViewModel::loadSmallCategories()
 {
     async::then(m_client.smallCategories(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
-        if (!succeeded(result, "子分类"))
+        if (m_loadState->failedOn(result, QStringLiteral("子分类")))
             return;
         QVariantList entries;
         for (const QUROMallHomeItem &item : result.value())
@@ -64,7 +51,7 @@ void QUROMallHomeOtherViewModel::loadSmallCategories()
 void QUROMallHomeOtherViewModel::loadGoods()
 {
     async::then(m_client.goods(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
-        if (!succeeded(result, "商品列表"))
+        if (m_loadState->failedOn(result, QStringLiteral("商品列表")))
             return;
         m_goods = new MallItemModel(this);
         m_goods->reset(result.value());

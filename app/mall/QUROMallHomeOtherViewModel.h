@@ -41,9 +41,6 @@ private:
     void loadBanners();
     void loadSmallCategories();
     void loadGoods();
-    // False, with the page failed, when `result` failed.
-    template <class T>
-    bool succeeded(const ServiceResult<T> &result, const char *what);
 
     qint64 m_categoryId;
     MallClient m_client;

@@ -40,9 +40,6 @@ void QUROMallHomeRecommendViewModel::loadPositions()
         async::then(m_client.recommendations(area.recPosition), this,
                     [this](const ServiceResult<MallClient::Position> &result) {
                         if (!result) {
-                            if (!result.error().noReply)
-                                qCWarning(lcMall).noquote()
-                                    << "推荐位请求失败：" + result.error().msgInfo.value_or(QString());
                             if (!m_positionFailure)
                                 m_positionFailure = result.error();
                         } else if (!result.value().items.isEmpty()) {
@@ -77,11 +74,8 @@ void QUROMallHomeRecommendViewModel::positionsLoaded()
 void QUROMallHomeRecommendViewModel::loadGoods()
 {
     async::then(m_client.personalGoods(), this, [this](const ServiceResult<MallClient::Items> &result) {
-        if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcMall).noquote() << "推荐商品请求失败：" + result.error().msgInfo.value_or(QString());
+        if (!result)
             return;
-        }
         if (result.value().isEmpty())
             return;
         m_goods = result.value();

@@ -29,8 +29,6 @@ void QUROMallHomeViewModel::loadCategories()
 {
     async::then(m_client.categories(), this, [this](const ServiceResult<MallClient::Items> &result) {
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcMall).noquote() << "商城分类请求失败：" + result.error().msgInfo.value_or(QString());
             m_loadState->setFailed(QStringLiteral("商城分类"), result.error());
             return;
         }

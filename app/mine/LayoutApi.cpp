@@ -8,20 +8,20 @@ namespace layoutapi {
 
 ServiceFuture<Json> get(const QString &path, const Json &params, const HttpHeaders &headers)
 {
-    return QURODioNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(path), params, headers)
-        .then(QtFuture::Launch::Sync, &HttpResultUtils::answer);
+    return service::read(QURODioNetWorkRequest::GET_RequestWithFullPath(NetEnvManager::getUrlByPath(path), params, headers),
+                         path, &HttpResultUtils::answer);
 }
 
 ServiceFuture<Json> post(const QString &path, const Json &params)
 {
-    return QURODioNetWorkRequest::POST_RequestWithFullPath(NetEnvManager::getUrlByPath(path), params)
-        .then(QtFuture::Launch::Sync, &HttpResultUtils::answer);
+    return service::read(QURODioNetWorkRequest::POST_RequestWithFullPath(NetEnvManager::getUrlByPath(path), params), path,
+                         &HttpResultUtils::answer);
 }
 
 ServiceFuture<Json> put(const QString &path, const Json &params)
 {
-    return QURODioNetWorkRequest::put(NetEnvManager::getUrlByPath(path), params)
-        .then(QtFuture::Launch::Sync, &HttpResultUtils::answer);
+    return service::read(QURODioNetWorkRequest::put(NetEnvManager::getUrlByPath(path), params), path,
+                         &HttpResultUtils::answer);
 }
 
 } // namespace layoutapi

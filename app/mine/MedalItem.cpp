@@ -1,10 +1,13 @@
 #include "mine/MedalItem.h"
 
-Json MedalItem::toJson() const
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QVariantMap MedalItem::toArgument() const
 {
     Json json = medal->toJson();
     json["isWearing"] = wearing;
-    return json;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).object().toVariantMap();
 }
 
 QVariantMap MedalItem::toRow() const
@@ -15,4 +18,10 @@ QVariantMap MedalItem::toRow() const
             {QStringLiteral("gotted"), gotted()},
             {QStringLiteral("selected"), selected},
             {QStringLiteral("wearing"), wearing}};
+}
+
+ParseResult<Medal> MedalItem::medalFrom(const QVariantMap &argument)
+{
+    const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(argument)).toJson(QJsonDocument::Compact);
+    return Medal::fromJson(Json::parse(text.toStdString(), nullptr, false));
 }

@@ -13,7 +13,11 @@ struct MedalItem
 
     bool gotted() const { return medal->isGotted.value_or(false); }
     qint64 seq() const { return medal->seq.value_or(0); }
-    // The record with the current worn flag.
-    Json toJson() const;
+    // The record with the current worn flag, as a map for a route argument
+    // or a message body.
+    QVariantMap toArgument() const;
     QVariantMap toRow() const;
+
+    // A medal a page hands back as such a map.
+    static ParseResult<Medal> medalFrom(const QVariantMap &argument);
 };

@@ -19,7 +19,6 @@ constexpr Tab kTabs[] = {{"全部记录", ""}, {"只看收入", "income"}, {"只
 
 } // namespace
 
-using coinsreply::failed;
 using coinsreply::kHeaderSuffix;
 
 QUROCoinsDetailViewModel::QUROCoinsDetailViewModel(QObject *parent)
@@ -65,10 +64,8 @@ void QUROCoinsDetailViewModel::initDates()
     async::then(m_client.balance(), this, [this](const auto &result) {
         if (stale())
             return;
-        if (failed(result, "祖尔玛币余额")) {
-            m_loadState->setFailed(QStringLiteral("祖尔玛币余额"), result.error());
+        if (m_loadState->failedOn(result, QStringLiteral("祖尔玛币余额")))
             return;
-        }
         m_balance = result.value();
         emit balanceChanged();
         requestLayout();
@@ -80,10 +77,8 @@ void QUROCoinsDetailViewModel::requestLayout()
     async::then(m_client.coinDetailLayout(), this, [this](const auto &result) {
         if (stale())
             return;
-        if (failed(result, "祖尔玛币明细布局")) {
-            m_loadState->setFailed(QStringLiteral("祖尔玛币明细布局"), result.error());
+        if (m_loadState->failedOn(result, QStringLiteral("祖尔玛币明细布局")))
             return;
-        }
         const auto layout = result.value();
         const auto rule = layout->card(0, 0), vip = layout->card(0, 1), lottery = layout->card(0, 2);
         if (!rule || !vip || !lottery) {
@@ -106,7 +101,7 @@ void QUROCoinsDetailViewModel::zurmaCoinsList(const QString &variation)
     m_ledger.clear();
     const quint64 request = ++m_ledgerRequest;
     async::then(m_client.ledger(variation), this, [this, request](const auto &result) {
-        if (request != m_ledgerRequest || stale() || failed(result, "祖尔玛币明细"))
+        if (request != m_ledgerRequest || stale() || !result)
             return;
         QList<QVariantMap> rows;
         for (const auto &line : result.value())

@@ -9,24 +9,10 @@
 #include "shell/QURORoutes.h"
 #include "shell/QUROMethodChannel.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace {
 
 constexpr int kMedalMessageType = 101;
 const QByteArrayList kRoles{"name", "image", "seq", "gotted", "selected", "wearing"};
-
-QVariantMap toVariant(const Json &json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).object().toVariantMap();
-}
-
-Json fromVariant(const QVariantMap &map)
-{
-    return Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact).toStdString(),
-                       nullptr, false);
-}
 
 void fill(RowListModel &model, const std::vector<std::shared_ptr<MedalItem>> &items)
 {
@@ -100,11 +86,8 @@ void QUROMedalViewModel::initData()
     async::then(m_client.getMedals(), this, [this](const ServiceResult<std::shared_ptr<const MedalModel>> &result) {
         if (stale())
             return;
-        if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcMine).noquote() << "徽章墙请求失败：" + result.error().msgInfo.value_or(QString());
+        if (!result)
             return;
-        }
         m_all.clear();
         m_earned.clear();
         m_other.clear();
@@ -124,7 +107,7 @@ void QUROMedalViewModel::setEarnedMedals(const QVariantList &medals)
 {
     m_earned.clear();
     for (const QVariant &value : medals) {
-        auto medal = Medal::fromJson(fromVariant(value.toMap()));
+        auto medal = MedalItem::medalFrom(value.toMap());
         if (!medal.ok()) {
             qCWarning(lcMine).noquote() << "徽章参数无法识别：" + medal.error().toString();
             continue;
@@ -143,7 +126,7 @@ QVariantList QUROMedalViewModel::earnedArguments() const
 {
     QVariantList out;
     for (const auto &item : m_earned)
-        out << toVariant(item->toJson());
+        out << item->toArgument();
     return out;
 }
 
@@ -151,7 +134,7 @@ QVariantMap QUROMedalViewModel::wornMedal() const
 {
     for (const auto &item : m_earned)
         if (item->wearing)
-            return toVariant(item->toJson());
+            return item->toArgument();
     return {};
 }
 
@@ -193,7 +176,7 @@ void QUROMedalViewModel::tapMedal(List list, int index)
 void QUROMedalViewModel::openNativeMedal(const MedalItem &item) const
 {
     const QVariantMap message{{QStringLiteral("type"), kMedalMessageType},
-                              {QStringLiteral("body"), toVariant(item.toJson())}};
+                              {QStringLiteral("body"), item.toArgument()}};
     QUROMethodChannel::instance()->excuteJumpWithRoutePath(QURONativeRouteUtils::getRoute(), message);
 }
 
@@ -245,7 +228,7 @@ void QUROMedalViewModel::judgeWearingChange(const QVariantMap &medal)
 {
     if (medal.isEmpty())
         return;
-    auto parsed = Medal::fromJson(fromVariant(medal));
+    auto parsed = MedalItem::medalFrom(medal);
     if (!parsed.ok())
         return;
     setWorn(parsed.value()->seq.value_or(0));

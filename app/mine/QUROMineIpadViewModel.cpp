@@ -10,11 +10,12 @@
 #include "shell/QUROMethodChannel.h"
 #include "shell/VipBuyFlow.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
-#include "uisection/QuroVideoHistoryModel.h"
 
 #include <QUrl>
 
 namespace {
+
+constexpr int kHistoryCount = 6;
 
 enum class Target { Route, Mall, Page, SignOut };
 
@@ -197,41 +198,18 @@ void QUROMineIpadViewModel::fetchWatchHistory()
         historyAnswered();
         return;
     }
-    Json params = Json::object();
-    params["pageNum"] = 1;
-    params["pageSize"] = 6;
-    params["recommendStatus"] = 1;
-    async::then(service::post(QStringLiteral("/mkt/playHistory"), params), this,
-                [this, token](const ServiceResult<Json> &result) {
-                    if (session().token() != token) {
-                        qCInfo(lcMine) << "观看历史已过期，丢弃";
-                        return;
-                    }
-                    if (!result) {
-                        if (!result.error().noReply)
-                            qCWarning(lcMine).noquote()
-                                << "观看历史请求失败：" + result.error().msgInfo.value_or(QString());
-                        m_loadState->setFailed(QStringLiteral("观看历史"), result.error());
-                        return;
-                    }
-                    const Json &body = result.value();
-                    if (!body.is_object() || !body.contains("videos") || !body["videos"].is_array()) {
-                        qCWarning(lcMine) << "观看历史没有 videos 列表";
-                        m_loadState->setFailed(QStringLiteral("观看历史"), service::unreadable({}));
-                        return;
-                    }
-                    History entries;
-                    for (const Json &video : body["videos"]) {
-                        auto entry = QuroVideoHistoryModel::fromJson(video);
-                        if (!entry.ok()) {
-                            qCWarning(lcMine).noquote() << "观看历史条目无法识别：" + entry.error().toString();
-                            continue;
-                        }
-                        entries << entry.value();
-                    }
-                    setHistory(entries);
-                    historyAnswered();
-                });
+    async::then(m_historyClient.latest(kHistoryCount), this, [this, token](const ServiceResult<History> &result) {
+        if (session().token() != token) {
+            qCInfo(lcMine) << "观看历史已过期，丢弃";
+            return;
+        }
+        if (!result) {
+            m_loadState->setFailed(QStringLiteral("观看历史"), result.error());
+            return;
+        }
+        setHistory(result.value());
+        historyAnswered();
+    });
 }
 
 void QUROMineIpadViewModel::memberRecordFailed(const NetworkException &error)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mine/PlayHistoryClient.h"
 #include "mine/QUROSubmoduleFunctionViewModel.h"
-#include "network/ServiceResult.h"
 #include "shell/LoadState.h"
 #include "shell/Navigator.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class QUROUserInfoViewModel;
-struct QuroVideoHistoryModel;
 
 // The personal centre: the user block read from the session, the counts,
 // the fixed function grids and the watch-history row.
@@ -32,7 +31,7 @@ class QUROMineIpadViewModel : public QObject
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
-    using History = QList<std::shared_ptr<const QuroVideoHistoryModel>>;
+    using History = PlayHistoryClient::History;
 
     explicit QUROMineIpadViewModel(QObject *parent = nullptr);
 
@@ -83,6 +82,7 @@ private:
     void retryLoad();
     static void jump(const QString &route);
 
+    PlayHistoryClient m_historyClient;
     QUROSubmoduleFunctionViewModel m_counts{4};
     QUROSubmoduleFunctionViewModel m_topFunctions{4};
     QUROSubmoduleFunctionViewModel m_orders;

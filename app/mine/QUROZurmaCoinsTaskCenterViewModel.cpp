@@ -25,7 +25,6 @@ void jump(const QString &target)
 
 } // namespace
 
-using coinsreply::failed;
 using coinsreply::kHeaderSuffix;
 
 QUROZurmaCoinsTaskCenterViewModel::QUROZurmaCoinsTaskCenterViewModel(QObject *parent)
@@ -76,10 +75,8 @@ void QUROZurmaCoinsTaskCenterViewModel::load()
     async::then(m_client.taskCenterLayout(), this, [this](const auto &result) {
         if (stale())
             return;
-        if (failed(result, "任务中心布局")) {
-            m_loadState->setFailed(QStringLiteral("任务中心布局"), result.error());
+        if (m_loadState->failedOn(result, QStringLiteral("任务中心布局")))
             return;
-        }
         const auto layout = result.value();
         const auto detail = layout->card(0, 0), exchange = layout->card(0, 1), banner = layout->card(1, 0),
                    bottom = layout->card(2, 0);
@@ -104,7 +101,7 @@ void QUROZurmaCoinsTaskCenterViewModel::load()
 void QUROZurmaCoinsTaskCenterViewModel::requestBalance()
 {
     async::then(m_client.balance(), this, [this](const auto &result) {
-        if (stale() || failed(result, "祖尔玛币余额"))
+        if (stale() || !result)
             return;
         m_balance = result.value();
         emit balanceChanged();
@@ -114,7 +111,7 @@ void QUROZurmaCoinsTaskCenterViewModel::requestBalance()
 void QUROZurmaCoinsTaskCenterViewModel::requestSigninWeek()
 {
     async::then(m_client.signinWeek(), this, [this](const auto &result) {
-        if (stale() || failed(result, "签到列表"))
+        if (stale() || !result)
             return;
         applyWeek(result.value());
     });
@@ -152,7 +149,7 @@ void QUROZurmaCoinsTaskCenterViewModel::publishSignins()
 void QUROZurmaCoinsTaskCenterViewModel::requestTasks()
 {
     async::then(m_client.tasks(), this, [this](const auto &result) {
-        if (stale() || failed(result, "任务列表"))
+        if (stale() || !result)
             return;
         m_tasks = result.value();
         QList<QVariantMap> rows;
@@ -174,7 +171,7 @@ void QUROZurmaCoinsTaskCenterViewModel::excuteSignin(int index)
         return;
     const QString date = m_signins[index].date;
     async::then(m_client.signIn(date), this, [this, date](const ServiceResult<QString> &result) {
-        if (stale() || failed(result, "签到"))
+        if (stale() || !result)
             return;
         const QString &code = result.value();
         if (code == QLatin1String("200")) {

@@ -35,7 +35,7 @@ ServiceResult<SignInClient::Login> SignInClient::loginFrom(const HttpResult &ans
 std::optional<QString> SignInClient::bindSession(const ServiceResult<Login> &login)
 {
     if (!login)
-        return login.error().noReply ? std::nullopt : std::optional(login.error().msgInfo.value_or(QString()));
+        return login.error().noReply() ? std::nullopt : std::optional(login.error().msgInfo.value_or(QString()));
     QUROUserInfoViewModel::shareInstance()->bindUserInfoModel(login.value());
     return QString();
 }

@@ -11,7 +11,7 @@ struct QUROUserInfoModel;
 
 // The sign-in requests. Stateless: one request per function, results as
 // values. A sign-in answers the login record; a refusal fails with the
-// reply's "msgInfo" (no reply: noReply set).
+// reply's "msgInfo" (no reply: noReply()).
 class SignInClient
 {
 public:

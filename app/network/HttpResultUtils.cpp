@@ -40,6 +40,6 @@ Expected<Json, NetworkException> HttpResultUtils::answer(const HttpReply &reply)
 NetworkException HttpResultUtils::noReply()
 {
     NetworkException failure;
-    failure.noReply = true;
+    failure.kind = NetworkException::Kind::NoReply;
     return failure;
 }

@@ -9,7 +9,7 @@
 
 // The one reader of service replies. Clients call these (usually through
 // service::post in ServiceResult.h) instead of looking into replies:
-// no reply fails with noReply set; an answer that is not an envelope fails
+// no reply fails with the NoReply kind; an answer that is not an envelope fails
 // with neither code nor message.
 class HttpResultUtils
 {

@@ -6,11 +6,22 @@
 // show. A value, never thrown.
 struct NetworkException : JsonRecord<NetworkException>
 {
+    enum class Kind {
+        // The service answered with a failure code, or with something that
+        // cannot be read (then without a code).
+        Answer,
+        // No answer came (transport or HTTP error); the request layer has
+        // already told the user, so callers usually stay quiet.
+        NoReply,
+        // The copyright check refused the video.
+        Copyright,
+    };
+
     std::optional<QString> msgCd;
     std::optional<QString> msgInfo;
-    // No answer came (transport or HTTP error); the request layer has
-    // already told the user, so callers usually stay quiet.
-    bool noReply = false;
+    Kind kind = Kind::Answer;
+
+    bool noReply() const { return kind == Kind::NoReply; }
 
     static constexpr auto fields()
     {

@@ -66,8 +66,6 @@ QFuture<QUROUserInfoViewModel::MemberResult> QUROUserInfoViewModel::refreshMembe
         if (!isCurrent(epoch, SessionClient::kMemberPath))
             return info;
         if (!info) {
-            if (!info.error().noReply)
-                qCWarning(lcSession).noquote() << "会员信息无法解析：" << info.error().msgInfo.value_or(QString());
             emit mesUserInfoFailed(info.error());
             return info;
         }
@@ -100,12 +98,8 @@ void QUROUserInfoViewModel::applyMesUserInfo(std::shared_ptr<const QuroQueryMesU
 void QUROUserInfoViewModel::queryMesVipInfo()
 {
     async::then(m_client.vipRecord(), this, [this, epoch = m_epoch](const VipResult &info) {
-        if ((!info && info.error().noReply) || !isCurrent(epoch, SessionClient::kVipPath))
+        if (!info || !isCurrent(epoch, SessionClient::kVipPath))
             return;
-        if (!info) {
-            qCWarning(lcSession).noquote() << "VIP 信息无法解析：" << info.error().msgInfo.value_or(QString());
-            return;
-        }
         m_vipInfo = info.value();
         const QDate expiry = m_vipInfo->expireTime.toLocalTime().date();
         m_vipExpireText = QStringLiteral("您的会员有效期至\n") + expiry.toString(QStringLiteral("yyyy-MM-dd"));

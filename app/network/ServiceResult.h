@@ -2,10 +2,12 @@
 
 #include "core/Expected.h"
 #include "core/Json.h"
+#include "network/HttpResponse.h"
 #include "network/HttpResult.h"
 #include "network/NetworkException.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QString>
 
 #include <memory>
@@ -14,7 +16,8 @@
 // What a typed service client answers: the record, or why there is none.
 // Feature clients (one function per endpoint, typed arguments) return
 // ServiceFuture<Record>; view models continue with async::then and never
-// see JSON or envelopes:
+// see JSON or envelopes. A failure is reported once, where it arises (see
+// report()): view models only set their load state.
 //
 //   ServiceFuture<std::shared_ptr<const Medal>> MedalClient::wornMedal() const
 //   {
@@ -31,6 +34,26 @@ struct Done
 };
 
 namespace service {
+
+// The one report of a failed service step: a refusal or an answer that
+// cannot be read is logged here, with `where` when known. A request that got
+// no answer was already logged and toasted by the request layer and is
+// passed over.
+void report(const NetworkException &failure, const QString &where = {});
+
+// Reads the reply of a request to `where` with one of HttpResultUtils'
+// readers; a failure is reported.
+template <class T>
+ServiceFuture<T> read(const QFuture<HttpReply> &reply, const QString &where,
+                      Expected<T, NetworkException> (*reader)(const HttpReply &))
+{
+    return QFuture<HttpReply>(reply).then(QtFuture::Launch::Sync, [where, reader](const HttpReply &answer) {
+        ServiceResult<T> result = reader(answer);
+        if (!result.ok())
+            report(result.error(), where);
+        return result;
+    });
+}
 
 // POST to the API host (request layer: signing, headers, overlay, toasts,
 // logging); the envelope's body when its code is a success, otherwise the
@@ -58,7 +81,8 @@ ServiceResult<std::shared_ptr<const R>> record(const Json &json)
 }
 
 // Continues a success with a pure function fn(const T &) -> ServiceResult<U>;
-// a failure passes on. Runs where the result arrives and touches no object.
+// a failure passes on, and one fn returns is reported. Runs where the result
+// arrives and touches no object.
 template <class T, class F>
 auto map(const ServiceFuture<T> &future, F fn)
 {
@@ -67,8 +91,42 @@ auto map(const ServiceFuture<T> &future, F fn)
                                          [fn = std::move(fn)](const ServiceResult<T> &result) mutable -> Next {
                                              if (!result.ok())
                                                  return result.error();
-                                             return fn(result.value());
+                                             Next next = fn(result.value());
+                                             if (!next.ok())
+                                                 report(next.error());
+                                             return next;
                                          });
+}
+
+template <class>
+struct FutureValue;
+template <class V>
+struct FutureValue<QFuture<V>>
+{
+    using type = V;
+};
+
+// Continues a success with another request, next(const T &) ->
+// ServiceFuture<U>; a failure passes on without asking.
+template <class T, class F>
+auto chain(const ServiceFuture<T> &future, F next)
+{
+    using Result = typename FutureValue<std::invoke_result_t<F &, const T &>>::type;
+    auto promise = std::make_shared<QPromise<Result>>();
+    promise->start();
+    auto forward = [promise](const Result &result) {
+        promise->addResult(result);
+        promise->finish();
+    };
+    ServiceFuture<T>(future).then(QtFuture::Launch::Sync,
+                                  [next = std::move(next), forward](const ServiceResult<T> &result) mutable {
+                                      if (!result.ok()) {
+                                          forward(result.error());
+                                          return;
+                                      }
+                                      next(result.value()).then(QtFuture::Launch::Sync, forward);
+                                  });
+    return promise->future();
 }
 
 } // namespace service

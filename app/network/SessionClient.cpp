@@ -36,14 +36,9 @@ Json redacted(Json json)
 
 ServiceFuture<std::shared_ptr<const QuroQueryMesUserInfoModel>> SessionClient::memberRecord() const
 {
-    return QURODioNetWorkRequest::POST_RequestForResponse(kMemberPath)
-        .then(QtFuture::Launch::Sync,
-              [](const HttpReply &reply) -> ServiceResult<std::shared_ptr<const QuroQueryMesUserInfoModel>> {
-                  if (!reply)
-                      return HttpResultUtils::noReply();
-                  const auto envelope = HttpResultUtils::envelope(reply);
-                  return service::record<QuroQueryMesUserInfoModel>(envelope ? envelope.value()->body : Json());
-              });
+    return service::map(service::postEnvelope(kMemberPath), [](const std::shared_ptr<const HttpResult> &envelope) {
+        return service::record<QuroQueryMesUserInfoModel>(envelope->body);
+    });
 }
 
 ServiceFuture<std::shared_ptr<const QuroQueryVipInfoModel>> SessionClient::vipRecord() const

@@ -46,8 +46,6 @@ void QUROSearchViewModel::excuteSearch(const QString &text)
             return;
         }
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcSearch).noquote() << "搜索结果无法解析：" + result.error().msgInfo.value_or(QString());
             // A previous result stays.
             if (!hasResult())
                 m_loadState->setFailed(QStringLiteral("搜索结果"), result.error());

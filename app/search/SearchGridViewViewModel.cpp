@@ -1,7 +1,6 @@
 #include "search/SearchGridViewViewModel.h"
 
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "search/PageActions.h"
 #include "search/QuroSearchRecommendModel.h"
 #include "search/SearchVideo.h"
@@ -61,8 +60,6 @@ void SearchGridViewViewModel::requestLikes()
 {
     async::then(m_client.recommend(), this, [this](const ServiceResult<SearchClient::Recommendations> &result) {
         if (!result) {
-            if (!result.error().noReply)
-                qCWarning(lcSearch).noquote() << "猜你喜欢请求失败：" + result.error().msgInfo.value_or(QString());
             m_likesState->setFailed(QStringLiteral("猜你喜欢"), result.error());
             return;
         }

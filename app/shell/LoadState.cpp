@@ -55,7 +55,7 @@ void LoadState::setFailed(const QString &what, const NetworkException &error)
 QString LoadState::failureText(const QString &what, const NetworkException &error)
 {
     QString cause;
-    if (error.noReply)
+    if (error.noReply())
         cause = QStringLiteral("网络不通或服务器繁忙");
     else if (error.msgCd && error.msgInfo && !error.msgInfo->isEmpty())
         cause = *error.msgInfo;

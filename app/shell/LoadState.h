@@ -50,6 +50,16 @@ public:
     // `what` (in the screen's words) failed, for the reason `error` gives.
     void setFailed(const QString &what, const NetworkException &error);
     static QString failureText(const QString &what, const NetworkException &error);
+    // Fails the state for `what` when `result` (a ServiceResult) failed, and
+    // says so; the network layer has already reported the failure.
+    template <class Result>
+    bool failedOn(const Result &result, const QString &what)
+    {
+        if (result.ok())
+            return false;
+        setFailed(what, result.error());
+        return true;
+    }
 
     // Loads again after a failure; nothing otherwise.
     Q_INVOKABLE void retry();

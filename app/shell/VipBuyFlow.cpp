@@ -32,7 +32,7 @@ QString reasonFor(const QUROUserInfoViewModel::MemberResult &answer)
 {
     if (answer.ok())
         return kNotYetVip;
-    return answer.error().noReply ? kNoAnswer : kUnreadable;
+    return answer.error().noReply() ? kNoAnswer : kUnreadable;
 }
 
 } // namespace

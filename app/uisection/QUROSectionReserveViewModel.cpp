@@ -55,7 +55,7 @@ void QUROSectionReserveViewModel::excuteAddMyProgramReservation(int index, std::
                     });
                     if (reserved)
                         LoadingOverlay::instance()->showToast(QStringLiteral("预约成功，上线后会通知您"));
-                    else if (!reserved.error().noReply)
+                    else if (!reserved.error().noReply())
                         LoadingOverlay::instance()->showToast(QStringLiteral("预约失败"));
                     emit reservationAnswered();
                     if (done)

@@ -1,57 +1,54 @@
 #include "video/CopyrightConfigAPI.h"
 
+#include "core/Async.h"
 #include "video/CopyrightConfig.h"
-#include "video/Repository.h"
 
 #include <cmath>
 
-VideoFuture<std::shared_ptr<const RegionInfo>> CopyrightConfigAPI::getRegionInfo()
+namespace {
+
+ServiceResult<bool> verdictOf(const std::shared_ptr<const HttpResult> &verdict)
 {
-    return videoresult::map(Repository::postBody(QStringLiteral("/common/copyright/location"), Json{{"lat", 0}, {"lng", 0}}),
-                            [](const VideoResult<Json> &body) -> VideoResult<std::shared_ptr<const RegionInfo>> {
-                                if (!body.ok())
-                                    return body.error();
-                                return Repository::parse<RegionInfo>(body.value());
-                            });
+    if (verdict->msgCd != QLatin1String(CopyrightConfigAPI::kRefusedCode))
+        return true;
+    NetworkException refused;
+    refused.kind = NetworkException::Kind::Copyright;
+    refused.msgCd = QString::fromLatin1(CopyrightConfigAPI::kRefusedCode);
+    refused.msgInfo = QStringLiteral("由于版权限制,当前资源暂时无法观看");
+    return refused;
 }
 
-VideoFuture<std::shared_ptr<const HttpResult>> CopyrightConfigAPI::getCopyrightInfo(const QString &id, int regionId)
+ServiceResult<int> rememberRegion(const std::shared_ptr<const RegionInfo> &info)
 {
-    return videoresult::map(Repository::postRaw(QStringLiteral("/common/copyright/video"),
-                                                Json{{"id", id.toStdString()}, {"userRegionID", regionId}}),
-                            [](const VideoResult<Json> &answer) -> VideoResult<std::shared_ptr<const HttpResult>> {
-                                if (!answer.ok())
-                                    return answer.error();
-                                auto envelope = HttpResult::fromJson(answer.value());
-                                // An unreadable verdict is no refusal.
-                                return envelope.ok() ? envelope.value() : std::make_shared<const HttpResult>();
-                            });
+    const auto &regionId = info->userRegionID;
+    const int value = regionId ? int(std::trunc(*regionId)) : -1;
+    CopyrightConfig::setRegionId(value);
+    return value;
 }
 
-VideoFuture<bool> CopyrightConfigAPI::getCopyright(const QString &id)
+} // namespace
+
+ServiceFuture<std::shared_ptr<const RegionInfo>> CopyrightConfigAPI::getRegionInfo()
 {
-    VideoFuture<int> region;
-    if (CopyrightConfig::regionId() != -1) {
-        region = videoresult::ready<int>(CopyrightConfig::regionId());
-    } else {
-        region = videoresult::map(getRegionInfo(), [](const VideoResult<std::shared_ptr<const RegionInfo>> &info) -> VideoResult<int> {
-            if (!info.ok())
-                return info.error();
-            const auto &regionId = info.value()->userRegionID;
-            const int value = regionId ? int(std::trunc(*regionId)) : -1;
-            CopyrightConfig::setRegionId(value);
-            return value;
-        });
-    }
-    return videoresult::chain(region, [id](const int &regionId) {
-        return videoresult::map(getCopyrightInfo(id, regionId),
-                                [](const VideoResult<std::shared_ptr<const HttpResult>> &verdict) -> VideoResult<bool> {
-                                    if (!verdict.ok())
-                                        return verdict.error();
-                                    if (verdict.value()->msgCd == QLatin1String(kRefusedCode))
-                                        return VideoFailure(CopyrightException{QString::fromLatin1(kRefusedCode),
-                                                                               QStringLiteral("由于版权限制,当前资源暂时无法观看")});
-                                    return true;
-                                });
-    });
+    return service::map(service::post(QStringLiteral("/common/copyright/location"), Json{{"lat", 0}, {"lng", 0}}, false),
+                        &service::record<RegionInfo>);
+}
+
+ServiceFuture<std::shared_ptr<const HttpResult>> CopyrightConfigAPI::getCopyrightInfo(const QString &id, int regionId)
+{
+    return service::map(service::postAnswer(QStringLiteral("/common/copyright/video"),
+                                            Json{{"id", id.toStdString()}, {"userRegionID", regionId}}, false),
+                        [](const Json &answer) -> ServiceResult<std::shared_ptr<const HttpResult>> {
+                            auto envelope = HttpResult::fromJson(answer);
+                            // An unreadable verdict is no refusal.
+                            return envelope.ok() ? envelope.value() : std::make_shared<const HttpResult>();
+                        });
+}
+
+ServiceFuture<bool> CopyrightConfigAPI::getCopyright(const QString &id)
+{
+    const ServiceFuture<int> region = CopyrightConfig::regionId() != -1
+        ? async::ready(ServiceResult<int>(CopyrightConfig::regionId()))
+        : service::map(getRegionInfo(), &rememberRegion);
+    return service::chain(region, [id](const int &regionId) { return service::map(getCopyrightInfo(id, regionId), &verdictOf); });
 }

@@ -1,7 +1,21 @@
 #include "video/EducationRepository.h"
 
-#include "network/QURODioNetWorkRequest.h"
 #include "network/ResultWrapper.h"
+#include "video/VideoReplies.h"
+
+namespace {
+
+ServiceResult<VideoInfoPtr> lessonVideo(const Json &body)
+{
+    auto wrapper = service::record<ResultWrapper<VideoInfo>>(body);
+    if (!wrapper.ok())
+        return wrapper.error();
+    if (!wrapper.value()->resItem)
+        return service::unreadable(QStringLiteral("resItem: missing"));
+    return wrapper.value()->resItem;
+}
+
+} // namespace
 
 Json EducationRepository::detailParams(const QString &id)
 {
@@ -9,67 +23,37 @@ Json EducationRepository::detailParams(const QString &id)
     return Json{{key, id.toStdString()}};
 }
 
-VideoFuture<EduVideoInfoPtr> EducationRepository::loadVideoInfo(const QString &id) const
+ServiceFuture<EduVideoInfoPtr> EducationRepository::loadVideoInfo(const QString &id) const
 {
-    return videoresult::map(postBody(QStringLiteral("/mer/getKnowledgeDetails/v1"), detailParams(id)),
-                            [](const VideoResult<Json> &body) -> VideoResult<EduVideoInfoPtr> {
-                                if (!body.ok())
-                                    return body.error();
-                                return parse<EduVideoInfo>(body.value());
-                            });
+    return service::map(service::post(QStringLiteral("/mer/getKnowledgeDetails/v1"), detailParams(id), false),
+                        &service::record<EduVideoInfo>);
 }
 
-VideoFuture<VideoInfoPtr> EducationRepository::queryVideoDetail(const QString &itemId) const
+ServiceFuture<VideoInfoPtr> EducationRepository::queryVideoDetail(const QString &itemId) const
 {
-    return videoresult::map(postBody(QStringLiteral("/mkt/queryVideoDetail/v1"),
-                                     Json{{"resId", itemId.toStdString()}, {"clientType", 0}}),
-                            [](const VideoResult<Json> &body) -> VideoResult<VideoInfoPtr> {
-                                if (!body.ok())
-                                    return body.error();
-                                auto wrapper = parse<ResultWrapper<VideoInfo>>(body.value());
-                                if (!wrapper.ok())
-                                    return wrapper.error();
-                                if (!wrapper.value()->resItem) {
-                                    NetworkException missing;
-                                    missing.msgInfo = QStringLiteral("resItem: missing");
-                                    return VideoFailure(missing);
-                                }
-                                return wrapper.value()->resItem;
-                            });
+    return service::map(service::post(QStringLiteral("/mkt/queryVideoDetail/v1"),
+                                      Json{{"resId", itemId.toStdString()}, {"clientType", 0}}, false),
+                        &lessonVideo);
 }
 
-VideoFuture<VideoInfoList> EducationRepository::loadSelectedWorks(const QString &bundleId) const
+ServiceFuture<VideoInfoList> EducationRepository::loadSelectedWorks(const QString &bundleId) const
 {
-    return videoresult::map(postBody(QStringLiteral("/common/queryKnowledgeResItems"),
-                                     Json{{"bundleId", bundleId.toStdString()},
-                                          {"pageNum", "0"},
-                                          {"pageSize", "0"},
-                                          {"isDownSort", false}}),
-                            [](const VideoResult<Json> &body) -> VideoResult<VideoInfoList> {
-                                if (!body.ok())
-                                    return body.error();
-                                return resItems(body.value());
-                            });
+    return service::map(service::post(QStringLiteral("/common/queryKnowledgeResItems"),
+                                      Json{{"bundleId", bundleId.toStdString()},
+                                           {"pageNum", "0"},
+                                           {"pageSize", "0"},
+                                           {"isDownSort", false}},
+                                      false),
+                        &videoreply::resItems);
 }
 
-VideoFuture<ItemRecommendList> EducationRepository::loadRecommend() const
+ServiceFuture<ItemRecommendList> EducationRepository::loadRecommend() const
 {
-    return videoresult::map(postBody(QStringLiteral("/common/queryKnowledgeRecommend"), Json()),
-                            [](const VideoResult<Json> &body) -> VideoResult<ItemRecommendList> {
-                                if (!body.ok())
-                                    return body.error();
-                                return recommendList(body.value());
-                            });
+    return service::map(service::post(QStringLiteral("/common/queryKnowledgeRecommend"), Json(), false),
+                        &videoreply::recommendList);
 }
 
 QFuture<bool> EducationRepository::toggleCollection(const EduVideoInfo &info, bool enable, const QString &userId) const
 {
-    Json params{{"associatedId", textOf(info.knowledgeId)},
-                {"userId", userId.toStdString()},
-                {"title", textOf(info.title)},
-                {"resUrl", textOf(info.coverUrl)},
-                {"descript", textOf(info.knowledgeDetail)},
-                {"colType", "1"},
-                {"enable", enable ? 1 : 0}};
-    return collectOption(params);
+    return collectOption({info.knowledgeId, info.title, info.coverUrl, info.knowledgeDetail, "1"}, enable, userId);
 }

@@ -11,10 +11,10 @@ public:
     // "knowledgeId" for ids starting with "kn" (any case), otherwise "resId".
     static Json detailParams(const QString &id);
 
-    VideoFuture<EduVideoInfoPtr> loadVideoInfo(const QString &id) const;
+    ServiceFuture<EduVideoInfoPtr> loadVideoInfo(const QString &id) const;
     // The lesson's video; an answer without "resItem" fails.
-    VideoFuture<VideoInfoPtr> queryVideoDetail(const QString &itemId) const;
-    VideoFuture<VideoInfoList> loadSelectedWorks(const QString &bundleId) const;
-    VideoFuture<ItemRecommendList> loadRecommend() const;
+    ServiceFuture<VideoInfoPtr> queryVideoDetail(const QString &itemId) const;
+    ServiceFuture<VideoInfoList> loadSelectedWorks(const QString &bundleId) const;
+    ServiceFuture<ItemRecommendList> loadRecommend() const;
     QFuture<bool> toggleCollection(const EduVideoInfo &info, bool enable, const QString &userId) const;
 };

@@ -14,14 +14,14 @@ QFuture<VideoInfoPtr> EducationViewProxy::loadVideoInfo(const QString &id)
         done->finish();
         loadSurroundings();
     };
-    async::then(m_repository.loadVideoInfo(id), this, [this, finish](const VideoResult<EduVideoInfoPtr> &lesson) {
+    async::then(m_repository.loadVideoInfo(id), this, [this, finish](const ServiceResult<EduVideoInfoPtr> &lesson) {
         if (!lesson.ok()) {
             finish();
             return;
         }
         m_eduInfo = lesson.value();
         async::then(m_repository.queryVideoDetail(m_eduInfo->itemId.value_or(QString())), this,
-                    [this, finish](const VideoResult<VideoInfoPtr> &video) {
+                    [this, finish](const ServiceResult<VideoInfoPtr> &video) {
                         if (video.ok()) {
                             m_lessonInfo = video.value();
                             m_store->setVideoInfo(m_lessonInfo);
@@ -38,13 +38,13 @@ void EducationViewProxy::loadSurroundings()
     if (!m_eduInfo)
         return;
     async::then(m_repository.loadSelectedWorks(m_eduInfo->bundleId.value_or(QString())), this,
-                [this](const VideoResult<VideoInfoList> &works) {
+                [this](const ServiceResult<VideoInfoList> &works) {
                     if (works.ok())
                         m_store->setSelectedWorks(works.value());
                 });
     if (m_lessonInfo && m_lessonInfo->alyId)
         fetchVideoPlayClarity(*m_lessonInfo->alyId);
-    async::then(m_repository.loadRecommend(), this, [this](const VideoResult<ItemRecommendList> &recommended) {
+    async::then(m_repository.loadRecommend(), this, [this](const ServiceResult<ItemRecommendList> &recommended) {
         if (!recommended.ok())
             return;
         RightItemList items;
@@ -96,7 +96,7 @@ std::optional<PaidVideoPaymentInfo> EducationViewProxy::paymentInfo() const
 
 QFuture<bool> EducationViewProxy::buyEducationVideo(const QString &id, const QString &platform, const QString &smsCode)
 {
-    return async::then(m_repository.createOrderWithCoin(id, platform, smsCode), this, [this, id](const VideoResult<bool> &order) {
+    return async::then(m_repository.createOrderWithCoin(id, platform, smsCode), this, [this, id](const ServiceResult<bool> &order) {
         const bool bought = order.ok() && order.value();
         if (bought && m_eduInfo && m_eduInfo->knowledgeId == id) {
             auto updated = std::make_shared<EduVideoInfo>(*m_eduInfo);

@@ -7,11 +7,11 @@
 class NormalRepository : public Repository
 {
 public:
-    VideoFuture<VideoInfoPtr> loadVideoInfo(const QString &resId) const;
-    VideoFuture<VideoInfoList> loadSelectedWorks(const VideoInfo &info) const;
-    VideoFuture<VideoInfoList> loadSurrounding(const VideoInfo &info) const;
-    VideoFuture<VideoInfoList> loadWatchEveryDay(const VideoInfo &info) const;
-    VideoFuture<ItemRecommendList> loadHistoryShows(const VideoInfo &info) const;
+    ServiceFuture<VideoInfoPtr> loadVideoInfo(const QString &resId) const;
+    ServiceFuture<VideoInfoList> loadSelectedWorks(const VideoInfo &info) const;
+    ServiceFuture<VideoInfoList> loadSurrounding(const VideoInfo &info) const;
+    ServiceFuture<VideoInfoList> loadWatchEveryDay(const VideoInfo &info) const;
+    ServiceFuture<ItemRecommendList> loadHistoryShows(const VideoInfo &info) const;
     // Sends the new favourite state; the answer is not inspected.
     QFuture<bool> toggleCollection(const VideoInfo &info, bool enable, const QString &userId) const;
 };

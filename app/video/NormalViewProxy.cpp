@@ -5,7 +5,7 @@
 
 QFuture<VideoInfoPtr> NormalViewProxy::loadVideoInfo(const QString &id)
 {
-    return async::then(m_repository.loadVideoInfo(id), this, [this](const VideoResult<VideoInfoPtr> &detail) {
+    return async::then(m_repository.loadVideoInfo(id), this, [this](const ServiceResult<VideoInfoPtr> &detail) {
         if (detail.ok()) {
             m_currentInfo = detail.value();
             m_store->setVideoInfo(m_currentInfo);
@@ -20,11 +20,11 @@ void NormalViewProxy::loadSurroundings()
 {
     if (!m_currentInfo)
         return;
-    async::then(m_repository.loadSelectedWorks(*m_currentInfo), this, [this](const VideoResult<VideoInfoList> &works) {
+    async::then(m_repository.loadSelectedWorks(*m_currentInfo), this, [this](const ServiceResult<VideoInfoList> &works) {
         if (works.ok())
             m_store->setSelectedWorks(works.value());
     });
-    async::then(m_repository.loadSurrounding(*m_currentInfo), this, [this](const VideoResult<VideoInfoList> &videos) {
+    async::then(m_repository.loadSurrounding(*m_currentInfo), this, [this](const ServiceResult<VideoInfoList> &videos) {
         if (videos.ok())
             m_store->setSurroundingVideos(videos.value());
     });
@@ -36,10 +36,10 @@ void NormalViewProxy::loadSurroundings()
 
 void NormalViewProxy::loadRecommendData(const VideoInfoPtr &info)
 {
-    async::then(m_repository.loadWatchEveryDay(*info), this, [this, info](const VideoResult<VideoInfoList> &watch) {
+    async::then(m_repository.loadWatchEveryDay(*info), this, [this, info](const ServiceResult<VideoInfoList> &watch) {
         if (!watch.ok())
             return;
-        async::then(m_repository.loadHistoryShows(*info), this, [this, watch](const VideoResult<ItemRecommendList> &history) {
+        async::then(m_repository.loadHistoryShows(*info), this, [this, watch](const ServiceResult<ItemRecommendList> &history) {
             if (!history.ok())
                 return;
             RightItemList items;

@@ -139,7 +139,7 @@ void VideoDetailVM::loadVideoInfo(const QString &id)
     });
 }
 
-VideoFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
+ServiceFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
 {
     return m_proxy->loadZurMaBi();
 }
@@ -437,7 +437,7 @@ void VideoDetailVM::startPayment()
     const auto info = paymentInfo();
     if (!info || !info->needPay)
         return;
-    async::then(loadZurMaBi(), this, [this, price = info->price](const VideoResult<std::shared_ptr<const ZurMaBi>> &coins) {
+    async::then(loadZurMaBi(), this, [this, price = info->price](const ServiceResult<std::shared_ptr<const ZurMaBi>> &coins) {
         if (!coins.ok())
             return; // no dialog without a balance
         m_paymentPrice = price;

@@ -8,7 +8,7 @@
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
 #include "video/ZurmaVideoDesktopInfo.h"
-#include "video/VideoResult.h"
+#include "network/ServiceResult.h"
 #include "video/ZurMaBi.h"
 #include "shell/LoadState.h"
 
@@ -78,7 +78,7 @@ public:
     // address) fails the load state, whose retry loads the same id again.
     Q_INVOKABLE void loadVideoInfo(const QString &id);
     LoadState *loadState() const { return m_loadState; }
-    VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
+    ServiceFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
     QFuture<bool> byEducationVideo(const QString &platform, const QString &smsCode);
     Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
     void addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId);

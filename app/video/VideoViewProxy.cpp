@@ -1,7 +1,6 @@
 #include "video/VideoViewProxy.h"
 
 #include "core/Async.h"
-#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 
 #include <cmath>
@@ -28,34 +27,32 @@ QFuture<bool> VideoViewProxy::buyEducationVideo(const QString &, const QString &
 QFuture<bool> VideoViewProxy::requestOrderSmsCode()
 {
     return async::then(repository().requestOrderSmsCode(), this,
-                       [](const VideoResult<bool> &sent) { return sent.ok() && sent.value(); });
+                       [](const ServiceResult<bool> &sent) { return sent.ok() && sent.value(); });
 }
 
 void VideoViewProxy::requestPlayAddress(const VideoInfoPtr &info)
 {
     if (!info || !info->id || !info->alyId)
         return;
-    async::then(repository().getPlayAddress(*info->id, *info->alyId), this, [this](const VideoResult<QString> &result) {
-        if (result.ok()) {
+    async::then(repository().getPlayAddress(*info->id, *info->alyId), this, [this](const ServiceResult<QString> &result) {
+        if (result.ok())
             m_store->setPlayInfo(PlayInfo{result.value(), true});
-        } else if (std::holds_alternative<CopyrightException>(result.error())) {
+        else if (result.error().kind == NetworkException::Kind::Copyright)
             m_store->setPlayInfo(PlayInfo{std::nullopt, false});
-        } else {
-            qCWarning(lcVideo) << "video: no play address";
-            emit m_store->playAddressFailed(std::get<NetworkException>(result.error()));
-        }
+        else
+            emit m_store->playAddressFailed(result.error());
     });
 }
 
 void VideoViewProxy::fetchVideoPlayClarity(const QString &alyId)
 {
-    async::then(repository().fetchVideoPlayClarity(alyId), this, [this](const VideoResult<QList<QUROClarityItem>> &items) {
+    async::then(repository().fetchVideoPlayClarity(alyId), this, [this](const ServiceResult<QList<QUROClarityItem>> &items) {
         if (items.ok())
             m_store->setClarityItems(items.value());
     });
 }
 
-VideoFuture<std::shared_ptr<const ZurMaBi>> VideoViewProxy::loadZurMaBi() const
+ServiceFuture<std::shared_ptr<const ZurMaBi>> VideoViewProxy::loadZurMaBi() const
 {
     return repository().getZurMaBi();
 }

@@ -55,7 +55,7 @@ public:
     virtual QString purchaseId() const { return {}; }
 
     void fetchVideoPlayClarity(const QString &alyId);
-    VideoFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
+    ServiceFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
     void onVideoPlayComplete(const QString &alyId);
     // The caller checks that the user is signed in.
     void addVideoProgressRecord(const std::optional<PlayerValue> &value, const std::optional<QString> &alyId) const;

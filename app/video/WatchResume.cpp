@@ -6,7 +6,7 @@
 #include "network/QUROUserInfoViewModel.h"
 #include "player/FormFactor.h"
 #include "video/PlayHistoryEntry.h"
-#include "video/Repository.h"
+#include "network/ServiceResult.h"
 
 #include <cmath>
 
@@ -104,8 +104,8 @@ void WatchResume::ask(const QString &bundleId)
     params["pageNum"] = 1;
     params["pageSize"] = kHistoryPageSize;
     params["recommendStatus"] = 1;
-    async::then(Repository::postBody(QStringLiteral("/mkt/playHistory"), params), this,
-                [this, bundleId](const VideoResult<Json> &body) {
+    async::then(service::post(QStringLiteral("/mkt/playHistory"), params, false), this,
+                [this, bundleId](const ServiceResult<Json> &body) {
                     if (m_state != State::Asking)
                         return;
                     apply(body.ok() ? resumePointIn(body.value(), bundleId) : std::nullopt);

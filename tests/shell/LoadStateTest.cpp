@@ -122,7 +122,7 @@ TEST(LoadState, AutomaticReloadsWaitForTheGap)
 TEST(LoadState, FailureTextSaysWhatAndWhy)
 {
     NetworkException noReply;
-    noReply.noReply = true;
+    noReply.kind = NetworkException::Kind::NoReply;
     NetworkException service;
     service.msgCd = QStringLiteral("MKT10001");
     service.msgInfo = QStringLiteral("栏目不存在");
