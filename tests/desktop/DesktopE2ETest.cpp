@@ -2,6 +2,7 @@
 #include "FakeScreenSaver.h"
 #include "PrivateSessionBus.h"
 
+#include "parental/FakeClock.h"
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 
@@ -9,6 +10,7 @@
 #include "QURODDesktopPlayerViewItem.h"
 #include "QURODesktopNetWorking.h"
 #include "QUROVantrelMethodChannel.h"
+#include "ParentalGuard.h"
 #include "VideoPlayController.h"
 #include "media/MediaSession.h"
 #include "media/MpvPlayer.h"
@@ -18,6 +20,7 @@
 #include "shell/OverlayCenter.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "video/NativeWindowLauncher.h"
 #include "video/VideoDetailVM.h"
 
 #include <QDBusArgument>
@@ -30,6 +33,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,13 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 LocalServiceProcess *service()
 {
     return LocalServiceProcess::shared();
+}
+
+// The parental guard's clock: a test moves it a day on for a new night.
+std::shared_ptr<FakeClock> guardClock()
+{
+    static const auto clock = std::make_shared<FakeClock>(at(1, 21, 0));
+    return clock;
 }
 
 // The media player's bus, seen from another client.
@@ -94,6 +105,17 @@ private:
     QDBusConnection m_bus;
 };
 
+// Whether a player started playing while it was watched.
+struct StartWatch
+{
+    explicit StartWatch(MpvPlayer *player)
+    {
+        QObject::connect(player, &MpvPlayer::playingChanged, &context, [this, player] { started |= player->isPlaying(); });
+    }
+    bool started = false;
+    QObject context;
+};
+
 // The client on a programme's detail page, with its player playing.
 class DesktopPlayer : public ::testing::Test
 {
@@ -102,6 +124,10 @@ protected:
     {
         ASSERT_TRUE(service()) << "local service did not start";
         useService(service()->baseUrl());
+        // One guard for the program, with its own settings folder.
+        static QTemporaryDir config;
+        static const bool installed = (ParentalGuard::install(new ParentalGuard({config.path(), guardClock()})), true);
+        ASSERT_TRUE(installed);
         ASSERT_TRUE(ui.start());
     }
 
@@ -311,6 +337,133 @@ TEST_F(DesktopPlayer, TouchEpisodesSharingAnAddressEachGetThePicture)
         QStringLiteral("aly_p_panda1_e04")));
     ui.shot("touch-next-episode");
     QUROMethodChannel::instance()->rootNavigator()->pop();
+}
+
+// While parental controls hold playback, no way of starting it plays even a
+// moment: Space, the media keys, the touch player's controls, the player
+// window's own button and its opening. The window says why.
+TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    const QString pin = QStringLiteral("246813");
+    ParentalGuard &guard = ParentalGuard::instance();
+    if (!guard.hasPin())
+        ASSERT_EQ(guard.setPin({}, pin), ParentalGuard::PinResult::Accepted);
+    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+    VideoPlayController native;
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
+    struct Detach
+    {
+        Engine &engine;
+        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
+    } detach{ui.engine()};
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+
+    // Bedtime, on a night of its own (the PIN lifts bedtime for one night):
+    // the rest screen shows, as when a programme plays into it.
+    auto hold = [&] {
+        guardClock()->advance(24 * 60 * kMinute);
+        guard.setLimits(0, BedtimeWindow{true, QTime(20, 30), QTime(7, 0)}, 0);
+        const int something = 0;
+        guard.reportPlayback(&something, true, true);
+        guard.forget(&something);
+        return guard.restScreenShown();
+    };
+    auto release = [&] {
+        EXPECT_EQ(guard.unlockForToday(pin), ParentalGuard::PinResult::Accepted);
+        guard.setLimits(0, {}, 0);
+    };
+    auto launchWindow = [&] { NativeWindowLauncher::create(nullptr, nullptr)->open(vm); };
+    // The window plays, then is closed (its player pauses and stays).
+    auto windowPlayerPaused = [&]() -> MpvPlayer * {
+        launchWindow();
+        if (!waitFor([&] { return native.playerState() && native.playerState()->player()->position() > 300; }, 15000))
+            return nullptr;
+        native.window()->close();
+        MpvPlayer *p = native.playerState()->player();
+        return waitFor([&] { return !p->isPlaying(); }) ? p : nullptr;
+    };
+    auto pagePlayerPaused = [&]() -> MpvPlayer * {
+        player->pause();
+        return waitFor([&] { return !player->isPlaying(); }) ? player : nullptr;
+    };
+    auto clickInWindow = [&](const char *name) {
+        QQuickItem *item = native.window()->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        QTest::mouseClick(native.window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    };
+
+    struct Source
+    {
+        const char *name;
+        bool touch;
+        std::function<MpvPlayer *()> pausedPlayer; // before the hold
+        std::function<void()> play;                // while held
+    };
+    const Source sources[] = {
+        {"Space on the desktop player", false, pagePlayerPaused,
+         [&] {
+             ui.window().requestActivate();
+             QTest::qWaitForWindowActive(&ui.window());
+             QTest::keyClick(&ui.window(), Qt::Key_Space);
+         }},
+        {"media keys' Play", false, pagePlayerPaused, [&] { BusClient().call(kPlayer, QStringLiteral("Play")); }},
+        {"media keys' PlayPause", false, pagePlayerPaused, [&] { BusClient().call(kPlayer, QStringLiteral("PlayPause")); }},
+        {"touch player's play button", true, pagePlayerPaused,
+         [&] {
+             for (QObject *state : ui.window().contentItem()->findChildren<QObject *>(QStringLiteral("controlsState"))) {
+                 auto *controller = state->property("controller").value<QObject *>();
+                 if (controller && controller->property("videoController").value<MpvPlayer *>() == player)
+                     QMetaObject::invokeMethod(state, "playPause");
+             }
+         }},
+        {"player window's play button", false,
+         [&]() -> MpvPlayer * {
+             MpvPlayer *p = windowPlayerPaused();
+             if (p) // shown again, still paused
+                 native.window()->show();
+             return p;
+         },
+         [&] { clickInWindow("playPauseButton"); }},
+        {"player window opened", false, windowPlayerPaused, launchWindow},
+    };
+    for (const Source &source : sources) {
+        SCOPED_TRACE(source.name);
+        FormFactor::instance()->setTouch(source.touch);
+        openProgramme(QStringLiteral("p-panda-e01"));
+        if (HasFatalFailure())
+            return;
+        MpvPlayer *target = source.pausedPlayer();
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(hold());
+        StartWatch watch(target);
+
+        source.play();
+        // A start shows within a moment; the window's opening loads a file first.
+        EXPECT_FALSE(waitFor([&] { return watch.started; }, 4000));
+        EXPECT_FALSE(target->isPlaying());
+        const double stoppedAt = target->position();
+        runEventsFor(300);
+        EXPECT_EQ(target->position(), stoppedAt);
+        if (native.window() && native.window()->isVisible()) {
+            QQuickItem *line = native.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("parentalHoldText"));
+            ASSERT_TRUE(line);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->property("text").toString(), QStringLiteral("家长模式已暂停播放：到睡觉时间了"));
+            ui.shot("player-window-held");
+        }
+
+        release();
+        if (native.window() && native.window()->isVisible()) {
+            EXPECT_FALSE(native.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("parentalHold"))->isVisible());
+            native.window()->close();
+        }
+        QUROMethodChannel::instance()->rootNavigator()->pop();
+        runEventsFor(300);
+    }
 }
 
 // A free preview shorter than a minute is told in seconds.
