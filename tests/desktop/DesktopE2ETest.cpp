@@ -116,6 +116,20 @@ struct StartWatch
     QObject context;
 };
 
+// The touch player's controls (MaterialControlsState) that drive `player`.
+QObject *touchControls(QQuickItem *root, const MpvPlayer *player)
+{
+    for (QQuickItem *child : root->childItems()) {
+        QObject *state = child->findChild<QObject *>(QStringLiteral("controlsState"), Qt::FindDirectChildrenOnly);
+        QObject *controller = state ? state->property("controller").value<QObject *>() : nullptr;
+        if (controller && controller->property("videoController").value<MpvPlayer *>() == player)
+            return state;
+        if (QObject *found = touchControls(child, player))
+            return found;
+    }
+    return nullptr;
+}
+
 // The client on a programme's detail page, with its player playing.
 class DesktopPlayer : public ::testing::Test
 {
@@ -126,7 +140,7 @@ protected:
         useService(service()->baseUrl());
         // One guard for the program, with its own settings folder.
         static QTemporaryDir config;
-        static const bool installed = (ParentalGuard::install(new ParentalGuard({config.path(), guardClock()})), true);
+        static const bool installed = (ParentalGuard::install(new ParentalGuard({config.path(), guardClock(), 60 * 1000})), true);
         ASSERT_TRUE(installed);
         ASSERT_TRUE(ui.start());
     }
@@ -347,8 +361,9 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
     ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
     const QString pin = QStringLiteral("246813");
     ParentalGuard &guard = ParentalGuard::instance();
-    if (!guard.hasPin())
+    if (!guard.hasPin()) {
         ASSERT_EQ(guard.setPin({}, pin), ParentalGuard::PinResult::Accepted);
+    }
     QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
     VideoPlayController native;
     QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
@@ -362,18 +377,29 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
         ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
     } backToDesktop;
 
-    // Bedtime, on a night of its own (the PIN lifts bedtime for one night):
-    // the rest screen shows, as when a programme plays into it.
-    auto hold = [&] {
-        guardClock()->advance(24 * 60 * kMinute);
-        guard.setLimits(0, BedtimeWindow{true, QTime(20, 30), QTime(7, 0)}, 0);
+    // What holds playback: bedtime's rest screen (on a night of its own, as
+    // the PIN lifts bedtime for one night), or the break prompt after 20
+    // minutes of watching; each as when a programme plays into it.
+    enum class Held { RestScreen, BreakPrompt };
+    auto hold = [&](Held held) {
         const int something = 0;
+        guardClock()->advance(24 * 60 * kMinute);
+        if (held == Held::RestScreen)
+            guard.setLimits(0, BedtimeWindow{true, QTime(20, 30), QTime(7, 0)}, 0);
+        else
+            guard.setLimits(0, {}, 20);
         guard.reportPlayback(&something, true, true);
+        guardClock()->advance(20 * kMinute);
+        guard.tick();
         guard.forget(&something);
-        return guard.restScreenShown();
+        return held == Held::RestScreen ? guard.restScreenShown() : guard.breakPromptShown();
     };
-    auto release = [&] {
-        EXPECT_EQ(guard.unlockForToday(pin), ParentalGuard::PinResult::Accepted);
+    auto release = [&](Held held) {
+        if (held == Held::RestScreen) {
+            EXPECT_EQ(guard.unlockForToday(pin), ParentalGuard::PinResult::Accepted);
+        } else {
+            guard.dismissBreak();
+        }
         guard.setLimits(0, {}, 0);
     };
     auto launchWindow = [&] { NativeWindowLauncher::create(nullptr, nullptr)->open(vm); };
@@ -390,8 +416,13 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
         player->pause();
         return waitFor([&] { return !player->isPlaying(); }) ? player : nullptr;
     };
+    auto space = [&] {
+        ui.window().requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+        QTest::keyClick(&ui.window(), Qt::Key_Space);
+    };
     auto clickInWindow = [&](const char *name) {
-        QQuickItem *item = native.window()->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+        QQuickItem *item = itemsNamed(native.window()->contentItem(), QString::fromLatin1(name)).value(0);
         ASSERT_TRUE(item) << name;
         QTest::mouseClick(native.window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     };
@@ -400,27 +431,25 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
     {
         const char *name;
         bool touch;
+        Held held;
         std::function<MpvPlayer *()> pausedPlayer; // before the hold
         std::function<void()> play;                // while held
+        bool loadsFile = false;                    // the player opens a file anew
     };
     const Source sources[] = {
-        {"Space on the desktop player", false, pagePlayerPaused,
+        {"Space on the desktop player", false, Held::RestScreen, pagePlayerPaused, space},
+        {"Space under the break prompt", false, Held::BreakPrompt, pagePlayerPaused, space},
+        {"media keys' Play", false, Held::RestScreen, pagePlayerPaused,
+         [&] { BusClient().call(kPlayer, QStringLiteral("Play")); }},
+        {"media keys' PlayPause", false, Held::BreakPrompt, pagePlayerPaused,
+         [&] { BusClient().call(kPlayer, QStringLiteral("PlayPause")); }},
+        {"touch player's play button", true, Held::RestScreen, pagePlayerPaused,
          [&] {
-             ui.window().requestActivate();
-             QTest::qWaitForWindowActive(&ui.window());
-             QTest::keyClick(&ui.window(), Qt::Key_Space);
+             QObject *state = touchControls(ui.window().contentItem(), player);
+             ASSERT_TRUE(state);
+             QMetaObject::invokeMethod(state, "playPause");
          }},
-        {"media keys' Play", false, pagePlayerPaused, [&] { BusClient().call(kPlayer, QStringLiteral("Play")); }},
-        {"media keys' PlayPause", false, pagePlayerPaused, [&] { BusClient().call(kPlayer, QStringLiteral("PlayPause")); }},
-        {"touch player's play button", true, pagePlayerPaused,
-         [&] {
-             for (QObject *state : ui.window().contentItem()->findChildren<QObject *>(QStringLiteral("controlsState"))) {
-                 auto *controller = state->property("controller").value<QObject *>();
-                 if (controller && controller->property("videoController").value<MpvPlayer *>() == player)
-                     QMetaObject::invokeMethod(state, "playPause");
-             }
-         }},
-        {"player window's play button", false,
+        {"player window's play button", false, Held::RestScreen,
          [&]() -> MpvPlayer * {
              MpvPlayer *p = windowPlayerPaused();
              if (p) // shown again, still paused
@@ -428,7 +457,7 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
              return p;
          },
          [&] { clickInWindow("playPauseButton"); }},
-        {"player window opened", false, windowPlayerPaused, launchWindow},
+        {"player window opened", false, Held::RestScreen, windowPlayerPaused, launchWindow, true},
     };
     for (const Source &source : sources) {
         SCOPED_TRACE(source.name);
@@ -438,31 +467,37 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
             return;
         MpvPlayer *target = source.pausedPlayer();
         ASSERT_TRUE(target);
-        ASSERT_TRUE(hold());
+        ASSERT_TRUE(hold(source.held));
         StartWatch watch(target);
 
+        QSignalSpy loaded(target, &MpvPlayer::fileLoaded);
         source.play();
-        // A start shows within a moment; the window's opening loads a file first.
-        EXPECT_FALSE(waitFor([&] { return watch.started; }, 4000));
+        // A start shows within a moment of the file being there.
+        if (source.loadsFile) {
+            EXPECT_TRUE(waitFor([&] { return loaded.size() > 0; }, 10000));
+        }
+        EXPECT_FALSE(waitFor([&] { return watch.started; }, 1500));
         EXPECT_FALSE(target->isPlaying());
         const double stoppedAt = target->position();
         runEventsFor(300);
         EXPECT_EQ(target->position(), stoppedAt);
         if (native.window() && native.window()->isVisible()) {
-            QQuickItem *line = native.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("parentalHoldText"));
+            QQuickItem *line = itemsNamed(native.window()->contentItem(), QStringLiteral("parentalHoldText")).value(0);
             ASSERT_TRUE(line);
             EXPECT_TRUE(line->isVisible());
             EXPECT_EQ(line->property("text").toString(), QStringLiteral("家长模式已暂停播放：到睡觉时间了"));
             ui.shot("player-window-held");
         }
 
-        release();
+        release(source.held);
         if (native.window() && native.window()->isVisible()) {
-            EXPECT_FALSE(native.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("parentalHold"))->isVisible());
+            EXPECT_TRUE(itemsNamed(native.window()->contentItem(), QStringLiteral("parentalHold"), true).isEmpty());
             native.window()->close();
         }
+        // The page goes, and its player with it, before the next one comes.
+        const QPointer<MediaSession> left = session;
         QUROMethodChannel::instance()->rootNavigator()->pop();
-        runEventsFor(300);
+        EXPECT_TRUE(waitFor([&] { return left.isNull() || MediaSessionHub::instance()->active() != left; }, 10000));
     }
 }
 

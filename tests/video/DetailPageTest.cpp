@@ -216,7 +216,7 @@ TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
 {
     const QString pin = QStringLiteral("246813");
     QTemporaryDir config;
-    ParentalGuard::install(new ParentalGuard({config.path()}));
+    ParentalGuard::install(new ParentalGuard({config.path(), {}, 60 * 1000}));
     struct BackToNoGuard
     {
         ~BackToNoGuard() { ParentalGuard::install(nullptr); }
