@@ -443,7 +443,7 @@ void MpvPlayer::open(const QString &url, double startMs, bool paused)
     QStringList load{QString::fromLatin1(mpvname::kLoadFile), url, QString::fromLatin1(mpvname::kReplace)};
     if (startMs > 0)
         load.append(QLatin1String(mpvname::kStartOption) + seconds(startMs));
-    loadOrQueue({pauseCommand(paused), load});
+    loadOrQueue({pauseCommand(paused || !mayStart()), load});
 }
 
 void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
@@ -458,7 +458,7 @@ void MpvPlayer::openPlaylist(const QStringList &urls, int index, bool paused)
     // Start the chosen entry at once; the others are put around it when it
     // has started (mpv resets the current entry while leaving idle).
     m_playlistRest = {urls, index};
-    loadOrQueue({pauseCommand(paused),
+    loadOrQueue({pauseCommand(paused || !mayStart()),
                  {QString::fromLatin1(mpvname::kLoadFile), urls[index], QString::fromLatin1(mpvname::kReplace)}});
 }
 
@@ -484,7 +484,7 @@ void MpvPlayer::setPosition(double positionMs)
 
 void MpvPlayer::play()
 {
-    if (!m_core)
+    if (!m_core || !mayStart())
         return;
     int no = 0;
     setMpvProperty(m_core->handle(), mpvname::kPause, MPV_FORMAT_FLAG, &no);

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,6 +101,9 @@ public:
     Q_INVOKABLE void openPlaylist(const QStringList &urls, int index = 0, bool paused = false);
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
+    // Asked whenever playback would start (play, or an open that plays);
+    // false leaves the player paused. Empty: always allowed.
+    void setPlayGate(std::function<bool()> gate) { m_playGate = std::move(gate); }
     Q_INVOKABLE void playOrPause();
     Q_INVOKABLE void seek(double positionMs);
     void setRate(double rate);
@@ -146,12 +150,14 @@ private:
     void setNaturalSize(QSize size);
     void onRenderReady(bool ready);
     void completePlaylist();
+    bool mayStart() const { return !m_playGate || m_playGate(); }
 
     std::shared_ptr<MpvCore> m_core;
     std::atomic_bool m_wakeupQueued{false};
     bool m_needsRenderer = false;
     bool m_renderReady = false;
     std::vector<QStringList> m_pending;
+    std::function<bool()> m_playGate;
     struct PlaylistRest
     {
         QStringList urls;

@@ -228,6 +228,15 @@ void ParentalGuard::reportPlayback(const void *source, bool playing, bool counti
         emit pauseRequested();
 }
 
+bool ParentalGuard::mayStartPlayback()
+{
+    if (!restScreenShown()) {
+        if (const Reason reason = blockingReason(); reason != Reason::None)
+            showRest(reason);
+    }
+    return !holdsPlayback();
+}
+
 void ParentalGuard::forget(const void *source)
 {
     m_counter.setPlaying(source, false);

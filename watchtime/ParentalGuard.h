@@ -82,6 +82,9 @@ public:
     // A player's state: `playing` as the user sees it, `counting` when its
     // picture really moves (not buffering, not held by a preview).
     void reportPlayback(const void *source, bool playing, bool counting);
+    // Asked before a player starts: shows the rest screen if it is due, and
+    // answers false while playback is held.
+    bool mayStartPlayback();
     void forget(const void *source);
 
     // Re-checks the rules now (done on every counted second and change).

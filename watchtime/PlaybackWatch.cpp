@@ -1,5 +1,6 @@
 #include "PlaybackWatch.h"
 
+#include "GuardWording.h"
 #include "ParentalGuard.h"
 #include "media/MpvPlayer.h"
 
@@ -7,10 +8,13 @@ PlaybackWatch::PlaybackWatch(QObject *parent)
     : QObject(parent)
 {
     connect(&ParentalGuard::instance(), &ParentalGuard::pauseRequested, this, &PlaybackWatch::pausePlayer);
+    connect(&ParentalGuard::instance(), &ParentalGuard::stateChanged, this, &PlaybackWatch::heldChanged);
 }
 
 PlaybackWatch::~PlaybackWatch()
 {
+    if (m_player)
+        m_player->setPlayGate({});
     ParentalGuard::instance().forget(this);
 }
 
@@ -18,10 +22,13 @@ void PlaybackWatch::setPlayer(MpvPlayer *player)
 {
     if (player == m_player)
         return;
-    if (m_player)
+    if (m_player) {
         disconnect(m_player, nullptr, this, nullptr);
+        m_player->setPlayGate({});
+    }
     m_player = player;
     if (m_player) {
+        m_player->setPlayGate([] { return ParentalGuard::instance().mayStartPlayback(); });
         connect(m_player, &MpvPlayer::playingChanged, this, &PlaybackWatch::report);
         connect(m_player, &MpvPlayer::bufferingChanged, this, &PlaybackWatch::report);
         connect(m_player, &QObject::destroyed, this, &PlaybackWatch::report);
@@ -37,6 +44,16 @@ void PlaybackWatch::setBlocked(bool blocked)
     m_blocked = blocked;
     emit blockedChanged();
     report();
+}
+
+bool PlaybackWatch::isHeld() const
+{
+    return ParentalGuard::instance().holdsPlayback();
+}
+
+QString PlaybackWatch::heldText() const
+{
+    return guardwording::heldLine(ParentalGuard::instance());
 }
 
 void PlaybackWatch::report()

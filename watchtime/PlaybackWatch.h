@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// Binds one player to the parental guard: reports when it really plays and
-// pauses it when the guard holds playback.
+// Binds one player to the parental guard: reports when it really plays,
+// pauses it when the guard holds playback, and keeps it from starting
+// meanwhile, whoever asks it to play.
 //   PlaybackWatch { player: mediaPlayer; blocked: controller.isPreviewOver }
 class PlaybackWatch : public QObject
 {
@@ -16,6 +17,9 @@ class PlaybackWatch : public QObject
     Q_PROPERTY(MpvPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
     // Held by something else (the free preview is over): does not count.
     Q_PROPERTY(bool blocked READ isBlocked WRITE setBlocked NOTIFY blockedChanged)
+    // Parental controls hold playback, and why, as one line.
+    Q_PROPERTY(bool held READ isHeld NOTIFY heldChanged)
+    Q_PROPERTY(QString heldText READ heldText NOTIFY heldChanged)
 
 public:
     explicit PlaybackWatch(QObject *parent = nullptr);
@@ -25,10 +29,13 @@ public:
     void setPlayer(MpvPlayer *player);
     bool isBlocked() const { return m_blocked; }
     void setBlocked(bool blocked);
+    bool isHeld() const;
+    QString heldText() const;
 
 signals:
     void playerChanged();
     void blockedChanged();
+    void heldChanged();
 
 private:
     void report();

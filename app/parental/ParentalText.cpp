@@ -1,6 +1,7 @@
 #include "parental/ParentalText.h"
 
 #include "PinHasher.h"
+#include "GuardWording.h"
 
 namespace parentaltext {
 
@@ -16,17 +17,7 @@ QString usedToday(qint64 usedMs, qint64 minuteMs)
 
 QString reason(ParentalGuard::Reason reason)
 {
-    switch (reason) {
-    case ParentalGuard::Reason::Limit:
-        return QStringLiteral("今天的观看时间用完了");
-    case ParentalGuard::Reason::Bedtime:
-        return QStringLiteral("到睡觉时间了");
-    case ParentalGuard::Reason::Tampered:
-        return QStringLiteral("家长设置被改动或损坏了，请家长输入密码");
-    case ParentalGuard::Reason::None:
-        break;
-    }
-    return {};
+    return guardwording::reason(reason);
 }
 
 QString pinError(ParentalGuard::PinResult result, qint64 lockRemainingMs)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Parental
 import Zurma.Video
 
 // Buying the current lesson with coins.
@@ -23,7 +24,7 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: 320
-        height: 200
+        height: content.implicitHeight + 28
         radius: 8
         color: "white"
         MouseArea {
@@ -31,6 +32,7 @@ Rectangle {
             Accessible.ignored: true
         }
         Column {
+            id: content
             anchors.fill: parent
             anchors.margins: 14
             spacing: 12
@@ -100,12 +102,41 @@ Rectangle {
                     }
                 }
             }
+            // With parental controls on, a parent confirms what is bought.
+            PinField {
+                objectName: "paymentPinInput"
+                visible: vm.paymentPin.needed
+                width: parent.width
+                height: 34
+                placeholderText: "请家长输入密码"
+                color: "#333333"
+                placeholderTextColor: "#666666"
+                font.pixelSize: 13
+                text: vm.paymentPin.pin
+                onTextEdited: vm.paymentPin.pin = text
+                onAccepted: vm.submitPayment()
+                background: Rectangle {
+                    radius: 6
+                    border.width: 1
+                    border.color: parent.activeFocus ? "#0066CC" : "#CCCCCC"
+                }
+            }
+            Text {
+                objectName: "paymentPinError"
+                visible: text.length > 0
+                text: vm.paymentPin.errorText
+                color: "#D32F2F"
+                font.pixelSize: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             Rectangle {
                 objectName: "submitPayment"
                 width: parent.width
                 height: 36
                 radius: 18
                 readonly property bool ready: vm.canPay && /^[0-9]{6}$/.test(vm.paymentCode)
+                                              && (!vm.paymentPin.needed || vm.paymentPin.pin.length > 0)
                 color: ready ? "#0066CC" : "#DDDDDD"
                 Text { anchors.centerIn: parent; text: "提交支付"; color: parent.ready ? "white" : "#5C5C5C" }
                 MouseArea {

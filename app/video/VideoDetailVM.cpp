@@ -46,6 +46,7 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
     , m_codeWait(new ResendCountdown(this))
+    , m_paymentPin(new ParentalPinCheck(this))
     , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
                             "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex"})
 {
@@ -405,8 +406,9 @@ double VideoDetailVM::balanceFor(const ZurMaBi &coins, const QString &platform)
 void VideoDetailVM::setPaymentVisible(bool visible)
 {
     m_paymentVisible = visible;
-    // A code is typed for one dialog; the resend wait runs on.
+    // A code and a PIN are typed for one dialog; the resend wait runs on.
     m_paymentCode.clear();
+    m_paymentPin->clear();
     emit paymentChanged();
 }
 
@@ -450,6 +452,8 @@ void VideoDetailVM::submitPayment()
 {
     static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
     if (!m_paymentVisible || !canPay() || !sixDigits.match(m_paymentCode).hasMatch())
+        return;
+    if (!m_paymentPin->accept())
         return;
     async::then(byEducationVideo(operatingSystemName(), m_paymentCode), this, [this](bool bought) {
         if (!bought)

@@ -11,6 +11,7 @@
 #include "network/ServiceResult.h"
 #include "video/ZurMaBi.h"
 #include "shell/LoadState.h"
+#include "parental/ParentalPinCheck.h"
 
 #include <QFuture>
 #include <QObject>
@@ -62,6 +63,8 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(QString paymentCode READ paymentCode WRITE setPaymentCode NOTIFY paymentChanged)
     // Seconds until another order code may be asked for (0: now).
     Q_PROPERTY(int paymentCodeWait READ paymentCodeWait NOTIFY paymentChanged)
+    // The parent's PIN, asked with the order while one is set.
+    Q_PROPERTY(ParentalPinCheck *paymentPin READ paymentPin CONSTANT)
 
 public:
     explicit VideoDetailVM(QObject *parent = nullptr);
@@ -139,6 +142,7 @@ public:
     QString paymentCode() const { return m_paymentCode; }
     void setPaymentCode(const QString &code);
     int paymentCodeWait() const { return m_codeWait->remaining(); }
+    ParentalPinCheck *paymentPin() const { return m_paymentPin; }
     // Asks the service to send the order code to the user's phone.
     Q_INVOKABLE void requestPaymentCode();
     // Signed out: sign in. Otherwise, for a lesson that must be bought,
@@ -204,6 +208,7 @@ private:
     double m_paymentBalance = 0;
     QString m_paymentCode;
     ResendCountdown *m_codeWait;
+    ParentalPinCheck *m_paymentPin;
     QString m_startAlyId;
     int m_playSerial = 0;
     double m_startMs = 0;

@@ -16,7 +16,10 @@ Rectangle {
     onWidthChanged: if (playerState) playerState.playerWidth = width
     Component.onCompleted: if (playerState) playerState.playerWidth = width
 
-    PlaybackWatch { player: view.playerState ? view.playerState.player : null }
+    PlaybackWatch {
+        id: watch
+        player: view.playerState ? view.playerState.player : null
+    }
 
     VideoSurface {
         objectName: "videoItem"
@@ -39,6 +42,32 @@ Rectangle {
             text: "正在加载..."
             color: "#B0B0B8"
             font.pixelSize: 14
+        }
+    }
+
+    // Why nothing plays while parental controls hold playback.
+    Rectangle {
+        objectName: "parentalHold"
+        visible: watch.held
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        width: Math.min(parent.width - 24, holdText.implicitWidth + 32)
+        height: 36
+        radius: 18
+        color: "#CC1B2A4A"
+        Text {
+            id: holdText
+            objectName: "parentalHoldText"
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: watch.heldText
+            color: "white"
+            font.pixelSize: 14
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -298,7 +298,7 @@ void QURODDesktopPlayerViewItem::fetchStreams(int from)
     qCDebug(lcHostPlayer) << "streams asked for" << wanted.size() << "episodes from" << from;
     const int generation = m_generation;
     for (int episode : std::as_const(wanted)) {
-        m_buffer[episode].fetched = true; // asked once per load
+        m_buffer[episode].fetched = true; // asked once per load, unless it fails
         m_requester(
             kStreams, {{QStringLiteral("videoId"), m_buffer[episode].videoId}}, this,
             [this, generation, episode](const QVariantMap &reply) {
@@ -320,13 +320,19 @@ void QURODDesktopPlayerViewItem::streamAnswered(int generation, int episode, con
 {
     if (generation != m_generation)
         return;
+    bool answered = false;
     if (!failed) {
         QString error;
-        if (auto streams = QUROVideoPlayInfo::parseList(body.toMap().value(QStringLiteral("playInfo")), &error))
+        if (auto streams = QUROVideoPlayInfo::parseList(body.toMap().value(QStringLiteral("playInfo")), &error)) {
             m_buffer[episode].playInfoItem = *streams;
-        else
+            answered = true;
+        } else {
             qCWarning(lcHostPlayer).noquote() << QStringLiteral("Error info: ") + error;
+        }
     }
+    // Without an answer it is asked again when the episode is chosen.
+    if (!answered)
+        m_buffer[episode].fetched = false;
     int left = 0;
     {
         QMutexLocker lock(&m_counterLock);

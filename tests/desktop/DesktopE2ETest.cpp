@@ -2,6 +2,7 @@
 #include "FakeScreenSaver.h"
 #include "PrivateSessionBus.h"
 
+#include "parental/FakeClock.h"
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 
@@ -9,6 +10,7 @@
 #include "QURODDesktopPlayerViewItem.h"
 #include "QURODesktopNetWorking.h"
 #include "QUROVantrelMethodChannel.h"
+#include "ParentalGuard.h"
 #include "VideoPlayController.h"
 #include "media/MediaSession.h"
 #include "media/MpvPlayer.h"
@@ -18,6 +20,7 @@
 #include "shell/OverlayCenter.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
+#include "video/NativeWindowLauncher.h"
 #include "video/VideoDetailVM.h"
 
 #include <QDBusArgument>
@@ -30,6 +33,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,13 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 LocalServiceProcess *service()
 {
     return LocalServiceProcess::shared();
+}
+
+// The parental guard's clock: a test moves it a day on for a new night.
+std::shared_ptr<FakeClock> guardClock()
+{
+    static const auto clock = std::make_shared<FakeClock>(at(1, 21, 0));
+    return clock;
 }
 
 // The media player's bus, seen from another client.
@@ -94,6 +105,31 @@ private:
     QDBusConnection m_bus;
 };
 
+// Whether a player started playing while it was watched.
+struct StartWatch
+{
+    explicit StartWatch(MpvPlayer *player)
+    {
+        QObject::connect(player, &MpvPlayer::playingChanged, &context, [this, player] { started |= player->isPlaying(); });
+    }
+    bool started = false;
+    QObject context;
+};
+
+// The touch player's controls (MaterialControlsState) that drive `player`.
+QObject *touchControls(QQuickItem *root, const MpvPlayer *player)
+{
+    for (QQuickItem *child : root->childItems()) {
+        QObject *state = child->findChild<QObject *>(QStringLiteral("controlsState"), Qt::FindDirectChildrenOnly);
+        QObject *controller = state ? state->property("controller").value<QObject *>() : nullptr;
+        if (controller && controller->property("videoController").value<MpvPlayer *>() == player)
+            return state;
+        if (QObject *found = touchControls(child, player))
+            return found;
+    }
+    return nullptr;
+}
+
 // The client on a programme's detail page, with its player playing.
 class DesktopPlayer : public ::testing::Test
 {
@@ -102,6 +138,10 @@ protected:
     {
         ASSERT_TRUE(service()) << "local service did not start";
         useService(service()->baseUrl());
+        // One guard for the program, with its own settings folder.
+        static QTemporaryDir config;
+        static const bool installed = (ParentalGuard::install(new ParentalGuard({config.path(), guardClock(), 60 * 1000})), true);
+        ASSERT_TRUE(installed);
         ASSERT_TRUE(ui.start());
     }
 
@@ -311,6 +351,154 @@ TEST_F(DesktopPlayer, TouchEpisodesSharingAnAddressEachGetThePicture)
         QStringLiteral("aly_p_panda1_e04")));
     ui.shot("touch-next-episode");
     QUROMethodChannel::instance()->rootNavigator()->pop();
+}
+
+// While parental controls hold playback, no way of starting it plays even a
+// moment: Space, the media keys, the touch player's controls, the player
+// window's own button and its opening. The window says why.
+TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
+{
+    ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
+    const QString pin = QStringLiteral("246813");
+    ParentalGuard &guard = ParentalGuard::instance();
+    if (!guard.hasPin()) {
+        ASSERT_EQ(guard.setPin({}, pin), ParentalGuard::PinResult::Accepted);
+    }
+    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+    VideoPlayController native;
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
+    struct Detach
+    {
+        Engine &engine;
+        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
+    } detach{ui.engine()};
+    struct BackToDesktop
+    {
+        ~BackToDesktop() { FormFactor::instance()->setTouch(false); }
+    } backToDesktop;
+
+    // What holds playback: bedtime's rest screen (on a night of its own, as
+    // the PIN lifts bedtime for one night), or the break prompt after 20
+    // minutes of watching; each as when a programme plays into it.
+    enum class Held { RestScreen, BreakPrompt };
+    auto hold = [&](Held held) {
+        const int something = 0;
+        guardClock()->advance(24 * 60 * kMinute);
+        if (held == Held::RestScreen)
+            guard.setLimits(0, BedtimeWindow{true, QTime(20, 30), QTime(7, 0)}, 0);
+        else
+            guard.setLimits(0, {}, 20);
+        guard.reportPlayback(&something, true, true);
+        guardClock()->advance(20 * kMinute);
+        guard.tick();
+        guard.forget(&something);
+        return held == Held::RestScreen ? guard.restScreenShown() : guard.breakPromptShown();
+    };
+    auto release = [&](Held held) {
+        if (held == Held::RestScreen) {
+            EXPECT_EQ(guard.unlockForToday(pin), ParentalGuard::PinResult::Accepted);
+        } else {
+            guard.dismissBreak();
+        }
+        guard.setLimits(0, {}, 0);
+    };
+    auto launchWindow = [&] { NativeWindowLauncher::create(nullptr, nullptr)->open(vm); };
+    // The window plays, then is closed (its player pauses and stays).
+    auto windowPlayerPaused = [&]() -> MpvPlayer * {
+        launchWindow();
+        if (!waitFor([&] { return native.playerState() && native.playerState()->player()->position() > 300; }, 15000))
+            return nullptr;
+        native.window()->close();
+        MpvPlayer *p = native.playerState()->player();
+        return waitFor([&] { return !p->isPlaying(); }) ? p : nullptr;
+    };
+    auto pagePlayerPaused = [&]() -> MpvPlayer * {
+        player->pause();
+        return waitFor([&] { return !player->isPlaying(); }) ? player : nullptr;
+    };
+    auto space = [&] {
+        ui.window().requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ui.window()));
+        QTest::keyClick(&ui.window(), Qt::Key_Space);
+    };
+    auto clickInWindow = [&](const char *name) {
+        QQuickItem *item = itemsNamed(native.window()->contentItem(), QString::fromLatin1(name)).value(0);
+        ASSERT_TRUE(item) << name;
+        QTest::mouseClick(native.window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    };
+
+    struct Source
+    {
+        const char *name;
+        bool touch;
+        Held held;
+        std::function<MpvPlayer *()> pausedPlayer; // before the hold
+        std::function<void()> play;                // while held
+        bool loadsFile = false;                    // the player opens a file anew
+    };
+    const Source sources[] = {
+        {"Space on the desktop player", false, Held::RestScreen, pagePlayerPaused, space},
+        {"Space under the break prompt", false, Held::BreakPrompt, pagePlayerPaused, space},
+        {"media keys' Play", false, Held::RestScreen, pagePlayerPaused,
+         [&] { BusClient().call(kPlayer, QStringLiteral("Play")); }},
+        {"media keys' PlayPause", false, Held::BreakPrompt, pagePlayerPaused,
+         [&] { BusClient().call(kPlayer, QStringLiteral("PlayPause")); }},
+        {"touch player's play button", true, Held::RestScreen, pagePlayerPaused,
+         [&] {
+             QObject *state = touchControls(ui.window().contentItem(), player);
+             ASSERT_TRUE(state);
+             QMetaObject::invokeMethod(state, "playPause");
+         }},
+        {"player window's play button", false, Held::RestScreen,
+         [&]() -> MpvPlayer * {
+             MpvPlayer *p = windowPlayerPaused();
+             if (p) // shown again, still paused
+                 native.window()->show();
+             return p;
+         },
+         [&] { clickInWindow("playPauseButton"); }},
+        {"player window opened", false, Held::RestScreen, windowPlayerPaused, launchWindow, true},
+    };
+    for (const Source &source : sources) {
+        SCOPED_TRACE(source.name);
+        FormFactor::instance()->setTouch(source.touch);
+        openProgramme(QStringLiteral("p-panda-e01"));
+        if (HasFatalFailure())
+            return;
+        MpvPlayer *target = source.pausedPlayer();
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(hold(source.held));
+        StartWatch watch(target);
+
+        QSignalSpy loaded(target, &MpvPlayer::fileLoaded);
+        source.play();
+        // A start shows within a moment of the file being there.
+        if (source.loadsFile) {
+            EXPECT_TRUE(waitFor([&] { return loaded.size() > 0; }, 10000));
+        }
+        EXPECT_FALSE(waitFor([&] { return watch.started; }, 1500));
+        EXPECT_FALSE(target->isPlaying());
+        const double stoppedAt = target->position();
+        runEventsFor(300);
+        EXPECT_EQ(target->position(), stoppedAt);
+        if (native.window() && native.window()->isVisible()) {
+            QQuickItem *line = itemsNamed(native.window()->contentItem(), QStringLiteral("parentalHoldText")).value(0);
+            ASSERT_TRUE(line);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->property("text").toString(), QStringLiteral("家长模式已暂停播放：到睡觉时间了"));
+            ui.shot("player-window-held");
+        }
+
+        release(source.held);
+        if (native.window() && native.window()->isVisible()) {
+            EXPECT_TRUE(itemsNamed(native.window()->contentItem(), QStringLiteral("parentalHold"), true).isEmpty());
+            native.window()->close();
+        }
+        // The page goes, and its player with it, before the next one comes.
+        const QPointer<MediaSession> left = session;
+        QUROMethodChannel::instance()->rootNavigator()->pop();
+        EXPECT_TRUE(waitFor([&] { return left.isNull() || MediaSessionHub::instance()->active() != left; }, 10000));
+    }
 }
 
 // A free preview shorter than a minute is told in seconds.

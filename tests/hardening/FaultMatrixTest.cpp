@@ -2,6 +2,9 @@
 #include "support/LocalServiceProcess.h"
 #include "network/NetTestUtil.h"
 
+#include "QURODDesktopPlayerViewItem.h"
+#include "QURODesktopNetWorking.h"
+#include "VideoPlayController.h"
 #include "core/LoadingOverlay.h"
 #include "media/MpvPlayer.h"
 #include "network/QURODioNetWorkRequest.h"
@@ -24,7 +27,8 @@
 // client stays up, shows the toast the request layer promises, leaves the
 // screen usable (loaded, or saying what failed with "重新加载"), and loads
 // it once the fault is cleared, through that button or by itself, without
-// the screen being opened again.
+// the screen being opened again. The host's player window has a client of
+// its own: no toast of App's, and the user tries again from the window.
 
 namespace {
 
@@ -87,6 +91,10 @@ struct Screen
     std::function<bool()> loaded;
     std::function<void()> close = [] {};
     std::function<void()> retry = {};
+    // Requests for `path` finished so far; empty: those of App's request layer.
+    std::function<int()> finished = {};
+    // App's request layer makes the request (and shows its toasts).
+    bool appToasts = true;
 };
 
 class Matrix
@@ -139,23 +147,27 @@ public:
                 toasts << overlay->toastText();
         });
         auto *network = QURODioNetWorkRequest::instance();
-        if (fault.shortTimeout)
+        if (fault.shortTimeout && screen.appToasts)
             network->setTimeout(400ms);
 
         QStringList problems;
         setFault(screen.path, fault.fields);
-        int before = finishedLines(m_log, screen.path).size();
+        auto finished = [&] {
+            return screen.finished ? screen.finished() : int(finishedLines(m_log, screen.path).size());
+        };
+        const int before = finished();
+        const QString toast = screen.appToasts ? fault.toast : QString();
         screen.open();
         // A reply of the previous pair may still come in: wait for the
         // promised toast itself, or for a finished request when none is due.
-        if (!fault.toast.isEmpty())
+        if (!toast.isEmpty())
             waitFor([&] { return !toasts.isEmpty(); }, 8000);
-        if (!waitFor([&] { return finishedLines(m_log, screen.path).size() > before; }, 8000))
+        if (!waitFor([&] { return finished() > before; }, 8000))
             problems << "no request";
         runEventsFor(150);
         // The promised toast, and no other.
-        const bool toastRight = fault.toast.isEmpty() ? toasts.isEmpty()
-                                                      : !toasts.isEmpty() && toasts.count(fault.toast) == toasts.size();
+        const bool toastRight = toast.isEmpty() ? toasts.isEmpty()
+                                                : !toasts.isEmpty() && toasts.count(toast) == toasts.size();
         if (!toastRight) {
             const QStringList finished = finishedLines(m_log, screen.path);
             problems << "toast [" + toasts.join(',') + "] after " + finished.value(finished.size() - 1);
@@ -234,6 +246,26 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
     auto *session = QUROUserInfoViewModel::shareInstance();
     auto *overlays = OverlayCenter::instance();
 
+    // The host's player window, on the same service; its requests counted
+    // as they finish.
+    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+    VideoPlayController native;
+    std::map<QString, int> windowAnswers;
+    native.playViewItem()->setRequester([&windowAnswers](const QString &path, const QVariantMap &params,
+                                                         QObject *context, QURODDesktopPlayerViewItem::Success success,
+                                                         QURODDesktopPlayerViewItem::Failure failure) {
+        QURODesktopNetWorking::instance()->request(
+            path, params, context,
+            [&windowAnswers, path, success](const QVariantMap &reply) {
+                ++windowAnswers[path];
+                success(reply);
+            },
+            [&windowAnswers, path, failure](const QString &error) {
+                ++windowAnswers[path];
+                failure(error);
+            });
+    });
+
     // Tabs build their page when first chosen; choose each once, so that
     // opening one later builds only its page.
     int mineTab = 0;
@@ -309,6 +341,18 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
              const QString name = ui.text(QStringLiteral("mineBabyName"));
              return !name.isEmpty() && name != kSignIn && !ui.find(QStringLiteral("loadStateReload"));
          }},
+        {"player window", QStringLiteral("/aly/getPlayAddressList"),
+         // What the host receives from "在新窗口播放".
+         [&] { native.configure({{QStringLiteral("resId"), QStringLiteral("p-panda-e01")}}); },
+         [&] { return native.window() && native.window()->isVisible(); },
+         [&] { return native.playerState() && native.playerState()->isPlaying(); },
+         [&] {
+             native.window()->close();
+             runEventsFor(50);
+         },
+         // The user chooses the episode again in the window's list.
+         [&] { native.playerState()->clickTogglePlayVideo(native.playViewItem()->currentEpisode()); },
+         [&] { return windowAnswers[QStringLiteral("/aly/getPlayAddressList")]; }, false},
     };
     // FAULT_MATRIX_ONLY="search,mall" runs only the named screens.
     const QByteArray only = qgetenv("FAULT_MATRIX_ONLY");

@@ -175,6 +175,52 @@ TEST_F(GuardFixture, BedtimeAtStartAndOnOpen)
     EXPECT_TRUE(guard->restScreenShown());
 }
 
+// Asked before a player starts: refused while anything holds playback; a
+// rest screen that fell due while nothing played shows at that moment.
+TEST_F(GuardFixture, StartingIsRefusedWhilePlaybackIsHeld)
+{
+    using Reason = ParentalGuard::Reason;
+    struct Row
+    {
+        const char *name;
+        bool pinSet;
+        int limitMinutes;
+        BedtimeWindow bedtime;
+        int restMinutes;
+        qint64 playedMs;
+        QDateTime askedAt;
+        bool allowed;
+        Reason shown;
+    };
+    const Row rows[] = {
+        {"no PIN, at night", false, 15, nightWindow(), 20, 0, at(15, 22, 0), true, Reason::None},
+        {"nothing due", true, 60, nightWindow(), 0, 10 * kMinute, at(15, 16, 30), true, Reason::None},
+        {"bedtime began while paused", true, 0, nightWindow(), 0, 0, at(15, 21, 0), false, Reason::Bedtime},
+        {"limit used up", true, 15, {}, 0, 30 * kMinute, at(15, 16, 30), false, Reason::Limit},
+        {"break prompt showing", true, 0, {}, 20, 30 * kMinute, at(15, 16, 30), false, Reason::None},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        clock->setWall(at(15, 16, 0));
+        auto make = [&] {
+            return std::make_unique<ParentalGuard>(ParentalGuard::Options{folder.path(), clock, kMinute});
+        };
+        if (row.pinSet) {
+            auto setUp = make();
+            ASSERT_EQ(setUp->setPin({}, kPin), ParentalGuard::PinResult::Accepted);
+            setUp->setLimits(row.limitMinutes, row.bedtime, row.restMinutes);
+        }
+        auto guard = make();
+        if (row.playedMs > 0)
+            play(*guard, row.playedMs, kMinute);
+        clock->setWall(row.askedAt);
+        EXPECT_EQ(guard->mayStartPlayback(), row.allowed);
+        EXPECT_EQ(guard->restReason(), row.shown);
+        EXPECT_EQ(guard->holdsPlayback(), !row.allowed);
+    }
+}
+
 // Five wrong PINs lock entry for five minutes, even for the right PIN, also
 // after a restart with the wall clock set back or ahead (the boot-time clock
 // keeps the lock's end); only a reboot falls back to the wall clock's end.

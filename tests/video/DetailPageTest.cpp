@@ -3,6 +3,8 @@
 #include "video/QUROVideoPlayControllerItem.h"
 #include "video/VideoDetailVM.h"
 
+#include "ParentalGuard.h"
+
 #include "TestClip.h"
 #include "VideoService.h"
 
@@ -22,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -222,6 +225,60 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     ASSERT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
     EXPECT_EQ(service.bodies("/mer/createOrder").at(0).value("smsCode", ""), "403917");
     EXPECT_FALSE(vm()->needToPay());
+    signInAs(QString(), false);
+}
+
+// With parental controls on, a coin order waits for the parent's PIN: an
+// empty field is not a try, a wrong PIN is refused, the right one orders.
+TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
+{
+    const QString pin = QStringLiteral("246813");
+    QTemporaryDir config;
+    ParentalGuard::install(new ParentalGuard({config.path(), {}, 60 * 1000}));
+    struct BackToNoGuard
+    {
+        ~BackToNoGuard() { ParentalGuard::install(nullptr); }
+    } backToNoGuard;
+    ASSERT_EQ(ParentalGuard::instance().setPin({}, pin), ParentalGuard::PinResult::Accepted);
+    signInAs(QStringLiteral("tok"), false);
+    service.ok("/mer/getKnowledgeDetails/v1", Json{{"knowledgeId", "KN1"}, {"itemId", "it1"}, {"needPay", 1},
+                                                  {"merGoodsOfKnowledge", {{"salesPrice", 30}}}});
+    service.ok("/mkt/queryVideoDetail/v1", Json{{"resItem", {{"id", "lv1"}}}});
+    service.ok("/acm/queryAc", Json{{"androidBal", 31}, {"appleBal", 0}});
+    service.ok("/mer/createOrder", Json{{"orderId", "o1"}});
+    ASSERT_TRUE(load({{"itemId", "KN1"}}));
+    ASSERT_TRUE(waitFor([&] { return vm()->needToPay(); }));
+    vm()->startPayment();
+    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+    ASSERT_TRUE(find("paymentPinInput"));
+    EXPECT_TRUE(find("paymentPinInput")->isVisible());
+    vm()->setPaymentCode(QStringLiteral("403917"));
+
+    struct Try
+    {
+        const char *name;
+        QString pin;
+        bool ordered;
+        QString error;
+    };
+    const Try tries[] = {
+        {"empty field", {}, false, QStringLiteral("请输入家长密码")},
+        {"wrong PIN", QStringLiteral("135790"), false, QStringLiteral("密码错误")},
+        {"right PIN", pin, true, {}},
+    };
+    for (const Try &attempt : tries) {
+        SCOPED_TRACE(attempt.name);
+        vm()->paymentPin()->setPin(attempt.pin);
+        vm()->submitPayment();
+        if (attempt.ordered) {
+            EXPECT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+        } else {
+            runEventsFor(100);
+            EXPECT_TRUE(vm()->paymentVisible());
+        }
+        EXPECT_EQ(service.count("/mer/createOrder"), attempt.ordered ? 1u : 0u);
+        EXPECT_EQ(find("paymentPinError")->property("text").toString(), attempt.error);
+    }
     signInAs(QString(), false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -108,6 +109,47 @@ TEST_F(MpvPlayerTest, RateVolumeAndPauseApply)
     EXPECT_NEAR(player->position(), held, 1);
     player->playOrPause();
     ASSERT_TRUE(waitFor([&] { return player->isPlaying() && player->position() > held; }));
+}
+
+// A closed play gate keeps every way of starting paused; the gate is asked
+// each time, and once it opens the same call plays.
+TEST_F(MpvPlayerTest, ClosedPlayGateKeepsEveryStartPaused)
+{
+    auto player = headlessPlayer();
+    player->open(clip("low"), 0, true);
+    ASSERT_TRUE(waitFor([&] { return player->isInitialized() && player->duration() > 0; }));
+    bool open = false;
+    int asked = 0;
+    player->setPlayGate([&] {
+        ++asked;
+        return open;
+    });
+    bool started = false;
+    QObject::connect(player.get(), &MpvPlayer::playingChanged, player.get(), [&] { started |= player->isPlaying(); });
+
+    struct Start
+    {
+        const char *name;
+        std::function<void()> call;
+    };
+    const Start starts[] = {
+        {"play", [&] { player->play(); }},
+        {"play or pause", [&] { player->playOrPause(); }},
+        {"open", [&] { player->open(clip("high")); }},
+        {"open a playlist", [&] { player->openPlaylist({clip("low"), clip("high")}); }},
+    };
+    for (const Start &start : starts) {
+        SCOPED_TRACE(start.name);
+        const int before = asked;
+        start.call();
+        EXPECT_EQ(asked, before + 1);
+        EXPECT_FALSE(waitFor([&] { return started; }, 700));
+    }
+    EXPECT_FALSE(player->isPlaying());
+
+    open = true;
+    player->play();
+    EXPECT_TRUE(waitFor([&] { return player->isPlaying(); }));
 }
 
 TEST_F(MpvPlayerTest, PlaylistIndexRemovalAndNext)
