@@ -176,6 +176,23 @@ protected:
     VideoDetailVM *vm = nullptr;
 };
 
+// The host's player window, answering this window's channel while alive.
+struct PlayerWindowAttached
+{
+    explicit PlayerWindowAttached(Engine &engine)
+        : engine(engine)
+    {
+        QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
+        QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &native);
+    }
+    ~PlayerWindowAttached() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
+    PlayerWindowAttached(const PlayerWindowAttached &) = delete;
+    PlayerWindowAttached &operator=(const PlayerWindowAttached &) = delete;
+
+    Engine &engine;
+    VideoPlayController native;
+};
+
 } // namespace
 
 // Media keys and panels: the player is on the bus while a programme plays,
@@ -248,14 +265,8 @@ TEST_F(DesktopPlayer, MprisDrivesThePlayerAndTheScreenStaysAwakeWhilePlaying)
 TEST_F(DesktopPlayer, OnePlayerAtATimeAndTheMediaKeysFollowIt)
 {
     ASSERT_TRUE(g_bus.ok()) << "dbus-daemon did not start";
-    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
-    VideoPlayController native;
-    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
-    struct Detach
-    {
-        Engine &engine;
-        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
-    } detach{ui.engine()};
+    PlayerWindowAttached attached(ui.engine());
+    VideoPlayController &native = attached.native;
     openProgramme(QStringLiteral("p-panda-e01"));
     MediaSession *pageSession = session;
     BusClient bus;
@@ -364,14 +375,8 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
     if (!guard.hasPin()) {
         ASSERT_EQ(guard.setPin({}, pin), ParentalGuard::PinResult::Accepted);
     }
-    QURODesktopNetWorking::instance()->setBaseUrl(Config::instance().apiBaseUrl);
-    VideoPlayController native;
-    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger(), &native);
-    struct Detach
-    {
-        Engine &engine;
-        ~Detach() { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger()); }
-    } detach{ui.engine()};
+    PlayerWindowAttached attached(ui.engine());
+    VideoPlayController &native = attached.native;
     struct BackToDesktop
     {
         ~BackToDesktop() { FormFactor::instance()->setTouch(false); }

@@ -1,6 +1,6 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
-#include "network/NetTestUtil.h"
+#include "support/LogCapture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
