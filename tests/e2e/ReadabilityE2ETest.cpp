@@ -175,6 +175,14 @@ protected:
         ASSERT_TRUE(ui.click(QStringLiteral("artBackButton")));
     }
 
+    // A page pushed onto the dialog's stack slides in; its colours are only
+    // final once the stack has stopped moving.
+    bool waitSignInPagesStill()
+    {
+        QQuickItem *pages = ui.find(QStringLiteral("loginPages"));
+        return pages && waitFor([&] { return !pages->property("busy").toBool(); }, 10000);
+    }
+
     void walkSignIn()
     {
         ASSERT_TRUE(selectTab(0));
@@ -186,9 +194,11 @@ protected:
         checkHere(QStringLiteral("sign-in, QR code"), dialog);
         ASSERT_TRUE(ui.click(QStringLiteral("otherWaysLink")));
         ASSERT_TRUE(ui.waitShown(QStringLiteral("phoneNumberPage")));
+        ASSERT_TRUE(waitSignInPagesStill());
         checkHere(QStringLiteral("sign-in, SMS code"), dialog);
         ASSERT_TRUE(ui.click(QStringLiteral("passwordLink")));
         ASSERT_TRUE(ui.waitShown(QStringLiteral("passwordPage")));
+        ASSERT_TRUE(waitSignInPagesStill());
         checkHere(QStringLiteral("sign-in, password"), dialog);
         // A tap on the backdrop beside the panel closes the dialog.
         const QPoint beside(ui.window().width() - 5, ui.window().height() - 5);

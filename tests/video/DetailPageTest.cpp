@@ -103,6 +103,9 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
 {
     signInAs(QStringLiteral("tok"), false);
     scriptDetailProgramme(service, true);
+    // A page whose play address fails reloads when the network answers again,
+    // and a reload in the middle would undo the favourite tap below.
+    service.raw("/layout/api/v1/video/id12/play", Json{{"playUrl", TestClips::instance().longClip().toStdString()}});
     ASSERT_TRUE(load({{"itemId", ""}, {"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes()->count() == 12; }));
     EXPECT_FALSE(vm()->isEducation());
