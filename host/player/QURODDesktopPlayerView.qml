@@ -39,6 +39,7 @@ Rectangle {
         color: "#141418"
         Text {
             anchors.centerIn: parent
+            visible: !watch.held // the hold line says why nothing moves
             text: "正在加载..."
             color: "#B0B0B8"
             font.pixelSize: 14
@@ -49,6 +50,7 @@ Rectangle {
     Rectangle {
         objectName: "parentalHold"
         visible: watch.held
+        z: 2 // above the sliding comments
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 16

@@ -491,7 +491,7 @@ TEST_F(DesktopPlayer, NothingStartsPlaybackWhileParentalControlsHold)
             ASSERT_TRUE(line);
             EXPECT_TRUE(line->isVisible());
             EXPECT_EQ(line->property("text").toString(), QStringLiteral("家长模式已暂停播放：到睡觉时间了"));
-            ui.shot("player-window-held");
+            ClientWindow::shotOf(*native.window(), "player-window-held");
         }
 
         release(source.held);

@@ -225,11 +225,15 @@ public:
     }
 
     // Saves the window to $ZURMA_SHOTS (else the temporary folder).
-    void shot(const QString &name)
+    void shot(const QString &name) { shotOf(m_window, name); }
+
+    // Saves what `window` (this one or another, such as the player window)
+    // shows, for looking at the screens a test walked.
+    static void shotOf(QQuickWindow &window, const QString &name)
     {
         runEventsFor(400);
         const QString dir = qEnvironmentVariableIsSet("ZURMA_SHOTS") ? qEnvironmentVariable("ZURMA_SHOTS") : QDir::tempPath();
-        m_window.grabWindow().save(dir + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
+        window.grabWindow().save(dir + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
     }
 
 private:
