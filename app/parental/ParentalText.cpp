@@ -1,7 +1,6 @@
 #include "parental/ParentalText.h"
 
 #include "PinHasher.h"
-#include "GuardWording.h"
 
 namespace parentaltext {
 
@@ -13,11 +12,6 @@ QString minutes(qint64 ms, qint64 minuteMs)
 QString usedToday(qint64 usedMs, qint64 minuteMs)
 {
     return QStringLiteral("今天已观看 %1 分钟").arg(minutes(usedMs, minuteMs));
-}
-
-QString reason(ParentalGuard::Reason reason)
-{
-    return guardwording::reason(reason);
 }
 
 QString pinError(ParentalGuard::PinResult result, qint64 lockRemainingMs)

@@ -9,7 +9,6 @@
 namespace parentaltext {
 QString minutes(qint64 ms, qint64 minuteMs);
 QString usedToday(qint64 usedMs, qint64 minuteMs);
-QString reason(ParentalGuard::Reason reason);
 // Why a PIN was refused; empty when accepted.
 QString pinError(ParentalGuard::PinResult result, qint64 lockRemainingMs);
 QString limitChoice(int minutes);

@@ -2,6 +2,7 @@
 
 #include "parental/ParentalText.h"
 
+#include "GuardWording.h"
 #include "ParentalGuard.h"
 
 #include <QQmlEngine>
@@ -32,7 +33,7 @@ bool RestScreenState::restShown() const
 
 QString RestScreenState::reasonText() const
 {
-    return parentaltext::reason(m_guard.restReason());
+    return guardwording::reason(m_guard.restReason());
 }
 
 bool RestScreenState::breakShown() const
