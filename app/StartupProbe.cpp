@@ -77,3 +77,5 @@ bool StartupProbe::coversShown(QQuickItem *root) const
     countCovers(root, QRectF(QPointF(0, 0), m_window->size()), count);
     return count.loaded >= kCoversInView && count.pending == 0;
 }
+
+#include "moc_StartupProbe.cpp"

@@ -63,3 +63,5 @@ bool BinaryMessenger::hasHandler(const std::string &channel) const
 {
     return m_handlers.count(channel) != 0;
 }
+
+#include "moc_BinaryMessenger.cpp"

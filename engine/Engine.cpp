@@ -53,3 +53,5 @@ Engine *Engine::current()
 {
     return g_current;
 }
+
+#include "moc_Engine.cpp"

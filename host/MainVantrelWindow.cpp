@@ -45,3 +45,5 @@ bool MainVantrelWindow::event(QEvent *event)
         QCoreApplication::quit();
     return handled;
 }
+
+#include "moc_MainVantrelWindow.cpp"

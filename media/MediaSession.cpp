@@ -157,3 +157,5 @@ void MediaSession::toggleMute()
         m_player->setVolume(m_volumeBeforeMute > 0 ? m_volumeBeforeMute : 100);
     }
 }
+
+#include "moc_MediaSession.cpp"

@@ -538,3 +538,5 @@ void MpvPlayer::next()
 {
     command({QString::fromLatin1(mpvname::kPlaylistNext)});
 }
+
+#include "moc_MpvPlayer.cpp"

@@ -125,3 +125,5 @@ QSGNode *MpvSoftwareVideoItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     node->setRect(boundingRect());
     return node;
 }
+
+#include "moc_MpvSoftwareVideoItem.cpp"

@@ -112,3 +112,5 @@ QQuickFramebufferObject::Renderer *MpvVideoItem::createRenderer() const
 {
     return new MpvRenderer;
 }
+
+#include "moc_MpvVideoItem.cpp"

@@ -84,3 +84,5 @@ void PlaybackFocus::pauseAllBut(const MediaSession *session)
             other->pause();
     }
 }
+
+#include "moc_PlaybackFocus.cpp"

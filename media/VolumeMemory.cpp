@@ -62,3 +62,5 @@ void VolumeMemory::store(double volume)
         return;
     m_settings->setValue(QLatin1String(kKey), volume);
 }
+
+#include "moc_VolumeMemory.cpp"

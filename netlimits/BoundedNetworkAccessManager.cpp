@@ -71,3 +71,5 @@ void BoundedNetworkAccessManager::limitTime(QNetworkReply *reply) const
         reply->abort();
     });
 }
+
+#include "moc_BoundedNetworkAccessManager.cpp"

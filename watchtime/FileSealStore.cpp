@@ -27,3 +27,6 @@ void FileSealStore::write(const ParentalSeal &seal)
 {
     PrivateJsonFile::write(m_path, seal.toJson());
 }
+
+#include "moc_FileSealStore.cpp"
+#include "moc_SealStore.cpp"

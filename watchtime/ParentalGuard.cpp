@@ -340,3 +340,5 @@ void ParentalGuard::saveSettings()
     if (m_seal && hasPin())
         m_seal->write({settings, m_held});
 }
+
+#include "moc_ParentalGuard.cpp"

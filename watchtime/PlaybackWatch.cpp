@@ -68,3 +68,5 @@ void PlaybackWatch::pausePlayer()
     if (m_player && m_player->isPlaying())
         m_player->pause();
 }
+
+#include "moc_PlaybackWatch.cpp"

@@ -181,3 +181,5 @@ void WatchTimeCounter::save()
     m_unsavedMs = 0;
     m_unsavedChanges.clear();
 }
+
+#include "moc_WatchTimeCounter.cpp"

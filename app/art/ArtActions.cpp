@@ -11,3 +11,5 @@ void ArtActions::goBack() const
 {
     artroutes::goBack();
 }
+
+#include "moc_ArtActions.cpp"

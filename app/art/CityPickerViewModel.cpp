@@ -73,3 +73,5 @@ void CityPickerViewModel::setOpened(bool opened)
     m_opened = opened;
     emit openedChanged();
 }
+
+#include "moc_CityPickerViewModel.cpp"

@@ -66,3 +66,6 @@ void QUROArtCategoryWidgetViewModel::clickCategoryItem(int index)
     const ArtChip chip = chips().at(index); // the callback changes the list
     onTap(chip);
 }
+
+#include "moc_QUROArtCategoryWidgetViewModel.cpp"
+#include "moc_QUROArtCategoryWidgetViewModelItem.cpp"

@@ -130,3 +130,5 @@ void QUROArtSubCategoryRigthViewModel::clearRigthWidget()
     m_display.clear();
     emit groupsChanged();
 }
+
+#include "moc_QUROArtSubCategoryRigthViewModel.cpp"

@@ -155,3 +155,5 @@ void QUROArtTrainingDetailViewModel::openServiceEntry(int index) const
     if (index >= 0 && index < m_serviceEntries.count())
         artroutes::jump(m_serviceEntries.row(index).value(QStringLiteral("route")).toString());
 }
+
+#include "moc_QUROArtTrainingDetailViewModel.cpp"

@@ -49,3 +49,5 @@ QStringList QUROArtTrainingIntroduceViewModel::pictures() const
 {
     return m_record ? m_record->pictures() : QStringList();
 }
+
+#include "moc_QUROArtTrainingIntroduceViewModel.cpp"

@@ -66,3 +66,5 @@ void QUROArtTrainingSearchGridViewModel::showResult(
     if (result)
         loadFinished();
 }
+
+#include "moc_QUROArtTrainingSearchGridViewModel.cpp"

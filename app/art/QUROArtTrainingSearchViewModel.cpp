@@ -76,3 +76,5 @@ void QUROArtTrainingSearchViewModel::clickFliterItem(int index)
         break;
     }
 }
+
+#include "moc_QUROArtTrainingSearchViewModel.cpp"

@@ -33,3 +33,5 @@ void QUROArtTrainingTitleWidgetViewModel::clickTitleItem(int index)
     if (onSelected)
         onSelected(tabs().at(index).order);
 }
+
+#include "moc_QUROArtTrainingTitleWidgetViewModel.cpp"

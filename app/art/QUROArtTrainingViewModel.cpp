@@ -138,3 +138,5 @@ void QUROArtTrainingViewModel::replaceGrid(QUROSectionArtProgrammeViewModel *gri
     notify();
     loadFinished();
 }
+
+#include "moc_QUROArtTrainingViewModel.cpp"

@@ -183,3 +183,5 @@ void QUROArtTraningAllSelectedViewModel::clickSelected(int index)
         break;
     }
 }
+
+#include "moc_QUROArtTraningAllSelectedViewModel.cpp"

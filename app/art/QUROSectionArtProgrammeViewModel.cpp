@@ -37,3 +37,6 @@ void QUROSectionArtProgrammeViewModel::openOrganisation(int index) const
         return;
     SectionRouteJump::openRoute(QString::fromLatin1(kDetailRoute), {{QStringLiteral("id"), items.at(index).itemId}});
 }
+
+#include "moc_QUROSectionArtProgrammeViewModel.cpp"
+#include "moc_QUROSectionArtProgrammeTitleItem.cpp"

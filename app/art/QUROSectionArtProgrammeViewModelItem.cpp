@@ -6,3 +6,5 @@ QString QUROSectionArtProgrammeViewModelItem::logoUrl() const
 {
     return ImageSuffix::programmeCard(imageUrl);
 }
+
+#include "moc_QUROSectionArtProgrammeViewModelItem.cpp"

@@ -73,3 +73,5 @@ void LoadingOverlay::showToast(const QString &text)
     m_toastTimer.start();
     emit toastChanged();
 }
+
+#include "moc_LoadingOverlay.cpp"

@@ -56,3 +56,5 @@ void RowListModel::setValue(int row, const QByteArray &role, const QVariant &val
     m_rows[row].insert(QString::fromLatin1(role), value);
     emit dataChanged(index(row), index(row));
 }
+
+#include "moc_RowListModel.cpp"

@@ -147,3 +147,5 @@ void FocusFrame::bringIntoView(QQuickItem *item)
         return;
     }
 }
+
+#include "moc_FocusFrame.cpp"

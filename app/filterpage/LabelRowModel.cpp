@@ -63,3 +63,5 @@ VideoLabelViewItem::Node LabelRowModel::node(int row, int column) const
         return nullptr;
     return m_rows[row].nodes[column];
 }
+
+#include "moc_LabelRowModel.cpp"

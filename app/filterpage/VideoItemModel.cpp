@@ -60,3 +60,5 @@ void VideoItemModel::clear()
     endResetModel();
     emit countChanged();
 }
+
+#include "moc_VideoItemModel.cpp"

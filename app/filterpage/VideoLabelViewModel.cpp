@@ -309,3 +309,5 @@ void VideoLabelViewModel::back(Navigator *navigator)
 {
     PageActions::goBack(navigator);
 }
+
+#include "moc_VideoLabelViewModel.cpp"

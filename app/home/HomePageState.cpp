@@ -112,3 +112,5 @@ void HomePageState::loginDialogClosed()
     // Closing the dialog rebuilds the screens bound to the session.
     QUROUserInfoViewModel::shareInstance()->notifyListeners();
 }
+
+#include "moc_HomePageState.cpp"

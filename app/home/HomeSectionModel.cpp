@@ -46,3 +46,5 @@ void HomeSectionModel::reset(QList<Row> rows)
     m_rows = std::move(rows);
     endResetModel();
 }
+
+#include "moc_HomeSectionModel.cpp"

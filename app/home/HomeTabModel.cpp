@@ -76,3 +76,5 @@ void HomeTabModel::setPage(int row, const HomePageEntry &page)
     m_pages[row] = page;
     emit dataChanged(index(row), index(row), {PageTypeRole, PageComponentRole, PagePropertiesRole});
 }
+
+#include "moc_HomeTabModel.cpp"

@@ -56,3 +56,5 @@ void HomeTopBarState::tapAvatar()
     else
         emit openMine();
 }
+
+#include "moc_HomeTopBarState.cpp"

@@ -128,3 +128,5 @@ void HomeTopBarViewModel::clickTopBarItem(int index)
     }
     emit currentIndexChanged();
 }
+
+#include "moc_HomeTopBarViewModel.cpp"

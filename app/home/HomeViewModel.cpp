@@ -155,3 +155,5 @@ void HomeViewModel::buildSections()
     }
     m_sections->reset(std::move(rows));
 }
+
+#include "moc_HomeViewModel.cpp"

@@ -52,3 +52,5 @@ QUROMallHomeItem MallItemModel::item(int row) const
 {
     return row >= 0 && row < count() ? m_items[row] : QUROMallHomeItem();
 }
+
+#include "moc_MallItemModel.cpp"

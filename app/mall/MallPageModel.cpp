@@ -46,3 +46,5 @@ void MallPageModel::setPage(int row, Page page)
     m_pages[row] = std::move(page);
     emit dataChanged(index(row), index(row));
 }
+
+#include "moc_MallPageModel.cpp"

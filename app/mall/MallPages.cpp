@@ -70,3 +70,5 @@ void MallPages::open(const QString &address)
 {
     SectionJumps::openWebPage(address);
 }
+
+#include "moc_MallPages.cpp"

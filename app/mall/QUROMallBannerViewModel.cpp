@@ -49,3 +49,5 @@ void QUROMallBannerViewModel::openPage(int page) const
     if (const auto *item = itemAt(itemIndex(page)))
         MallPages::open(MallPages::goodsAddress(item->detailId));
 }
+
+#include "moc_QUROMallBannerViewModel.cpp"

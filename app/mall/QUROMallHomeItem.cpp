@@ -53,3 +53,5 @@ QString QUROMallHomeItem::priceLabel(const std::optional<double> &value)
         return {};
     return QStringLiteral("￥") + QString::number(*value, 'f', 2);
 }
+
+#include "moc_QUROMallHomeItem.cpp"

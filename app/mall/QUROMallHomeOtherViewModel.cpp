@@ -59,3 +59,5 @@ void QUROMallHomeOtherViewModel::loadGoods()
         m_loadState->setLoaded();
     });
 }
+
+#include "moc_QUROMallHomeOtherViewModel.cpp"

@@ -134,3 +134,5 @@ void QUROMallHomeRecommendViewModel::openPromotion(const QString &name) const
 {
     MallPages::open(MallPages::recommendAddress(name));
 }
+
+#include "moc_QUROMallHomeRecommendViewModel.cpp"

@@ -92,3 +92,5 @@ void QUROMallHomeViewModel::clickTabItem(int pageIndex, int tabPosition)
     }
     emit currentIndexChanged();
 }
+
+#include "moc_QUROMallHomeViewModel.cpp"

@@ -46,3 +46,5 @@ void AgreementLinks::open(int index) const
 {
     DesktopBrowser::open(pageUrl(index));
 }
+
+#include "moc_AgreementLinks.cpp"

@@ -25,3 +25,5 @@ void MedalWearEvents::subscribe()
         emit wearing(seq);
     });
 }
+
+#include "moc_MedalWearEvents.cpp"

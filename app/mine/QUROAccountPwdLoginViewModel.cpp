@@ -27,3 +27,5 @@ void QUROAccountPwdLoginViewModel::excuteLogin(const QString &userName, const QS
                         emit signedIn();
                 });
 }
+
+#include "moc_QUROAccountPwdLoginViewModel.cpp"

@@ -135,3 +135,5 @@ void QUROCoinsDetailViewModel::tapButton(const QString &which)
     coinsreport::click(kPageName, which);
     QUROMethodChannel::instance()->excuteJumpWithRoutePath(button->target);
 }
+
+#include "moc_QUROCoinsDetailViewModel.cpp"

@@ -233,3 +233,5 @@ void QUROMedalViewModel::judgeWearingChange(const QVariantMap &medal)
         return;
     setWorn(parsed.value()->seq.value_or(0));
 }
+
+#include "moc_QUROMedalViewModel.cpp"

@@ -323,3 +323,5 @@ void QUROMineIpadViewModel::signOut()
 {
     session().excuteExitAndUpdate([] {});
 }
+
+#include "moc_QUROMineIpadViewModel.cpp"

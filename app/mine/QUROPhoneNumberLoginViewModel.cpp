@@ -68,3 +68,5 @@ void QUROPhoneNumberLoginViewModel::handleTimeout(const QString &label)
     m_smsLabel = label;
     emit changed();
 }
+
+#include "moc_QUROPhoneNumberLoginViewModel.cpp"

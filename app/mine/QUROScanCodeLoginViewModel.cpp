@@ -80,3 +80,5 @@ void QUROScanCodeLoginViewModel::expire()
     cancelTimer();
     emit changed();
 }
+
+#include "moc_QUROScanCodeLoginViewModel.cpp"

@@ -19,3 +19,5 @@ void QUROSubmoduleFunctionViewModel::setItems(QList<QUROSubmoduleFunctionItem> i
         rows << item.toRow();
     m_model.setRows(std::move(rows));
 }
+
+#include "moc_QUROSubmoduleFunctionViewModel.cpp"

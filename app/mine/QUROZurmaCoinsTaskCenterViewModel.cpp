@@ -234,3 +234,5 @@ void QUROZurmaCoinsTaskCenterViewModel::closePopup()
     m_popupVisible = false;
     emit popupVisibleChanged();
 }
+
+#include "moc_QUROZurmaCoinsTaskCenterViewModel.cpp"

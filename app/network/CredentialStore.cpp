@@ -33,3 +33,5 @@ std::shared_ptr<CredentialStore> CredentialStore::createDefault()
     return std::make_shared<FallbackCredentialStore>(std::make_unique<KeychainCredentialStore>(kKeychainService),
                                                      std::move(file));
 }
+
+#include "moc_CredentialStore.cpp"

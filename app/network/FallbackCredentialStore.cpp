@@ -78,3 +78,5 @@ QFuture<CredentialReply> FallbackCredentialStore::remove(const QString &key)
     });
     return promise->future();
 }
+
+#include "moc_FallbackCredentialStore.cpp"

@@ -130,3 +130,5 @@ QFuture<CredentialReply> FileCredentialStore::remove(const QString &key)
         return async::ready(CredentialReply{true, {}});
     return async::ready(CredentialReply{save(*entries), {}});
 }
+
+#include "moc_FileCredentialStore.cpp"

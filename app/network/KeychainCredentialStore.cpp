@@ -187,3 +187,5 @@ QFuture<CredentialReply> KeychainCredentialStore::start(QKeychain::Job *job)
     job->start();
     return future;
 }
+
+#include "moc_KeychainCredentialStore.cpp"

@@ -232,3 +232,5 @@ void QURODioNetWorkRequest::reportFailure(const Call &call, QNetworkReply *reply
         reason = QStringLiteral("no complete answer within %1 ms").arg(m_manager->deadline().count());
     qCWarning(lcNet).noquote() << "请求出错：" << call.method << logAddress(reply->url()) << reason;
 }
+
+#include "moc_QURODioNetWorkRequest.cpp"

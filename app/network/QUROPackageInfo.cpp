@@ -39,3 +39,5 @@ void QUROPackageInfo::load()
     m_loaded = true;
     emit loaded();
 }
+
+#include "moc_QUROPackageInfo.cpp"

@@ -197,3 +197,5 @@ void QUROUserInfoViewModel::applyHostUpdate(const QString &token, const QString 
         m_userIcon = *userIcon;
     m_isVip = isVip;
 }
+
+#include "moc_QUROUserInfoViewModel.cpp"

@@ -59,3 +59,5 @@ void KeychainSealStore::write(const ParentalSeal &seal)
             qCInfo(lcWatchTime) << "no keychain for the parental seal; kept in the data folder only";
     });
 }
+
+#include "moc_KeychainSealStore.cpp"

@@ -52,3 +52,5 @@ void ParentalPinCheck::clear()
     m_errorText.clear();
     emit changed();
 }
+
+#include "moc_ParentalPinCheck.cpp"

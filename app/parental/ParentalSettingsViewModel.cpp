@@ -168,3 +168,5 @@ void ParentalSettingsViewModel::setErrorText(const QString &text)
     m_errorText = text;
     emit errorTextChanged();
 }
+
+#include "moc_ParentalSettingsViewModel.cpp"

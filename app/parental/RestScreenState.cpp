@@ -81,3 +81,5 @@ void RestScreenState::setErrorText(const QString &text)
     m_errorText = text;
     emit errorTextChanged();
 }
+
+#include "moc_RestScreenState.cpp"

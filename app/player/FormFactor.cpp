@@ -46,3 +46,5 @@ void FormFactor::setTouch(bool touch)
     m_touch = touch;
     emit formFactorChanged();
 }
+
+#include "moc_FormFactor.cpp"

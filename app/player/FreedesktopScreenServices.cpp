@@ -74,3 +74,5 @@ void FreedesktopScreenServices::uninhibit()
         bus.asyncCall(call(QStringLiteral("UnInhibit"), {m_cookie}));
     m_cookie = 0;
 }
+
+#include "moc_FreedesktopScreenServices.cpp"

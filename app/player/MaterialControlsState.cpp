@@ -458,3 +458,5 @@ void MaterialControlsState::setShowPayHint(bool show)
     m_showPayHint = show;
     emit payHintChanged();
 }
+
+#include "moc_MaterialControlsState.cpp"

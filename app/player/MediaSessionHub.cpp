@@ -105,3 +105,5 @@ void MediaSessionHub::withdraw()
     bus.unregisterObject(QString::fromLatin1(kObjectPath));
     m_serviceName.clear();
 }
+
+#include "moc_MediaSessionHub.cpp"

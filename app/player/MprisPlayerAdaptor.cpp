@@ -166,3 +166,5 @@ void MprisPlayerAdaptor::announce(const QStringList &names)
     signal << kPlayerInterface << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }
+
+#include "moc_MprisPlayerAdaptor.cpp"

@@ -25,3 +25,5 @@ void MprisRootAdaptor::Quit()
 {
     QCoreApplication::quit();
 }
+
+#include "moc_MprisRootAdaptor.cpp"

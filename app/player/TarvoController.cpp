@@ -132,3 +132,8 @@ void TarvoController::start()
     else
         initialize();
 }
+
+#include "moc_TarvoController.cpp"
+#include "moc_TarvoControllerProvider.cpp"
+#include "moc_TarvoProgressColors.cpp"
+#include "moc_PlayerNotifier.cpp"

@@ -148,3 +148,5 @@ void TarvoState::moveContent(QQuickItem *host)
     if (m_content && host && m_content->parentItem() != host)
         m_content->setParentItem(host);
 }
+
+#include "moc_TarvoState.cpp"

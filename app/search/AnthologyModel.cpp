@@ -45,3 +45,5 @@ void AnthologyModel::reset(QList<SearchProgramVideo> videos, int count, bool exp
     m_expand = expand;
     endResetModel();
 }
+
+#include "moc_AnthologyModel.cpp"

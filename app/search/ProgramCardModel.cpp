@@ -37,3 +37,5 @@ void ProgramCardModel::reset(QList<QUROSearchProgramViewModel *> cards)
     if (countChanges)
         emit countChanged();
 }
+
+#include "moc_ProgramCardModel.cpp"

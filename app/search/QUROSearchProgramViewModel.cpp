@@ -101,3 +101,5 @@ void QUROSearchProgramViewModel::clickPlayNow()
 {
     PageActions::openVideo(m_itemId, m_skipType);
 }
+
+#include "moc_QUROSearchProgramViewModel.cpp"

@@ -75,3 +75,5 @@ void QUROSearchViewModel::back(Navigator *navigator)
 {
     PageActions::goBack(navigator);
 }
+
+#include "moc_QUROSearchViewModel.cpp"

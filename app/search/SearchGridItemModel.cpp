@@ -44,3 +44,5 @@ void SearchGridItemModel::reset(QList<SearchGridViewRelationItem> items)
     if (countChanges)
         emit countChanged();
 }
+
+#include "moc_SearchGridItemModel.cpp"

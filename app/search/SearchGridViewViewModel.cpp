@@ -90,3 +90,5 @@ void SearchGridViewViewModel::clickLikePlay(int index)
 {
     open(m_like, index);
 }
+
+#include "moc_SearchGridViewViewModel.cpp"

@@ -100,3 +100,5 @@ void DesktopSessionLink::tellHost()
                                 {EncodableValue("isVip"), EncodableValue(state.second)},
                             }));
 }
+
+#include "moc_DesktopSessionLink.cpp"

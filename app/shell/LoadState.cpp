@@ -87,3 +87,5 @@ void LoadState::retryByItself()
     m_gap = std::clamp(m_gap * 2, std::chrono::milliseconds(1000), kLongestGap);
     retry();
 }
+
+#include "moc_LoadState.cpp"

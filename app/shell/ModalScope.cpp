@@ -21,3 +21,5 @@ void ModalScope::setCovered(bool covered)
         QAccessible::updateAccessibility(&event);
     }
 }
+
+#include "moc_ModalScope.cpp"

@@ -103,3 +103,5 @@ void Navigator::popToFirst()
     emit popToFirstRequested();
     emit depthChanged();
 }
+
+#include "moc_Navigator.cpp"

@@ -59,3 +59,5 @@ void NetworkRecovery::reachableNow(bool reachable)
         emit restored();
     }
 }
+
+#include "moc_NetworkRecovery.cpp"

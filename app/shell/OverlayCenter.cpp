@@ -133,3 +133,5 @@ void OverlayCenter::openInBrowser() const
     if (!url.isEmpty())
         DesktopBrowser::open(url);
 }
+
+#include "moc_OverlayCenter.cpp"

@@ -27,3 +27,5 @@ bool PlatformInfo::gpuEffects() const
     return QQuickWindow::sceneGraphBackend() != QLatin1String("software")
            && QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }
+
+#include "moc_PlatformInfo.cpp"

@@ -68,3 +68,5 @@ bool QUROLocationManager::restoreChosenCity()
     excuteUpdateData(map);
     return true;
 }
+
+#include "moc_QUROLocationManager.cpp"

@@ -214,3 +214,5 @@ void QUROMethodChannel::excuteJumpVideoPlayDetailToNative(const QString &id, con
         target = prefix + QStringLiteral("activity/web?webUrl=") + encodeUriComponent(target);
     invokeListMethod(target);
 }
+
+#include "moc_QUROMethodChannel.cpp"

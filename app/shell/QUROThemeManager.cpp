@@ -63,3 +63,5 @@ QColor QUROThemeManager::inkOn(const QColor &background)
     const QColor dark = QColor::fromRgba(kInkDark);
     return contrast(under, 1.0) >= contrast(under, luminance(dark)) ? QColor(Qt::white) : dark;
 }
+
+#include "moc_QUROThemeManager.cpp"

@@ -102,3 +102,5 @@ void QUROVantrelMessageCenter::forward(const QVariantMap &message)
         }
     }
 }
+
+#include "moc_QUROVantrelMessageCenter.cpp"

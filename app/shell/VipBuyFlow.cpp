@@ -136,3 +136,5 @@ void VipBuyFlow::setState(bool sheetVisible, bool checking, const QString &messa
     m_message = message;
     emit stateChanged();
 }
+
+#include "moc_VipBuyFlow.cpp"

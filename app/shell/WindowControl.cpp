@@ -60,3 +60,5 @@ void WindowControl::setFullScreen(bool on)
     else
         m_window->showNormal();
 }
+
+#include "moc_WindowControl.cpp"

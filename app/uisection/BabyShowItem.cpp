@@ -14,3 +14,5 @@ BabyShowItem BabyShowItem::fromWork(const ActWorkRspDtoListElement &work)
     item.userIcon = work.userIcon;
     return item;
 }
+
+#include "moc_BabyShowItem.cpp"

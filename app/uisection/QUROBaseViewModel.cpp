@@ -51,3 +51,5 @@ bool QUROBaseViewModel::removeItem(QUROGlobalSectionViewModelBase *viewModel)
     viewModel->deleteLater(); // its template may still be bound to it
     return true;
 }
+
+#include "moc_QUROBaseViewModel.cpp"

@@ -86,3 +86,5 @@ void QUROGlobalSectionActivityAreaViewModel::gridIconClicked(int index) const
     QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(SectionJumps::navigator(), target, QString(),
                                                                       item->skipType);
 }
+
+#include "moc_QUROGlobalSectionActivityAreaViewModel.cpp"

@@ -53,3 +53,5 @@ void QUROGlobalSectionAdViewModel::adClicked() const
         return;
     SectionJumps::itemJump(*item);
 }
+
+#include "moc_QUROGlobalSectionAdViewModel.cpp"

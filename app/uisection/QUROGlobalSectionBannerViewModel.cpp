@@ -74,3 +74,5 @@ void QUROGlobalSectionBannerViewModel::pageClicked(int page) const
     qCInfo(lcSection).noquote() << "点击了这里~";
     itemClicked(itemIndexForPage(page));
 }
+
+#include "moc_QUROGlobalSectionBannerViewModel.cpp"

@@ -17,3 +17,5 @@ QUROGlobalSectionBaseItem QUROGlobalSectionBaseItem::fromBlockItem(const BlockIt
     take(BlockField::Skip, out.skipType, item.skipType);
     return out;
 }
+
+#include "moc_QUROGlobalSectionBaseItem.cpp"

@@ -39,3 +39,5 @@ void QUROGlobalSectionMallActivityAreaViewModel::categoryClicked(int index) cons
     if (const auto *item = itemAt(index))
         SectionJumps::openWebPage(categoryAddress(item->detailId));
 }
+
+#include "moc_QUROGlobalSectionMallActivityAreaViewModel.cpp"

@@ -42,3 +42,5 @@ void QUROGlobalSectionShowBabyViewModel::cardClicked(int index) const
     qCInfo(lcSection).noquote() << "跳转类型：" + item->skipType + " id：" + item->detailId;
     QUROMethodChannel::instance()->excuteJumpWithRoutePath(babyShowRoute(item->detailId));
 }
+
+#include "moc_QUROGlobalSectionShowBabyViewModel.cpp"

@@ -133,3 +133,5 @@ void QUROGlobalSectionTemplateProgrammeViewModel::openMallGoods(int index) const
     qCInfo(lcSection).noquote() << "点击商品：" + item->itemTitle + " " + item->detailId;
     SectionJumps::openWebPage(mallGoodsAddress(item->detailId));
 }
+
+#include "moc_QUROGlobalSectionTemplateProgrammeViewModel.cpp"

@@ -53,3 +53,5 @@ void QUROGlobalSectionViewModelBase::moreClicked() const
 {
     SectionJumps::moreJump(moreJumpUrl);
 }
+
+#include "moc_QUROGlobalSectionViewModelBase.cpp"

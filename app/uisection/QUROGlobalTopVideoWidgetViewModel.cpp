@@ -79,3 +79,6 @@ void QUROGlobalTopVideoWidgetViewModel::stop()
     m_listening = false;
     QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kVideoStop));
 }
+
+#include "moc_QUROGlobalTopVideoWidgetViewModel.cpp"
+#include "moc_ImageSuffix.cpp"

@@ -52,3 +52,5 @@ QUrl QUROSectionCenterMachine::componentFor(QObject *viewModel) const
     const QString name = sectionTemplateWithViewModel(qobject_cast<QUROGlobalSectionViewModelBase *>(viewModel));
     return name.isEmpty() ? QUrl() : sectiontemplates::component(name);
 }
+
+#include "moc_QUROSectionCenterMachine.cpp"

@@ -18,3 +18,5 @@ QUROSectionMallGridViewModel *QUROSectionMallGridViewModel::withChild(const QStr
     vm->setItemsFromChild(BlockField::Title | BlockField::Desc | BlockField::Image | BlockField::Skip);
     return vm;
 }
+
+#include "moc_QUROSectionMallGridViewModel.cpp"

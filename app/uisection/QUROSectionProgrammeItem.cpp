@@ -37,3 +37,5 @@ void QUROSectionProgrammeItem::setVideoType(const QString &type)
     showLabel = row.shown;
     labelColor = QColor::fromRgba(row.color);
 }
+
+#include "moc_QUROSectionProgrammeItem.cpp"

@@ -35,3 +35,5 @@ void QUROSectionRecommendViewModel::noticeClicked() const
     if (vipMessageItem && !vipMessageItem->jumpUrl.isEmpty())
         QUROMethodChannel::instance()->excuteJumpWithRoutePath(vipMessageItem->jumpUrl);
 }
+
+#include "moc_QUROSectionRecommendViewModel.cpp"

@@ -12,3 +12,5 @@ QList<QColor> QUROSectionReserveItem::buttonColors() const
         return {kBlue, kRed};
     return {kYellow, kRed};
 }
+
+#include "moc_QUROSectionReserveItem.cpp"

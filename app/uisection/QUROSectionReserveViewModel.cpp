@@ -85,3 +85,5 @@ void QUROSectionReserveViewModel::cardClicked(int index) const
             SectionJumps::itemJump(*item);
     }
 }
+
+#include "moc_QUROSectionReserveViewModel.cpp"

@@ -13,3 +13,5 @@ QUROSectionVIPMessageItem QUROSectionVIPMessageItem::fromUserInfo(const MesPageU
     item.jumpUrl = info.noticeJumpUrl;
     return item;
 }
+
+#include "moc_QUROSectionVIPMessageItem.cpp"

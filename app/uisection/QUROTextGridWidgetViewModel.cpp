@@ -40,3 +40,5 @@ void QUROTextGridWidgetViewModel::openKnowledgePage(int index) const
         return;
     SectionRouteJump::openRoute(QString::fromLatin1(kKnowledgeRoute), knowledgeArguments(index));
 }
+
+#include "moc_QUROTextGridWidgetViewModel.cpp"

@@ -44,3 +44,5 @@ void SectionItemModel::rowChanged(int row)
     if (row >= 0 && row < rowCount())
         emit dataChanged(index(row), index(row));
 }
+
+#include "moc_SectionItemModel.cpp"

@@ -61,3 +61,5 @@ void ClarityListModel::select(qsizetype row)
         items[i].selected = i == row;
     assign(std::move(items));
 }
+
+#include "moc_ClarityListModel.cpp"

@@ -122,3 +122,5 @@ void DesktopEpisodeFlow::startEpisode(int index)
     if (index >= 0 && index < works.size() && works[index]->id)
         m_viewModel->loadVideoInfo(*works[index]->id);
 }
+
+#include "moc_DesktopEpisodeFlow.cpp"

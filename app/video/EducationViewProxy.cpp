@@ -148,3 +148,5 @@ QString EducationViewProxy::purchaseId() const
 {
     return m_eduInfo ? m_eduInfo->knowledgeId.value_or(QString()) : QString();
 }
+
+#include "moc_EducationViewProxy.cpp"

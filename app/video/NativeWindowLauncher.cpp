@@ -57,3 +57,5 @@ void NativeWindowLauncher::open(VideoDetailVM *vm) const
                              qCWarning(lcVideo) << "the host has no player window";
                          }});
 }
+
+#include "moc_NativeWindowLauncher.cpp"

@@ -67,3 +67,5 @@ void NextEpisodeCountdown::onGuardChanged()
     if (ParentalGuard::instance().holdsPlayback())
         cancel();
 }
+
+#include "moc_NextEpisodeCountdown.cpp"

@@ -119,3 +119,5 @@ std::optional<qint64> NormalViewProxy::vipVideoFreeTime() const
         return *m_currentInfo->vipVideoFreeTime;
     return std::nullopt;
 }
+
+#include "moc_NormalViewProxy.cpp"

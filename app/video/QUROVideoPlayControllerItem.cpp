@@ -399,3 +399,7 @@ QString QUROVideoPlayControllerItem::timeText() const
 {
     return VideoInfoUtils::getFormatTime(m_positionMs) + QLatin1Char('/') + VideoInfoUtils::getFormatTime(m_duration);
 }
+
+#include "moc_QUROVideoPlayControllerItem.cpp"
+#include "moc_ZurmaVideoDesktopInfo.cpp"
+#include "moc_CustomTrackShape.cpp"

@@ -23,3 +23,5 @@ void ResendCountdown::stop()
     m_timer.stop();
     m_remaining = 0;
 }
+
+#include "moc_ResendCountdown.cpp"

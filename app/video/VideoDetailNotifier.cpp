@@ -53,3 +53,5 @@ void VideoDetailNotifier::setIsCollected(bool collected)
     m_isCollected = collected;
     emit isCollectedChanged();
 }
+
+#include "moc_VideoDetailNotifier.cpp"

@@ -478,3 +478,5 @@ void VideoDetailVM::closePayment()
 {
     setPaymentVisible(false);
 }
+
+#include "moc_VideoDetailVM.cpp"

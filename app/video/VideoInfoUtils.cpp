@@ -79,3 +79,5 @@ QString VideoInfoUtils::_timeSupplement(qint64 n)
 {
     return n > 9 ? QString::number(n) : QLatin1Char('0') + QString::number(n);
 }
+
+#include "moc_VideoInfoUtils.cpp"

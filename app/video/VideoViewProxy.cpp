@@ -108,3 +108,5 @@ QString VideoViewProxy::formatPlayNum(qint64 n)
         return QString::number(double(n) / 10000.0, 'f', 2) + QStringLiteral("万");
     return QString::number(n);
 }
+
+#include "moc_VideoViewProxy.cpp"

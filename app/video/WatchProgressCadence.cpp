@@ -45,3 +45,5 @@ void WatchProgressCadence::record(Moment moment)
         m_period.start(); // the next periodic record is a full period away
     emit recordDue(moment);
 }
+
+#include "moc_WatchProgressCadence.cpp"

@@ -60,3 +60,5 @@ void WatchProgressRecorder::dispose()
     m_disposed = true;
     record();
 }
+
+#include "moc_WatchProgressRecorder.cpp"

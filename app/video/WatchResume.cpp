@@ -163,3 +163,5 @@ void WatchResume::dismissNotice()
     m_noticeShown = false;
     emit noticeChanged();
 }
+
+#include "moc_WatchResume.cpp"

@@ -145,3 +145,5 @@ void SingleInstance::read(QLocalSocket *socket)
     socket->flush();
     socket->disconnectFromServer();
 }
+
+#include "moc_SingleInstance.cpp"

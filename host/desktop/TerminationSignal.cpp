@@ -68,3 +68,5 @@ void TerminationSignal::drain()
     qCInfo(lcHostDesktop) << "SIGTERM: quitting";
     emit terminationRequested();
 }
+
+#include "moc_TerminationSignal.cpp"

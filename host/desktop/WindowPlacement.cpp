@@ -129,3 +129,5 @@ void WindowPlacement::track()
     if (!m_maximized)
         m_normal = m_window->geometry();
 }
+
+#include "moc_WindowPlacement.cpp"

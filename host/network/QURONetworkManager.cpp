@@ -663,3 +663,5 @@ QByteArray QURONetworkManager::readBody(QNetworkReply *reply, QString *error)
     *error = QStringLiteral("body over %1 bytes").arg(kMaxBodyBytes);
     return {};
 }
+
+#include "moc_QURONetworkManager.cpp"

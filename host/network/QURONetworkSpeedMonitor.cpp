@@ -119,3 +119,5 @@ void QURONetworkSpeedMonitor::sample()
     m_hasLast = true;
     emit sampled();
 }
+
+#include "moc_QURONetworkSpeedMonitor.cpp"

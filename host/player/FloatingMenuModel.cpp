@@ -64,3 +64,5 @@ QString FloatingMenuModel::currentTitle() const
     const int row = current();
     return row < 0 ? QString() : m_items[row].title;
 }
+
+#include "moc_FloatingMenuModel.cpp"

@@ -93,3 +93,5 @@ int PlayDetailListModel::currentRow() const
             return i + headerRows();
     return -1;
 }
+
+#include "moc_PlayDetailListModel.cpp"

@@ -332,3 +332,5 @@ void PlayerViewState::setTimeText(const QString &text)
     m_timeText = text;
     emit timeTextChanged();
 }
+
+#include "moc_PlayerViewState.cpp"

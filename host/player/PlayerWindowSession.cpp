@@ -43,3 +43,5 @@ void PlayerWindowSession::describe()
     m_session->setArtUrl(episode.alyUrl);
     m_session->setCanGoNext(current >= 0 && current + 1 < m_item->episodeCount());
 }
+
+#include "moc_PlayerWindowSession.cpp"

@@ -353,3 +353,5 @@ int QURODDesktopPlayerViewItem::outstandingStreamRequests() const
     QMutexLocker lock(&m_counterLock);
     return m_outstanding;
 }
+
+#include "moc_QURODDesktopPlayerViewItem.cpp"

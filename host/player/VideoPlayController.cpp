@@ -179,3 +179,5 @@ void VideoPlayController::windowWillClose()
     if (m_session)
         m_session->hidden();
 }
+
+#include "moc_VideoPlayController.cpp"

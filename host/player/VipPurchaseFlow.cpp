@@ -93,3 +93,5 @@ void VipPurchaseFlow::setSheetVisible(bool visible)
     m_sheetVisible = visible;
     emit sheetVisibleChanged();
 }
+
+#include "moc_VipPurchaseFlow.cpp"
