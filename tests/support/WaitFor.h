@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include <chrono>
 
@@ -14,8 +15,14 @@ template <typename Pred>
 bool waitFor(Pred done, std::chrono::milliseconds timeout = kWaitTimeout)
 {
     QDeadlineTimer deadline(timeout);
+    // The loop sleeps until an event comes; the tick wakes it to look again.
+    // (Without the wait it would spin a core that the client, its renderer
+    // and the local service need.)
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(5);
     while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }
 
