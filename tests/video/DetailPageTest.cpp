@@ -90,6 +90,7 @@ protected:
         return items.isEmpty() ? nullptr : items.first();
     }
     VideoDetailVM *vm() { return find<VideoDetailVM>("videoDetailVM"); }
+    CoinPayment *payment() { return vm()->payment(); }
 
     VideoService service;
     QQmlEngine engine;
@@ -197,35 +198,35 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->needToPay(); }));
 
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
-    EXPECT_EQ(vm()->paymentBalance(), 30);
-    EXPECT_FALSE(vm()->canPay());
-    vm()->submitPayment();
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
+    EXPECT_EQ(payment()->balance(), 30);
+    EXPECT_FALSE(payment()->canPay());
+    payment()->submit();
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/createOrder"), 0u);
-    EXPECT_TRUE(vm()->paymentVisible());
+    EXPECT_TRUE(payment()->visible());
 
     service.ok("/acm/queryAc", Json{{"androidBal", 10}, {"appleBal", 31}});
-    vm()->closePayment();
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible() && vm()->canPay(); }));
+    payment()->close();
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible() && payment()->canPay(); }));
     // The order waits for the code the user asked for and typed.
     for (const char *typed : {"", "12345", "12345a"}) {
-        vm()->setPaymentCode(QString::fromLatin1(typed));
-        vm()->submitPayment();
+        payment()->setCode(QString::fromLatin1(typed));
+        payment()->submit();
     }
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/createOrder"), 0u);
     service.ok("/mer/sendOrderSmsCode", Json(nullptr));
-    vm()->requestPaymentCode();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentCodeWait() == ResendCountdown::kSeconds; }));
-    vm()->requestPaymentCode();
+    payment()->requestCode();
+    ASSERT_TRUE(waitFor([&] { return payment()->codeWait() == ResendCountdown::kSeconds; }));
+    payment()->requestCode();
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/sendOrderSmsCode"), 1u) << "once until the wait is over";
-    vm()->setPaymentCode(QStringLiteral("403917"));
-    vm()->submitPayment();
-    ASSERT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+    payment()->setCode(QStringLiteral("403917"));
+    payment()->submit();
+    ASSERT_TRUE(waitFor([&] { return !payment()->visible(); }));
     EXPECT_EQ(service.bodies("/mer/createOrder").at(0).value("smsCode", ""), "403917");
     EXPECT_FALSE(vm()->needToPay());
     signInAs(QString(), false);
@@ -251,11 +252,11 @@ TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
     service.ok("/mer/createOrder", Json{{"orderId", "o1"}});
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->needToPay(); }));
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
     ASSERT_TRUE(find("paymentPinInput"));
     EXPECT_TRUE(find("paymentPinInput")->isVisible());
-    vm()->setPaymentCode(QStringLiteral("403917"));
+    payment()->setCode(QStringLiteral("403917"));
 
     struct Try
     {
@@ -271,13 +272,13 @@ TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
     };
     for (const Try &attempt : tries) {
         SCOPED_TRACE(attempt.name);
-        vm()->paymentPin()->setPin(attempt.pin);
-        vm()->submitPayment();
+        payment()->parentalPin()->setPin(attempt.pin);
+        payment()->submit();
         if (attempt.ordered) {
-            EXPECT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+            EXPECT_TRUE(waitFor([&] { return !payment()->visible(); }));
         } else {
             runEventsFor(100);
-            EXPECT_TRUE(vm()->paymentVisible());
+            EXPECT_TRUE(payment()->visible());
         }
         EXPECT_EQ(service.count("/mer/createOrder"), attempt.ordered ? 1u : 0u);
         EXPECT_EQ(find("paymentPinError")->property("text").toString(), attempt.error);
@@ -374,7 +375,7 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
     });
     service.ok("/urm/purchaseTicket", Json{{"ticket", "t1"}, {"expiresIn", 300}});
     vm()->openVip();
-    vm()->recharge();
+    payment()->recharge();
     const QString prefix = QStringLiteral("quro://") + Config::instance().routeHost + QLatin1Char('/');
     EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/userWallet")}));
     ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
@@ -499,8 +500,8 @@ TEST_F(DetailPageTest, EveryTextIsReadableOnItsBackground)
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
         if (row.shown != Shown::Programme) {
             // The dialog over the dimmed page.
-            vm()->startPayment();
-            ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+            payment()->start();
+            ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
             unreadable = unreadableTexts(window, find("paymentDialog"), 4.5);
             EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
         }
