@@ -2,12 +2,33 @@
 
 #include <QString>
 
+#include <variant>
+
+class ItemSummary;
+class ItemOpenVip;
+struct VideoInfo;
+struct ItemRecommend;
+
+// What an entry of the right-hand list is, for a std::visit with one case
+// per kind.
+using ItemKind = std::variant<const ItemSummary *, const ItemOpenVip *, const VideoInfo *, const ItemRecommend *>;
+
+// Lambdas, one per kind, as the visitor of an ItemKind.
+template <class... Cases>
+struct ItemCases : Cases...
+{
+    using Cases::operator()...;
+};
+template <class... Cases>
+ItemCases(Cases...) -> ItemCases<Cases...>;
+
 // An entry of the detail page's right-hand list.
 class IItem
 {
 public:
     virtual ~IItem() = default;
     virtual int getItemType() const = 0;
+    virtual ItemKind kind() const = 0;
 };
 
 // A heading of the right-hand list.
@@ -19,6 +40,7 @@ public:
     {
     }
     int getItemType() const override { return -2; }
+    ItemKind kind() const override { return this; }
 
     const QString title;
 };
@@ -28,4 +50,5 @@ class ItemOpenVip : public IItem
 {
 public:
     int getItemType() const override { return -1; }
+    ItemKind kind() const override { return this; }
 };

@@ -19,6 +19,7 @@ struct ItemRecommend : JsonRecord<ItemRecommend>, IItem
     std::optional<QString> duration; // seconds as text
 
     int getItemType() const override { return 0; }
+    ItemKind kind() const override { return this; }
 
     static constexpr auto fields()
     {

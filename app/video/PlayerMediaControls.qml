@@ -19,7 +19,7 @@ Item {
     // Window-wide and page dialogs take the keys while they are open.
     readonly property bool keysEnabled: (visible || fullScreen)
                                         && !OverlayCenter.signInOpen && !OverlayCenter.downloadGuideOpen
-                                        && !(viewModel && viewModel.paymentVisible)
+                                        && !(viewModel && viewModel.payment.visible)
     readonly property var episode: viewModel && viewModel.playingIndex >= 0 && viewModel.episodes.count > 0
                                    ? viewModel.episodes.get(viewModel.playingIndex) : ({})
 

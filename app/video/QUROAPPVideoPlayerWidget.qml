@@ -61,7 +61,7 @@ Item {
                     }
                 }
                 onPlayComplete: recorder.playComplete()
-                onBuyVideo: if (widget.viewModel) widget.viewModel.startPayment()
+                onBuyVideo: if (widget.viewModel) widget.viewModel.payment.start()
             }
 
             PlayerMediaControls {

@@ -49,14 +49,16 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
 {
     if (viewModel == m_viewModel)
         return;
-    if (m_viewModel)
+    if (m_viewModel) {
         disconnect(m_viewModel, nullptr, this, nullptr);
+        disconnect(m_viewModel->payment(), nullptr, this, nullptr);
+    }
     m_viewModel = viewModel;
     if (m_viewModel) {
         connect(m_viewModel, &VideoDetailVM::detailChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, &QUROVideoPlayControllerItem::updatePreviewTerms);
         // A bought lesson lifts its stop as a new VIP state does.
-        connect(m_viewModel, &VideoDetailVM::paymentSucceeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
+        connect(m_viewModel->payment(), &CoinPayment::succeeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, [this] { setUrl(m_viewModel->playUrl()); });
     }
     emit viewModelChanged();
@@ -381,7 +383,7 @@ void QUROVideoPlayControllerItem::openVip()
 void QUROVideoPlayControllerItem::buyVideo()
 {
     if (m_viewModel)
-        m_viewModel->startPayment();
+        m_viewModel->payment()->start();
 }
 
 void QUROVideoPlayControllerItem::signIn()

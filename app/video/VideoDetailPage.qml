@@ -87,7 +87,7 @@ Rectangle {
     // While the payment dialog is open, assistive technology reaches only it.
     ModalScope {
         anchors.fill: parent
-        covered: vm.paymentVisible
+        covered: vm.payment.visible
         Accessible.role: Accessible.Pane
 
         // Landscape: left frame (player and information) and right frame.
@@ -185,6 +185,6 @@ Rectangle {
     PaymentDialog {
         objectName: "paymentDialog"
         anchors.fill: parent
-        vm: vm
+        payment: vm.payment
     }
 }

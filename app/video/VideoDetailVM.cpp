@@ -1,7 +1,5 @@
 #include "video/VideoDetailVM.h"
 
-#include "core/OperatingSystem.h"
-
 #include "core/Async.h"
 #include "core/Config.h"
 #include "core/Logging.h"
@@ -15,12 +13,9 @@
 #include "video/VideoInfoUtils.h"
 #include "video/ZurmaVideoDesktopInfo.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString kSignIn = QStringLiteral("mine/tologin");
-const QString kWallet = QStringLiteral("mine/userWallet");
 
 QString text(const std::optional<QString> &value)
 {
@@ -45,12 +40,13 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_historyShows(new RowListModel({"itemId", "title", "cover"}, this))
     , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
     , m_loadState(new LoadState(this))
-    , m_codeWait(new ResendCountdown(this))
-    , m_paymentPin(new ParentalPinCheck(this))
+    , m_payment(new CoinPayment(this))
     , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
                             "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex"})
 {
-    connect(m_codeWait, &ResendCountdown::changed, this, &VideoDetailVM::paymentChanged);
+    connect(m_payment, &CoinPayment::routeRequested, this, &VideoDetailVM::jump);
+    // A bought lesson needs no payment any more.
+    connect(m_payment, &CoinPayment::succeeded, this, &VideoDetailVM::detailChanged);
     connect(m_loadState, &LoadState::retryRequested, this, [this] { loadVideoInfo(m_loadingId); });
     connect(m_notifier, &VideoDetailNotifier::playAddressFailed, this, [this](const NetworkException &error) {
         m_loadState->setFailed(QStringLiteral("播放地址"), error);
@@ -121,6 +117,7 @@ void VideoDetailVM::updateRepository(bool isEducation)
         m_proxy = new EducationViewProxy(m_notifier);
     else
         m_proxy = new NormalViewProxy(m_notifier);
+    m_payment->setProxy(m_proxy);
     emit proxyChanged();
     emit detailChanged();
 }
@@ -138,16 +135,6 @@ void VideoDetailVM::loadVideoInfo(const QString &id)
         else if (m_loadState->status() == LoadState::Loading)
             m_loadState->setLoaded();
     });
-}
-
-ServiceFuture<std::shared_ptr<const ZurMaBi>> VideoDetailVM::loadZurMaBi() const
-{
-    return m_proxy->loadZurMaBi();
-}
-
-QFuture<bool> VideoDetailVM::byEducationVideo(const QString &platform, const QString &smsCode)
-{
-    return m_proxy->buyEducationVideo(m_proxy->purchaseId(), platform, smsCode);
 }
 
 void VideoDetailVM::onVideoPlayComplete(const QString &alyId)
@@ -247,11 +234,6 @@ bool VideoDetailVM::needToPay() const
     return m_proxy && m_proxy->needToPay();
 }
 
-std::optional<PaidVideoPaymentInfo> VideoDetailVM::paymentInfo() const
-{
-    return m_proxy ? m_proxy->paymentInfo() : std::nullopt;
-}
-
 std::optional<qint64> VideoDetailVM::vipVideoFreeTime() const
 {
     return m_proxy ? m_proxy->vipVideoFreeTime() : std::nullopt;
@@ -326,24 +308,26 @@ QList<QVariantMap> VideoDetailVM::rightRows() const
 {
     QList<QVariantMap> list;
     for (const auto &item : m_notifier->rightItems()) {
-        QVariantMap entry{{QStringLiteral("itemType"), item->getItemType()}};
-        if (const auto *summary = dynamic_cast<const ItemSummary *>(item.get())) {
-            entry.insert(QStringLiteral("title"), summary->title);
-        } else if (const auto *video = dynamic_cast<const VideoInfo *>(item.get())) {
-            const bool playing = video->alyId && isPlaying(*video->alyId);
-            entry.insert({{QStringLiteral("title"), text(video->title)},
-                          {QStringLiteral("cover"), text(video->alyUrl)},
-                          {QStringLiteral("subtitle"), text(video->descript)},
-                          {QStringLiteral("bottom"), playing ? QStringLiteral("正在播放") : VideoInfoUtils::secondsToFormat(video->duration)},
-                          {QStringLiteral("playing"), playing}});
-        } else if (const auto *recommend = dynamic_cast<const ItemRecommend *>(item.get())) {
-            entry.insert({{QStringLiteral("title"), text(recommend->title)},
-                          {QStringLiteral("cover"), text(recommend->coverUrl)},
-                          {QStringLiteral("subtitle"), m_isEducation ? text(recommend->subTitle) : QString()},
-                          {QStringLiteral("bottom"), m_isEducation ? VideoInfoUtils::secondsToFormat(recommend->duration)
-                                                                   : text(recommend->topicTitle)},
-                          {QStringLiteral("playing"), false}});
-        }
+        QVariantMap entry = std::visit(ItemCases{
+            [](const ItemSummary *summary) { return QVariantMap{{QStringLiteral("title"), summary->title}}; },
+            [](const ItemOpenVip *) { return QVariantMap(); },
+            [this](const VideoInfo *video) {
+                const bool playing = video->alyId && isPlaying(*video->alyId);
+                return QVariantMap{{QStringLiteral("title"), text(video->title)},
+                                   {QStringLiteral("cover"), text(video->alyUrl)},
+                                   {QStringLiteral("subtitle"), text(video->descript)},
+                                   {QStringLiteral("bottom"), playing ? QStringLiteral("正在播放") : VideoInfoUtils::secondsToFormat(video->duration)},
+                                   {QStringLiteral("playing"), playing}};
+            },
+            [this](const ItemRecommend *recommend) {
+                return QVariantMap{{QStringLiteral("title"), text(recommend->title)},
+                                   {QStringLiteral("cover"), text(recommend->coverUrl)},
+                                   {QStringLiteral("subtitle"), m_isEducation ? text(recommend->subTitle) : QString()},
+                                   {QStringLiteral("bottom"), m_isEducation ? VideoInfoUtils::secondsToFormat(recommend->duration)
+                                                                            : text(recommend->topicTitle)},
+                                   {QStringLiteral("playing"), false}};
+            }}, item->kind());
+        entry.insert(QStringLiteral("itemType"), item->getItemType());
         list.append(entry);
     }
     return list;
@@ -380,103 +364,17 @@ void VideoDetailVM::tapRightItem(int index)
     const RightItemList &items = m_notifier->rightItems();
     if (index < 0 || index >= items.size())
         return;
+    // Held here: a new detail may replace the list.
     const auto item = items[index];
-    if (const auto *video = dynamic_cast<const VideoInfo *>(item.get())) {
-        loadVideoInfo(text(video->id));
-    } else if (const auto *recommend = dynamic_cast<const ItemRecommend *>(item.get())) {
-        if (m_isEducation && recommend->type == 0)
-            updateRepository(false);
-        loadVideoInfo(text(recommend->itemId));
-    } else if (item->getItemType() == -1) {
-        openVip();
-    }
-}
-
-double VideoDetailVM::balanceFor(const ZurMaBi &coins, const QString &platform)
-{
-    const double android = coins.androidBal.value_or(0);
-    const double apple = coins.appleBal.value_or(0);
-    if (platform == QLatin1String("android"))
-        return android;
-    if (platform == QLatin1String("ios"))
-        return apple;
-    return std::max(android, apple);
-}
-
-void VideoDetailVM::setPaymentVisible(bool visible)
-{
-    m_paymentVisible = visible;
-    // A code and a PIN are typed for one dialog; the resend wait runs on.
-    m_paymentCode.clear();
-    m_paymentPin->clear();
-    emit paymentChanged();
-}
-
-void VideoDetailVM::setPaymentCode(const QString &code)
-{
-    if (code == m_paymentCode)
-        return;
-    m_paymentCode = code;
-    emit paymentChanged();
-}
-
-void VideoDetailVM::requestPaymentCode()
-{
-    if (!m_paymentVisible || m_codeWait->remaining() > 0 || !m_proxy)
-        return;
-    async::then(m_proxy->requestOrderSmsCode(), this, [this](bool sent) {
-        if (sent)
-            m_codeWait->start();
-    });
-}
-
-void VideoDetailVM::startPayment()
-{
-    if (!signedIn()) {
-        jump(kSignIn);
-        return;
-    }
-    const auto info = paymentInfo();
-    if (!info || !info->needPay)
-        return;
-    async::then(loadZurMaBi(), this, [this, price = info->price](const ServiceResult<std::shared_ptr<const ZurMaBi>> &coins) {
-        if (!coins.ok())
-            return; // no dialog without a balance
-        m_paymentPrice = price;
-        m_paymentBalance = balanceFor(*coins.value(), operatingSystemName());
-        setPaymentVisible(true);
-    });
-}
-
-void VideoDetailVM::submitPayment()
-{
-    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
-    if (!m_paymentVisible || !canPay() || !sixDigits.match(m_paymentCode).hasMatch())
-        return;
-    if (!m_paymentPin->accept())
-        return;
-    async::then(byEducationVideo(operatingSystemName(), m_paymentCode), this, [this](bool bought) {
-        if (!bought)
-            return; // the dialog stays open
-        setPaymentVisible(false);
-        emit detailChanged();
-        emit paymentSucceeded();
-    });
-}
-
-void VideoDetailVM::recharge()
-{
-    if (!signedIn()) {
-        jump(kSignIn);
-        return;
-    }
-    jump(kWallet);
-    setPaymentVisible(false);
-}
-
-void VideoDetailVM::closePayment()
-{
-    setPaymentVisible(false);
+    std::visit(ItemCases{
+        [](const ItemSummary *) {},
+        [this](const ItemOpenVip *) { openVip(); },
+        [this](const VideoInfo *video) { loadVideoInfo(text(video->id)); },
+        [this](const ItemRecommend *recommend) {
+            if (m_isEducation && recommend->type == 0)
+                updateRepository(false);
+            loadVideoInfo(text(recommend->itemId));
+        }}, item->kind());
 }
 
 #include "moc_VideoDetailVM.cpp"

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "video/ClarityListModel.h"
-#include "video/PaidVideoPaymentInfo.h"
-#include "video/ResendCountdown.h"
+#include "video/CoinPayment.h"
 #include "core/ChangedValues.h"
 #include "core/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
 #include "video/ZurmaVideoDesktopInfo.h"
-#include "network/ServiceResult.h"
-#include "video/ZurMaBi.h"
 #include "shell/LoadState.h"
-#include "parental/ParentalPinCheck.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -55,16 +50,8 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(RowListModel *historyShows READ historyShows CONSTANT)
     Q_PROPERTY(RowListModel *rightItems READ rightItems CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
-    Q_PROPERTY(bool paymentVisible READ paymentVisible NOTIFY paymentChanged)
-    Q_PROPERTY(double paymentPrice READ paymentPrice NOTIFY paymentChanged)
-    Q_PROPERTY(double paymentBalance READ paymentBalance NOTIFY paymentChanged)
-    Q_PROPERTY(bool canPay READ canPay NOTIFY paymentChanged)
-    // The order code the user typed; the order is sent only with six digits.
-    Q_PROPERTY(QString paymentCode READ paymentCode WRITE setPaymentCode NOTIFY paymentChanged)
-    // Seconds until another order code may be asked for (0: now).
-    Q_PROPERTY(int paymentCodeWait READ paymentCodeWait NOTIFY paymentChanged)
-    // The parent's PIN, asked with the order while one is set.
-    Q_PROPERTY(ParentalPinCheck *paymentPin READ paymentPin CONSTANT)
+    // The coin payment dialog of a lesson.
+    Q_PROPERTY(CoinPayment *payment READ payment CONSTANT)
 
 public:
     explicit VideoDetailVM(QObject *parent = nullptr);
@@ -81,8 +68,6 @@ public:
     // address) fails the load state, whose retry loads the same id again.
     Q_INVOKABLE void loadVideoInfo(const QString &id);
     LoadState *loadState() const { return m_loadState; }
-    ServiceFuture<std::shared_ptr<const ZurMaBi>> loadZurMaBi() const;
-    QFuture<bool> byEducationVideo(const QString &platform, const QString &smsCode);
     Q_INVOKABLE void onVideoPlayComplete(const QString &alyId);
     void addVideoProgressRecord(double positionMs, double durationMs, const QString &alyId);
     // Where the next stream of episode `alyId` starts (a resumed position);
@@ -107,7 +92,6 @@ public:
     QString videoHeat() const;
     QString getPlayingSummary() const;
     bool needToPay() const;
-    std::optional<PaidVideoPaymentInfo> paymentInfo() const;
     // Seconds of free preview; nothing when the video has none.
     std::optional<qint64> vipVideoFreeTime() const;
     int vipVideoFreeTimeSeconds() const { return int(vipVideoFreeTime().value_or(0)); }
@@ -133,26 +117,7 @@ public:
     Q_INVOKABLE void openVip();
     // Hands the route URI of `routePath` (e.g. "mine/tologin") to the host.
     Q_INVOKABLE void jump(const QString &routePath);
-
-    // The coin payment dialog.
-    bool paymentVisible() const { return m_paymentVisible; }
-    double paymentPrice() const { return m_paymentPrice; }
-    double paymentBalance() const { return m_paymentBalance; }
-    bool canPay() const { return m_paymentBalance > m_paymentPrice; }
-    QString paymentCode() const { return m_paymentCode; }
-    void setPaymentCode(const QString &code);
-    int paymentCodeWait() const { return m_codeWait->remaining(); }
-    ParentalPinCheck *paymentPin() const { return m_paymentPin; }
-    // Asks the service to send the order code to the user's phone.
-    Q_INVOKABLE void requestPaymentCode();
-    // Signed out: sign in. Otherwise, for a lesson that must be bought,
-    // loads the balance and shows the dialog.
-    Q_INVOKABLE void startPayment();
-    Q_INVOKABLE void submitPayment();
-    Q_INVOKABLE void recharge();
-    Q_INVOKABLE void closePayment();
-    // The balance shown for this platform: the larger one on the desktop.
-    static double balanceFor(const ZurMaBi &coins, const QString &platform);
+    CoinPayment *payment() const { return m_payment; }
 
 signals:
     void proxyChanged();
@@ -178,14 +143,10 @@ signals:
     // Its own signal: the right-hand list is rebuilt only when it changes.
     void rightItemsChanged();
     void sessionChanged();
-    void paymentChanged();
-    // The payment dialog closed after a successful order.
-    void paymentSucceeded();
     // The page goes away (sent while its state is still there).
     void closing();
 
 private:
-    void setPaymentVisible(bool visible);
     // Rows of the lists, built from the store.
     QList<QVariantMap> episodeRows() const;
     QList<QVariantMap> surroundingRows() const;
@@ -203,12 +164,7 @@ private:
     LoadState *m_loadState;
     QString m_loadingId;
     bool m_isEducation = false;
-    bool m_paymentVisible = false;
-    double m_paymentPrice = 0;
-    double m_paymentBalance = 0;
-    QString m_paymentCode;
-    ResendCountdown *m_codeWait;
-    ParentalPinCheck *m_paymentPin;
+    CoinPayment *m_payment;
     QString m_startAlyId;
     int m_playSerial = 0;
     double m_startMs = 0;

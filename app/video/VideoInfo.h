@@ -25,6 +25,7 @@ struct VideoInfo : JsonRecord<VideoInfo>, IItem
     std::optional<qint64> playNumber;
 
     int getItemType() const override { return 1; }
+    ItemKind kind() const override { return this; }
 
     // Every key except "playNumber".
     Json toJson() const

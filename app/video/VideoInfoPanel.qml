@@ -111,11 +111,11 @@ Flickable {
                 color: "#0066CC"
                 Text { id: buyText; anchors.centerIn: parent; text: "购买课程"; color: "white"; font.pixelSize: 12 }
                 TouchArea {
-                    onClicked: vm.startPayment()
+                    onClicked: vm.payment.start()
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: "购买课程"
-                    Accessible.onPressAction: vm.startPayment()
+                    Accessible.onPressAction: vm.payment.start()
                 }
             }
             Item { visible: vm.needToPay; width: 8; height: 1 }

@@ -152,7 +152,7 @@ TEST(PurchaseEndToEnd, VipFromTheMainWindowAndALessonWithCoins)
     EXPECT_EQ(code.size(), 6);
     ASSERT_TRUE(ui.click("paymentCodeInput"));
     ui.type(code.toLatin1().constData());
-    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog")->property("vm").value<QObject *>()->property("paymentCode") == code; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return ui.find("paymentDialog")->property("payment").value<QObject *>()->property("code") == code; }, 3000));
     ui.shot("purchase-lesson-payment");
 
     session->excuteExitAndUpdate();

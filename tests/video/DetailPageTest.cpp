@@ -90,6 +90,7 @@ protected:
         return items.isEmpty() ? nullptr : items.first();
     }
     VideoDetailVM *vm() { return find<VideoDetailVM>("videoDetailVM"); }
+    CoinPayment *payment() { return vm()->payment(); }
 
     VideoService service;
     QQmlEngine engine;
@@ -172,18 +173,97 @@ TEST_F(DetailPageTest, LessonRecommendationOfAProgrammeSwitchesTheProxy)
     service.ok("/mer/getKnowledgeDetails/v1", Json{{"knowledgeId", "KN1"}, {"itemId", "it1"}, {"knowledgeName", "画画课"}});
     service.ok("/mkt/queryVideoDetail/v1", Json{{"resItem", {{"id", "lv1"}}}});
     service.ok("/common/queryKnowledgeResItems", Json{{"resItems", Json::array()}});
-    service.ok("/common/queryKnowledgeRecommend", Json::array({Json{{"itemId", "p9"}, {"type", 0}, {"title", "节目"}}}));
+    service.ok("/common/queryKnowledgeRecommend", Json::array({Json{{"itemId", "p9"}, {"type", 0}, {"title", "节目"},
+                                                                   {"subTitle", "认识颜色"}, {"duration", "61"}}}));
     scriptDetailProgramme(service, false);
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->rightItems()->count() == 3; }));
     EXPECT_TRUE(vm()->isEducation());
     EXPECT_EQ(vm()->title(), QStringLiteral("画画课"));
     EXPECT_EQ(vm()->rightItems()->row(0)["itemType"], -1);
+    // A lesson's recommendation reads its subtitle and length.
+    EXPECT_EQ(vm()->rightItems()->row(2)["subtitle"], QStringLiteral("认识颜色"));
+    EXPECT_EQ(vm()->rightItems()->row(2)["bottom"], QStringLiteral("00:01:01"));
 
     vm()->tapRightItem(2);
     EXPECT_FALSE(vm()->isEducation());
     ASSERT_TRUE(waitFor([&] { return service.count("/common/queryResItemDetail/v2") == 1; }));
     EXPECT_EQ(service.bodies("/common/queryResItemDetail/v2").at(0), Json({{"resId", "p9"}}));
+}
+
+// Each kind of entry of a programme's right-hand list: its row, and what a
+// tap on it does.
+TEST_F(DetailPageTest, RightListRowsAndTapsFollowTheKindOfEntry)
+{
+    signInAs(QString(), false);
+    scriptDetailProgramme(service, false);
+    scriptLists(service);
+    service.ok("/common/copyright/watchEveryDay", Json{{"resItems", {episode("w1", "e12"), episode("w2", "wa2")}}});
+    // A failed play address would reload the page on its own.
+    service.raw("/layout/api/v1/video/id12/play", Json{{"playUrl", TestClips::instance().longClip().toStdString()}});
+    // Signed out, a jump asks the host to sign in.
+    QStringList sent;
+    QUROVantrelMessageCenter::shareInstance()->registerMessage(QString::fromLatin1(messages::kDesktopLoginTip),
+                                                               [&](const QVariantMap &) { sent << QStringLiteral("sign in"); });
+    ASSERT_TRUE(load({{"videoId", "id12"}}));
+    ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->rightItems()->count() == 6; }));
+
+    struct Row
+    {
+        int itemType;
+        QString title;
+        QString bottom;
+        bool playing;
+    };
+    const Row rows[] = {
+        {-1, {}, {}, false},
+        {-2, QStringLiteral("猜你喜欢"), {}, false},
+        {1, QStringLiteral("第w1集"), QStringLiteral("正在播放"), true},
+        {1, QStringLiteral("第w2集"), QStringLiteral("00:02:05"), false},
+        {-2, QStringLiteral("往季节目"), {}, false},
+        {0, QStringLiteral("小猪佩奇 第一季"), QStringLiteral("2022"), false},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap row = vm()->rightItems()->row(i);
+        EXPECT_EQ(row["itemType"].toInt(), rows[i].itemType);
+        EXPECT_EQ(row["title"].toString(), rows[i].title);
+        EXPECT_EQ(row["bottom"].toString(), rows[i].bottom);
+        EXPECT_EQ(row["playing"].toBool(), rows[i].playing);
+    }
+
+    struct Tap
+    {
+        const char *name;
+        int index;
+        std::string loads; // the detail asked for; empty: none
+        QStringList jumps;
+    };
+    const Tap taps[] = {
+        {"heading", 1, {}, {}},
+        {"VIP card, signed out", 0, {}, {QStringLiteral("sign in")}},
+        {"related video", 3, "w2", {}},
+        {"earlier season", 5, "h1", {}},
+    };
+    for (const Tap &tap : taps) {
+        SCOPED_TRACE(tap.name);
+        sent.clear();
+        const std::size_t asked = service.count("/common/queryResItemDetail/v2");
+        const std::size_t listed = service.count("/common/getVipHistoryVideos");
+        vm()->tapRightItem(tap.index);
+        if (tap.loads.empty()) {
+            runEventsFor(100);
+            EXPECT_EQ(service.count("/common/queryResItemDetail/v2"), asked);
+        } else {
+            ASSERT_TRUE(waitFor([&] { return service.count("/common/queryResItemDetail/v2") == asked + 1; }));
+            EXPECT_EQ(service.bodies("/common/queryResItemDetail/v2").back(), Json({{"resId", tap.loads}}));
+            // The new detail's lists, the last of its load.
+            ASSERT_TRUE(waitFor([&] { return service.count("/common/getVipHistoryVideos") > listed; }));
+            runEventsFor(100);
+        }
+        EXPECT_EQ(sent, tap.jumps);
+    }
+    QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopLoginTip));
 }
 
 TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
@@ -197,35 +277,35 @@ TEST_F(DetailPageTest, PaymentDialogNeedsMoreThanThePrice)
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->needToPay(); }));
 
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
-    EXPECT_EQ(vm()->paymentBalance(), 30);
-    EXPECT_FALSE(vm()->canPay());
-    vm()->submitPayment();
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
+    EXPECT_EQ(payment()->balance(), 30);
+    EXPECT_FALSE(payment()->canPay());
+    payment()->submit();
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/createOrder"), 0u);
-    EXPECT_TRUE(vm()->paymentVisible());
+    EXPECT_TRUE(payment()->visible());
 
     service.ok("/acm/queryAc", Json{{"androidBal", 10}, {"appleBal", 31}});
-    vm()->closePayment();
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible() && vm()->canPay(); }));
+    payment()->close();
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible() && payment()->canPay(); }));
     // The order waits for the code the user asked for and typed.
     for (const char *typed : {"", "12345", "12345a"}) {
-        vm()->setPaymentCode(QString::fromLatin1(typed));
-        vm()->submitPayment();
+        payment()->setCode(QString::fromLatin1(typed));
+        payment()->submit();
     }
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/createOrder"), 0u);
     service.ok("/mer/sendOrderSmsCode", Json(nullptr));
-    vm()->requestPaymentCode();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentCodeWait() == ResendCountdown::kSeconds; }));
-    vm()->requestPaymentCode();
+    payment()->requestCode();
+    ASSERT_TRUE(waitFor([&] { return payment()->codeWait() == ResendCountdown::kSeconds; }));
+    payment()->requestCode();
     runEventsFor(100);
     EXPECT_EQ(service.count("/mer/sendOrderSmsCode"), 1u) << "once until the wait is over";
-    vm()->setPaymentCode(QStringLiteral("403917"));
-    vm()->submitPayment();
-    ASSERT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+    payment()->setCode(QStringLiteral("403917"));
+    payment()->submit();
+    ASSERT_TRUE(waitFor([&] { return !payment()->visible(); }));
     EXPECT_EQ(service.bodies("/mer/createOrder").at(0).value("smsCode", ""), "403917");
     EXPECT_FALSE(vm()->needToPay());
     signInAs(QString(), false);
@@ -251,11 +331,11 @@ TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
     service.ok("/mer/createOrder", Json{{"orderId", "o1"}});
     ASSERT_TRUE(load({{"itemId", "KN1"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->needToPay(); }));
-    vm()->startPayment();
-    ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+    payment()->start();
+    ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
     ASSERT_TRUE(find("paymentPinInput"));
     EXPECT_TRUE(find("paymentPinInput")->isVisible());
-    vm()->setPaymentCode(QStringLiteral("403917"));
+    payment()->setCode(QStringLiteral("403917"));
 
     struct Try
     {
@@ -271,13 +351,13 @@ TEST_F(DetailPageTest, CoinPaymentAsksForTheParentalPin)
     };
     for (const Try &attempt : tries) {
         SCOPED_TRACE(attempt.name);
-        vm()->paymentPin()->setPin(attempt.pin);
-        vm()->submitPayment();
+        payment()->parentalPin()->setPin(attempt.pin);
+        payment()->submit();
         if (attempt.ordered) {
-            EXPECT_TRUE(waitFor([&] { return !vm()->paymentVisible(); }));
+            EXPECT_TRUE(waitFor([&] { return !payment()->visible(); }));
         } else {
             runEventsFor(100);
-            EXPECT_TRUE(vm()->paymentVisible());
+            EXPECT_TRUE(payment()->visible());
         }
         EXPECT_EQ(service.count("/mer/createOrder"), attempt.ordered ? 1u : 0u);
         EXPECT_EQ(find("paymentPinError")->property("text").toString(), attempt.error);
@@ -374,7 +454,7 @@ TEST_F(DetailPageTest, JumpsSendRouteUris)
     });
     service.ok("/urm/purchaseTicket", Json{{"ticket", "t1"}, {"expiresIn", 300}});
     vm()->openVip();
-    vm()->recharge();
+    payment()->recharge();
     const QString prefix = QStringLiteral("quro://") + Config::instance().routeHost + QLatin1Char('/');
     EXPECT_EQ(sent, QStringList({prefix + QStringLiteral("mine/userWallet")}));
     ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
@@ -499,8 +579,8 @@ TEST_F(DetailPageTest, EveryTextIsReadableOnItsBackground)
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
         if (row.shown != Shown::Programme) {
             // The dialog over the dimmed page.
-            vm()->startPayment();
-            ASSERT_TRUE(waitFor([&] { return vm()->paymentVisible(); }));
+            payment()->start();
+            ASSERT_TRUE(waitFor([&] { return payment()->visible(); }));
             unreadable = unreadableTexts(window, find("paymentDialog"), 4.5);
             EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
         }
