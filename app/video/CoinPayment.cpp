@@ -121,3 +121,6 @@ void CoinPayment::close()
 {
     setVisible(false);
 }
+
+
+#include "moc_CoinPayment.cpp"

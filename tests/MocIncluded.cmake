@@ -1,0 +1,35 @@
+# Fails when a header that moc reads has no source of its folder including
+# its moc output (`#include "moc_<name>.cpp"` at the end of <name>.cpp).
+# Included, the moc code compiles in that source's unity batch; left out,
+# it lands in the module's mocs_compilation.cpp, one more parse of the Qt
+# headers per module.
+#   cmake -DROOT=<checkout> -P MocIncluded.cmake
+set(missing)
+foreach(folder app engine media watchtime netlimits host)
+  file(GLOB_RECURSE headers "${ROOT}/${folder}/*.h")
+  foreach(header IN LISTS headers)
+    file(STRINGS "${header}" moc REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+    if(NOT moc)
+      continue()
+    endif()
+    get_filename_component(name "${header}" NAME_WE)
+    get_filename_component(dir "${header}" DIRECTORY)
+    file(GLOB sources "${dir}/*.cpp")
+    set(found FALSE)
+    foreach(source IN LISTS sources)
+      file(STRINGS "${source}" hit REGEX "#include \"moc_${name}\\.cpp\"")
+      if(hit)
+        set(found TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      file(RELATIVE_PATH shown "${ROOT}" "${header}")
+      list(APPEND missing "${shown}: add #include \"moc_${name}.cpp\" to the end of ${name}.cpp (or a source beside it)")
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  list(JOIN missing "\n" text)
+  message(FATAL_ERROR "moc outputs not included by a source:\n${text}")
+endif()
