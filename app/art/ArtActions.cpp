@@ -6,8 +6,3 @@ void ArtActions::openSearch() const
 {
     artroutes::openPage(artroutes::kSearchPage);
 }
-
-void ArtActions::goBack() const
-{
-    artroutes::goBack();
-}
