@@ -13,6 +13,7 @@
 #include "shell/QUROVantrelMessageCenter.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace searchfixtures;
 
@@ -35,10 +39,9 @@ struct BusLog
 {
     BusLog()
     {
-        for (const char *name : kNames) {
-            const QString n = QString::fromLatin1(name);
-            QUROVantrelMessageCenter::shareInstance()->registerMessage(n, [this, n](const QVariantMap &) { seen << n; });
-        }
+        for (const char *name : kNames)
+            QUROVantrelMessageCenter::shareInstance()->registerMessage(
+                QString::fromLatin1(name), [this, name](const QVariantMap &) { seen.emplace_back(name); });
     }
     ~BusLog()
     {
@@ -47,8 +50,10 @@ struct BusLog
     }
     static constexpr const char *kNames[] = {messages::kDesktopPartGoBack, messages::kDesktopLoginTip,
                                              messages::kDesktopNotFound};
-    QStringList seen;
+    std::vector<std::string> seen;
 };
+
+using Names = std::vector<std::string>;
 
 struct PageCase
 {
@@ -121,6 +126,12 @@ Navigation *navigationOf(QObject *page)
 
 } // namespace
 
+// Outcomes print by name.
+void PrintTo(Navigation::Outcome outcome, std::ostream *out)
+{
+    *out << QMetaEnum::fromType<Navigation::Outcome>().valueToKey(int(outcome));
+}
+
 // From a page of either feature on a navigator view, the page's navigation
 // opens a route over it and goes back to it, and the page's own back arrow
 // leaves it through the same way (showing the home top bar first).
@@ -145,11 +156,11 @@ TEST_F(NavigationTest, PagesOpenAndGoBackOnTheirNavigator)
         EXPECT_EQ(navigation->navigator(), &navigator);
 
         EXPECT_EQ(navigation->open("/target"), Navigation::Outcome::Pushed);
-        EXPECT_EQ(navigator.currentRoute(), "/target");
+        EXPECT_EQ(navigator.currentRoute().toStdString(), "/target");
         ASSERT_TRUE(waitFor([&] { return shown() && shown()->objectName() == "targetPage"; }));
 
         EXPECT_EQ(navigation->back(), Navigation::Outcome::Popped);
-        EXPECT_EQ(navigator.currentRoute(), pageCase.route);
+        EXPECT_EQ(navigator.currentRoute().toStdString(), pageCase.route);
         ASSERT_TRUE(waitFor([&] { return shown() == page; }));
         runEventsFor(300); // the pop slide ends
 
@@ -158,7 +169,7 @@ TEST_F(NavigationTest, PagesOpenAndGoBackOnTheirNavigator)
         ASSERT_EQ(arrows.size(), 1);
         click(arrows.first());
         EXPECT_EQ(navigator.depth(), 1);
-        EXPECT_EQ(bus.seen, QStringList{messages::kDesktopPartGoBack});
+        EXPECT_EQ(bus.seen, Names{messages::kDesktopPartGoBack});
     }
 }
 
@@ -177,16 +188,16 @@ TEST_F(NavigationTest, PagesWithoutANavigatorHandTheMoveToTheHost)
 
         BusLog bus;
         EXPECT_EQ(navigation->open("/target"), Navigation::Outcome::NoNavigator);
-        EXPECT_TRUE(bus.seen.isEmpty());
+        EXPECT_TRUE(bus.seen.empty());
         EXPECT_EQ(navigation->open("mine/vipBuy"), Navigation::Outcome::SentToHost);
         EXPECT_EQ(navigation->back(), Navigation::Outcome::SentToHost);
-        EXPECT_EQ(bus.seen, (QStringList{messages::kDesktopLoginTip, messages::kDesktopLoginTip}));
+        EXPECT_EQ(bus.seen, (Names{messages::kDesktopLoginTip, messages::kDesktopLoginTip}));
 
         bus.seen.clear();
         const auto arrows = itemsNamed(page.get(), "pageBack");
         ASSERT_EQ(arrows.size(), 1);
         runEventsFor(50);
         click(arrows.first());
-        EXPECT_EQ(bus.seen, (QStringList{messages::kDesktopPartGoBack, messages::kDesktopLoginTip}));
+        EXPECT_EQ(bus.seen, (Names{messages::kDesktopPartGoBack, messages::kDesktopLoginTip}));
     }
 }
