@@ -6,7 +6,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The route the art pages' views open without a view model.
+// The organisation search, opened from art views that have no view model.
 class ArtActions : public QObject
 {
     Q_OBJECT
