@@ -7,9 +7,4 @@ void ArtActions::openSearch() const
     artroutes::openPage(artroutes::kSearchPage);
 }
 
-void ArtActions::goBack() const
-{
-    artroutes::goBack();
-}
-
 #include "moc_ArtActions.cpp"

@@ -6,7 +6,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Navigation the art pages' views ask for.
+// The organisation search, opened from art views that have no view model.
 class ArtActions : public QObject
 {
     Q_OBJECT
@@ -18,7 +18,6 @@ public:
 
     // The organisation search without arguments: the full list ("全部").
     Q_INVOKABLE void openSearch() const;
-    Q_INVOKABLE void goBack() const;
 
 private:
     explicit ArtActions(QObject *parent = nullptr) : QObject(parent) {}

@@ -1,6 +1,5 @@
 import QtQuick
 import Zurma.Shell
-import Zurma.Art
 
 // The top bar of the art pages: the back control and a centred title, or
 // any item given as `titleItem`.
@@ -30,7 +29,7 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: ArtActions.goBack()
+            onClicked: root.Navigation.back()
         }
     }
 

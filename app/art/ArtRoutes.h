@@ -16,7 +16,5 @@ inline constexpr char kSelectLocation[] = "home/selectLocationPage";
 void openPage(const char *name, const QVariantMap &arguments = {});
 // Hands route prefix + `path` to the native bridge.
 void jump(const QString &path);
-// Leaves the page on top of the content navigator.
-void goBack();
 
 } // namespace artroutes

@@ -1,7 +1,7 @@
 #include "art/QUROSectionArtProgrammeViewModel.h"
 
 #include "art/QuroArtSearchModel.h"
-#include "uisection/SectionRouteJump.h"
+#include "shell/Navigation.h"
 
 QUROSectionArtProgrammeViewModel::QUROSectionArtProgrammeViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(QString::fromLatin1(kSectionCode), {}, parent)
@@ -35,7 +35,8 @@ void QUROSectionArtProgrammeViewModel::openOrganisation(int index) const
     const auto &items = organisations();
     if (index < 0 || index >= items.size())
         return;
-    SectionRouteJump::openRoute(QString::fromLatin1(kDetailRoute), {{QStringLiteral("id"), items.at(index).itemId}});
+    Navigation::open(Navigation::current(), QString::fromLatin1(kDetailRoute),
+                     {{QStringLiteral("id"), items.at(index).itemId}});
 }
 
 #include "moc_QUROSectionArtProgrammeViewModel.cpp"

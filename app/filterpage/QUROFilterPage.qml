@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
-import Zurma.Search
 import Zurma.FilterPage
 
 // The label filter page ("筛选"): label rows, sort choice and the album grid;
@@ -10,7 +9,6 @@ Rectangle {
     id: page
 
     property var pageArguments: ({})
-    readonly property var navigator: StackView.view && StackView.view.navigator ? StackView.view.navigator : null
 
     color: QUROThemeManager.backgroundColor
 
@@ -26,7 +24,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        onBackClicked: vm.back(page.navigator)
+        onBackClicked: vm.back(page.Navigation.navigator)
 
         Text {
             anchors.centerIn: parent
@@ -103,7 +101,7 @@ Rectangle {
                         objectName: "albumCell"
                         width: albumGrid.cellWidth
                         height: 170
-                        onTapped: index => vm.tapVideo(index, page.navigator)
+                        onTapped: index => vm.tapVideo(index, page.Navigation.navigator)
                     }
                 }
             }

@@ -3,7 +3,7 @@
 #include "core/Async.h"
 #include "core/Logging.h"
 #include "filterpage/QuroVideoLables.h"
-#include "search/PageActions.h"
+#include "shell/Navigation.h"
 #include "shell/QUROMethodChannel.h"
 
 #include <QUrl>
@@ -307,7 +307,7 @@ void VideoLabelViewModel::tapVideo(int index, Navigator *navigator)
 
 void VideoLabelViewModel::back(Navigator *navigator)
 {
-    PageActions::goBack(navigator);
+    Navigation::backShowingTopBar(navigator);
 }
 
 #include "moc_VideoLabelViewModel.cpp"

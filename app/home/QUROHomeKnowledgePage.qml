@@ -12,16 +12,6 @@ Rectangle {
 
     color: QUROThemeManager.backgroundColor
 
-    function goBack() {
-        for (let p = page.parent; p; p = p.parent) {
-            if (p.navigator && p.navigator.depth > 1) {
-                p.navigator.pop()
-                return
-            }
-        }
-        QUROMethodChannel.popVantrelPages()
-    }
-
     Item {
         id: topBar
         width: parent.width
@@ -42,11 +32,11 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: page.goBack()
+                onClicked: page.Navigation.back()
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: "返回"
-                Accessible.onPressAction: page.goBack()
+                Accessible.onPressAction: page.Navigation.back()
             }
         }
 

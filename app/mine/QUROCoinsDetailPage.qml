@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Zurma.Shell
 import Zurma.UISection
 import Zurma.Mine
-import "PageBack.js" as PageBack
 
 // The coin ledger with its filter tabs.
 Rectangle {
@@ -12,7 +11,6 @@ Rectangle {
 
     property var pageArguments
     property QUROCoinsDetailViewModel viewModel: QUROCoinsDetailViewModel {}
-    readonly property var navigator: PageBack.navigatorOf(page, QUROMethodChannel.rootNavigator)
 
     color: "#ffeded"
 
@@ -21,12 +19,7 @@ Rectangle {
         width: parent.width
         color: "#F77032"
         title: "祖尔玛币明细"
-        onBack: {
-            if (page.navigator && page.navigator.depth > 1)
-                page.navigator.pop()
-            else
-                QUROMethodChannel.popVantrelPages()
-        }
+        onBack: page.Navigation.back()
     }
 
     LoadStateView {

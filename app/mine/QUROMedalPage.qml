@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Zurma.Shell
 import Zurma.Core
 import Zurma.Mine
-import "PageBack.js" as PageBack
 
 // The medal wall with its three tabs and the way to the wear page.
 Rectangle {
@@ -12,7 +11,6 @@ Rectangle {
 
     property var pageArguments
     property QUROMedalViewModel viewModel: QUROMedalViewModel { pageName: "QUROMedalPage" }
-    readonly property var navigator: PageBack.navigatorOf(page, QUROMethodChannel.rootNavigator)
     readonly property var lists: [viewModel.allMedals, viewModel.earnedMedals, viewModel.otherMedals]
 
     Component.onCompleted: viewModel.initData()
@@ -25,12 +23,7 @@ Rectangle {
         color: "#23ACF5"
         title: "达人徽章"
         titleSize: 18
-        onBack: {
-            if (page.navigator && page.navigator.depth > 1)
-                page.navigator.pop()
-            else
-                QUROMethodChannel.popVantrelPages()
-        }
+        onBack: page.Navigation.back()
     }
 
     Flickable {
@@ -141,7 +134,7 @@ Rectangle {
                                 LoadingOverlay.showToast("还没有获得徽章噢")
                                 return
                             }
-                            page.navigator.push("medalWear", { medals: page.viewModel.earnedArguments() })
+                            page.Navigation.open("medalWear", { medals: page.viewModel.earnedArguments() })
                         }
                     }
                 }

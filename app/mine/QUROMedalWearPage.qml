@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
 import Zurma.Mine
-import "PageBack.js" as PageBack
 
 // Choosing the earned medal to wear.
 Rectangle {
@@ -11,14 +10,10 @@ Rectangle {
 
     property var pageArguments
     property QUROMedalViewModel viewModel: QUROMedalViewModel { pageName: "QUROMedalWearPage" }
-    readonly property var navigator: PageBack.navigatorOf(page, QUROMethodChannel.rootNavigator)
 
     function goBack() {
         viewModel.leaveWearPage()
-        if (navigator && navigator.depth > 1)
-            navigator.pop()
-        else
-            QUROMethodChannel.popVantrelPages()
+        page.Navigation.back()
     }
 
     Component.onCompleted: {

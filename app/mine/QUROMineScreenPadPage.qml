@@ -16,14 +16,8 @@ Rectangle {
     readonly property real windowHeight: Window.height > 0 ? Window.height : height
     readonly property bool landscape: windowHeight < windowWidth
 
-    function navigator() {
-        for (let p = page.parent; p; p = p.parent)
-            if (p.navigator !== undefined && p.navigator)
-                return p.navigator
-        return QUROMethodChannel.rootNavigator
-    }
     function tap(grid, index) {
-        viewModel.tapItem(grid, index, navigator())
+        viewModel.tapItem(grid, index, page.Navigation.navigator)
     }
 
     color: QUROThemeManager.backgroundColor

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Zurma.Shell
 import Zurma.UISection
 import Zurma.Mine
-import "PageBack.js" as PageBack
 
 // The coins task centre: balance, sign-in week, tasks and layout buttons.
 Rectangle {
@@ -12,14 +11,6 @@ Rectangle {
 
     property var pageArguments
     property QUROZurmaCoinsTaskCenterViewModel viewModel: QUROZurmaCoinsTaskCenterViewModel {}
-    readonly property var navigator: PageBack.navigatorOf(page, QUROMethodChannel.rootNavigator)
-
-    function goBack() {
-        if (navigator && navigator.depth > 1)
-            navigator.pop()
-        else
-            QUROMethodChannel.popVantrelPages()
-    }
 
     color: "#ffeded"
 
@@ -28,7 +19,7 @@ Rectangle {
         width: parent.width
         color: "#FF4C58"
         title: "祖尔玛币任务中心"
-        onBack: page.goBack()
+        onBack: page.Navigation.back()
     }
 
     LoadStateView {
@@ -101,7 +92,7 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: page.viewModel.tapButton("exchange", page.navigator)
+                            onClicked: page.viewModel.tapButton("exchange", page.Navigation.navigator)
                         }
                     }
                 }
@@ -118,7 +109,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: page.viewModel.tapButton("detail", page.navigator)
+                        onClicked: page.viewModel.tapButton("detail", page.Navigation.navigator)
                     }
                 }
 
@@ -228,7 +219,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.viewModel.tapButton("banner", page.navigator)
+                    onClicked: page.viewModel.tapButton("banner", page.Navigation.navigator)
                 }
             }
 
@@ -357,7 +348,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.viewModel.tapButton("bottom", page.navigator)
+                    onClicked: page.viewModel.tapButton("bottom", page.Navigation.navigator)
                 }
             }
             Item { width: 1; height: 50 }

@@ -9,7 +9,6 @@ Rectangle {
     id: page
 
     property var pageArguments: ({})
-    readonly property var navigator: StackView.view && StackView.view.navigator ? StackView.view.navigator : null
 
     color: QUROThemeManager.backgroundColor
 
@@ -28,7 +27,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        onBackClicked: vm.back(page.navigator)
+        onBackClicked: vm.back(page.Navigation.navigator)
 
         SearchField {
             id: searchField

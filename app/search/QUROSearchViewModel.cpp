@@ -2,9 +2,9 @@
 
 #include "core/Async.h"
 #include "core/Logging.h"
-#include "search/PageActions.h"
 #include "search/QUROSearchProgramViewModel.h"
 #include "search/SearchModel.h"
+#include "shell/Navigation.h"
 
 namespace {
 const QString kDefaultSearchText = QStringLiteral("祖尔玛");
@@ -73,7 +73,7 @@ void QUROSearchViewModel::show(const QString &text, const SearchClient::Result &
 
 void QUROSearchViewModel::back(Navigator *navigator)
 {
-    PageActions::goBack(navigator);
+    Navigation::backShowingTopBar(navigator);
 }
 
 #include "moc_QUROSearchViewModel.cpp"

@@ -138,11 +138,6 @@ void QUROMethodChannel::invokeListMethod(const QString &method, const QVariantMa
     }
 }
 
-void QUROMethodChannel::popVantrelPages()
-{
-    invokeListMethod(QStringLiteral("closeVantrelPages"), {{QStringLiteral("arguments"), QStringLiteral("返回")}});
-}
-
 void QUROMethodChannel::verificationExecuteJumpPage(Navigator *navigator, const QString &url)
 {
     const QUrl uri(url);

@@ -42,7 +42,6 @@ public:
     void handelCall(const MethodCall &call, std::unique_ptr<MethodResult> result);
     void excuteJumpWithRoutePath(const QString &route, const QVariantMap &arguments = {});
     void invokeListMethod(const QString &method, const QVariantMap &arguments = {});
-    Q_INVOKABLE void popVantrelPages();
 
     // Route URI dispatch: an in-app page on `navigator`, or the host.
     Q_INVOKABLE void verificationExecuteJumpPage(Navigator *navigator, const QString &url);

@@ -2,10 +2,10 @@
 
 #include "core/Logging.h"
 #include "shell/JumpType.h"
+#include "shell/Navigation.h"
 #include "shell/QUROMethodChannel.h"
 #include "uisection/Child.h"
 #include "uisection/SectionJumps.h"
-#include "uisection/SectionRouteJump.h"
 
 
 QUROGlobalSectionActivityAreaViewModel::QUROGlobalSectionActivityAreaViewModel(QObject *parent)
@@ -60,7 +60,7 @@ bool QUROGlobalSectionActivityAreaViewModel::openPageJump(const QUROGlobalSectio
     const auto type = routes::QUROGlobalConfig::sharedInstance().videoPlayType(item.skipType);
     if (type != kQUROGlobalJumpType::kVantrelJump || item.jumpUrl.isEmpty())
         return false;
-    SectionRouteJump::openRoute(item.jumpUrl, {{QStringLiteral("categoryFirst"), item.detailId}});
+    Navigation::open(Navigation::current(), item.jumpUrl, {{QStringLiteral("categoryFirst"), item.detailId}});
     return true;
 }
 
@@ -83,7 +83,7 @@ void QUROGlobalSectionActivityAreaViewModel::gridIconClicked(int index) const
         qCInfo(lcSection).noquote() << "跳转类型错误";
         return;
     }
-    QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(SectionJumps::navigator(), target, QString(),
+    QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(Navigation::current(), target, QString(),
                                                                       item->skipType);
 }
 

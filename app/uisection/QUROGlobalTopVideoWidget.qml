@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Zurma.UISection
-import Zurma.Video
 import Zurma.Media
 import Zurma.WatchTime
 

@@ -1,7 +1,7 @@
 #include "uisection/QUROTextGridWidgetViewModel.h"
 
+#include "shell/Navigation.h"
 #include "uisection/Child.h"
-#include "uisection/SectionRouteJump.h"
 
 QUROTextGridWidgetViewModel::QUROTextGridWidgetViewModel(QObject *parent)
     : QUROGlobalSectionViewModelBase(parent)
@@ -38,7 +38,7 @@ void QUROTextGridWidgetViewModel::openKnowledgePage(int index) const
 {
     if (!itemAt(index))
         return;
-    SectionRouteJump::openRoute(QString::fromLatin1(kKnowledgeRoute), knowledgeArguments(index));
+    Navigation::open(Navigation::current(), QString::fromLatin1(kKnowledgeRoute), knowledgeArguments(index));
 }
 
 #include "moc_QUROTextGridWidgetViewModel.cpp"

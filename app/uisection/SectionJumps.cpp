@@ -1,8 +1,8 @@
 #include "uisection/SectionJumps.h"
 
 #include "core/Config.h"
+#include "shell/Navigation.h"
 #include "shell/Navigator.h"
-#include "shell/NavigatorMachine.h"
 #include "shell/QUROMethodChannel.h"
 #include "uisection/QUROGlobalSectionBaseItem.h"
 
@@ -10,27 +10,20 @@
 
 namespace SectionJumps {
 
-Navigator *navigator()
-{
-    if (auto *content = NavigatorMachine::sharedInstance().contentNavigator())
-        return content;
-    return QUROMethodChannel::instance()->rootNavigator();
-}
-
 void itemJump(const QUROGlobalSectionBaseItem &item)
 {
-    QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(navigator(), item.detailId, item.jumpUrl,
-                                                                      item.skipType);
+    QUROMethodChannel::instance()->excuteJumpVideoPlayDetailToVantrel(Navigation::current(), item.detailId,
+                                                                      item.jumpUrl, item.skipType);
 }
 
 void moreJump(const std::optional<QString> &target)
 {
     if (!target) {
-        if (auto *nav = navigator())
+        if (auto *nav = Navigation::current())
             nav->push(QStringLiteral("filterpage"));
         return;
     }
-    QUROMethodChannel::instance()->verificationExecuteJumpPage(navigator(), *target);
+    QUROMethodChannel::instance()->verificationExecuteJumpPage(Navigation::current(), *target);
 }
 
 QString webRoute(const QString &address)

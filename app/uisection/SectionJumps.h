@@ -5,13 +5,9 @@
 #include <optional>
 
 struct QUROGlobalSectionBaseItem;
-class Navigator;
 
 // The click conventions shared by every section template.
 namespace SectionJumps {
-
-// Where in-app pages open: the content navigator, else the root navigator.
-Navigator *navigator();
 
 // Item click: the item jump with detailId, jumpUrl and skipType.
 void itemJump(const QUROGlobalSectionBaseItem &item);

@@ -1,11 +1,7 @@
 #include "uisection/SectionRouteJump.h"
 
-#include "core/Config.h"
-#include "core/Logging.h"
-#include "shell/Navigator.h"
-#include "shell/QUROMethodChannel.h"
+#include "shell/Navigation.h"
 #include "shell/QURORoutes.h"
-#include "uisection/SectionJumps.h"
 
 #include <QUrlQuery>
 
@@ -20,35 +16,12 @@ QVariantMap queryArguments(const QUrl &uri)
     return arguments;
 }
 
-QString routeUri(const QString &name, const QVariantMap &arguments)
-{
-    QString uri = Config::instance().routePrefix() + name;
-    QStringList pairs;
-    for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
-        pairs << QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '='
-                                     + QUrl::toPercentEncoding(it.value().toString()));
-    if (!pairs.isEmpty())
-        uri += QLatin1Char('?') + pairs.join(QLatin1Char('&'));
-    return uri;
-}
-
 bool openKnownRoute(const QString &name, const QVariantMap &arguments)
 {
     if (!QURORoutes::instance().isSupportVantrelRouteJump(name))
         return false;
-    Navigator *navigator = SectionJumps::navigator();
-    if (!navigator) {
-        qCWarning(lcSection).noquote() << "no navigator for route" << name;
-        return true;
-    }
-    navigator->push(name, arguments);
+    Navigation::open(Navigation::current(), name, arguments);
     return true;
-}
-
-void openRoute(const QString &name, const QVariantMap &arguments)
-{
-    if (!openKnownRoute(name, arguments))
-        QUROMethodChannel::instance()->excuteJumpWithRoutePath(routeUri(name, arguments), arguments);
 }
 
 } // namespace SectionRouteJump

@@ -1,7 +1,7 @@
 import QtQuick
 import Zurma.Shell
 
-// The back arrow of the search and filter app bars.
+// The back arrow of the page app bars.
 Item {
     id: arrow
     signal clicked()
