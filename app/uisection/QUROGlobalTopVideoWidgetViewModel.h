@@ -2,7 +2,7 @@
 
 #include "uisection/QUROGlobalSectionViewModelBase.h"
 #include "uisection/SectionClient.h"
-#include "video/QUROClarityItem.h"
+#include "network/QUROClarityItem.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "uisection/SectionClient.h"
 
-#include "video/VideoReplies.h"
+#include "network/ClarityReply.h"
 
 ServiceFuture<Done> SectionClient::reserveProgramme(const QString &programmeId) const
 {
@@ -21,7 +21,7 @@ ServiceFuture<QList<QUROClarityItem>> SectionClient::playAddresses(const QString
     return service::map(service::postAnswer(QStringLiteral("/aly/getPlayAddressList"),
                                             Json{{"videoId", videoId.toStdString()}}, false),
                         [](const Json &answer) -> ServiceResult<QList<QUROClarityItem>> {
-                            auto items = videoreply::clarityItems(answer);
+                            auto items = clarityreply::clarityItems(answer);
                             if (!items.ok())
                                 return service::unreadable(QStringLiteral("播放地址无法解析"));
                             return items.value();

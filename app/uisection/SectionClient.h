@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/ServiceResult.h"
-#include "video/QUROClarityItem.h"
+#include "network/QUROClarityItem.h"
 
 #include <QList>
 #include <QString>

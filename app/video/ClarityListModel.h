@@ -1,6 +1,6 @@
 #pragma once
 
-#include "video/QUROClarityItem.h"
+#include "network/QUROClarityItem.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

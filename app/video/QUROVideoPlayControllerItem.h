@@ -2,7 +2,7 @@
 
 #include "video/ClarityListModel.h"
 #include "media/MpvPlayer.h"
-#include "video/QUROClarityItem.h"
+#include "network/QUROClarityItem.h"
 #include "video/VideoDetailVM.h"
 #include "core/Throttle.h"
 

@@ -4,6 +4,7 @@
 #include "network/HttpResultUtils.h"
 #include "network/QURODioNetWorkRequest.h"
 #include "video/CopyrightConfigAPI.h"
+#include "network/ClarityReply.h"
 #include "video/VideoReplies.h"
 
 namespace {
@@ -38,7 +39,7 @@ QFuture<bool> Repository::collectOption(const Favourite &favourite, bool enable,
 ServiceFuture<QList<QUROClarityItem>> Repository::fetchVideoPlayClarity(const QString &alyId) const
 {
     return service::map(service::postAnswer(QStringLiteral("/aly/getPlayAddressList"), Json{{"videoId", alyId.toStdString()}}),
-                        &videoreply::clarityItems);
+                        &clarityreply::clarityItems);
 }
 
 ServiceFuture<QString> Repository::getPlayAddress(const QString &id, const QString &alyId) const

@@ -2,7 +2,7 @@
 
 #include "video/ItemRecommend.h"
 #include "video/PlayInfo.h"
-#include "video/QUROClarityItem.h"
+#include "network/QUROClarityItem.h"
 #include "video/VideoInfo.h"
 #include "network/NetworkException.h"
 

@@ -2,7 +2,7 @@
 #include "video/EducationRepository.h"
 #include "video/EducationViewProxy.h"
 #include "video/NormalViewProxy.h"
-#include "video/QuroVideoClarity.h"
+#include "network/QuroVideoClarity.h"
 #include "core/RowListModel.h"
 #include "video/VideoInfoUtils.h"
 
