@@ -107,6 +107,14 @@ protected:
         QQuickItem *target = named(name);
         return target && target->isVisible() && target->opacity() > 0;
     }
+    void waitForFrame()
+    {
+        int frames = 0;
+        QObject context;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &context, [&] { ++frames; });
+        window.update();
+        waitFor([&] { return frames > 0; }, 1000);
+    }
     void waitControlsShown() { ASSERT_TRUE(waitFor([&] { return !notifier->hideStuff(); }, 2000)); }
 
     QQmlEngine engine;
@@ -364,6 +372,8 @@ TEST_F(PlayerScreen, FullScreenRouteFollowsTheControllerFlag)
     for (const char *way : {"back arrow", "escape key"}) {
         SCOPED_TRACE(way);
         ASSERT_TRUE(waitFor([&] { return !state->notifier()->hideStuff(); }, 2000));
+        // The scene without the full-screen page is drawn before the next click.
+        waitForFrame();
         click("fullScreenButton");
         EXPECT_TRUE(controller->isFullScreen());
         EXPECT_TRUE(state->isFullScreen());

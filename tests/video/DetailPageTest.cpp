@@ -146,6 +146,8 @@ TEST_F(DetailPageTest, AFavouriteTapNotifiesOnlyTheFavourite)
 {
     signInAs(QStringLiteral("tok"), false);
     scriptDetailProgramme(service, true);
+    // A failed play address would reload the page under the tap.
+    service.raw("/layout/api/v1/video/id12/play", Json{{"playUrl", TestClips::instance().longClip().toStdString()}});
     ASSERT_TRUE(load({{"videoId", "id12"}}));
     ASSERT_TRUE(waitFor([&] { return vm()->hasVideo() && vm()->episodes()->count() == 12; }));
     runEventsFor(300);
