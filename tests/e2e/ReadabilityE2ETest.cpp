@@ -48,8 +48,13 @@ protected:
 
     QQuickItem *root() { return ui.window().contentItem(); }
 
-    // Lets pictures arrive and animations settle before the window is read.
-    void settle() { runEventsFor(700); }
+    // Lets pictures arrive and the scene settle before the window is read.
+    void settle()
+    {
+        runEventsFor(200);
+        waitFor([&] { return !pictureLoading(root()); }, 3000);
+        runEventsFor(100);
+    }
 
     // Checks what `under` (the whole window by default) shows.
     void checkHere(const QString &where, QQuickItem *under = nullptr)

@@ -142,7 +142,9 @@ TEST_F(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
     const QString ended = session->token();
     session->excuteExitAndUpdate();
     EXPECT_TRUE(waitFor([] { return QUROUserInfoManager::instance()->token().isEmpty(); }, 5000));
-    EXPECT_EQ(memberRecordStatus(baseUrl(), ended), 401);
+    // The sign-out request is on its way: the service forgets the token
+    // once it arrives.
+    EXPECT_TRUE(waitFor([&] { return memberRecordStatus(baseUrl(), ended) == 401; }, 5000));
     QUROUserInfoManager::instance()->setIsVip(false);
 }
 

@@ -36,3 +36,18 @@ inline QQuickItem *visibleText(QQuickItem *root, const QString &text)
     }
     return nullptr;
 }
+
+// Whether a visible picture under `root` is still on its way.
+inline bool pictureLoading(QQuickItem *root)
+{
+    constexpr int kLoading = 2; // QQuickImageBase::Loading
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickImageBase") && child->property("status").toInt() == kLoading)
+            return true;
+        if (pictureLoading(child))
+            return true;
+    }
+    return false;
+}
