@@ -39,7 +39,7 @@ CoinPayment::CoinPayment(QObject *parent)
     , m_codeWait(new ResendCountdown(this))
     , m_pin(new ParentalPinCheck(this))
 {
-    connect(m_codeWait, &ResendCountdown::changed, this, &CoinPayment::changed);
+    connect(m_codeWait, &ResendCountdown::changed, this, &CoinPayment::codeWaitChanged);
 }
 
 void CoinPayment::setProxy(VideoViewProxy *proxy)
@@ -49,11 +49,13 @@ void CoinPayment::setProxy(VideoViewProxy *proxy)
 
 void CoinPayment::setVisible(bool visible)
 {
-    m_visible = visible;
     // A code and a PIN are typed for one dialog; the resend wait runs on.
-    m_code.clear();
+    setCode({});
     m_pin->clear();
-    emit changed();
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    emit visibleChanged();
 }
 
 void CoinPayment::setCode(const QString &code)
@@ -61,7 +63,7 @@ void CoinPayment::setCode(const QString &code)
     if (code == m_code)
         return;
     m_code = code;
-    emit changed();
+    emit codeChanged();
 }
 
 void CoinPayment::requestCode()
@@ -88,6 +90,7 @@ void CoinPayment::start()
             return; // no dialog without a balance
         m_price = price;
         m_balance = balanceFor(*coins.value(), operatingSystemName());
+        emit termsChanged();
         setVisible(true);
     });
 }
@@ -121,6 +124,5 @@ void CoinPayment::close()
 {
     setVisible(false);
 }
-
 
 #include "moc_CoinPayment.cpp"

@@ -18,14 +18,15 @@ class CoinPayment : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the detail page's view model")
-    Q_PROPERTY(bool visible READ visible NOTIFY changed)
-    Q_PROPERTY(double price READ price NOTIFY changed)
-    Q_PROPERTY(double balance READ balance NOTIFY changed)
-    Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    // The order amount and the balance are read together, as the terms.
+    Q_PROPERTY(double price READ price NOTIFY termsChanged)
+    Q_PROPERTY(double balance READ balance NOTIFY termsChanged)
+    Q_PROPERTY(bool canPay READ canPay NOTIFY termsChanged)
     // The order code the user typed; the order is sent only with six digits.
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     // Seconds until another order code may be asked for (0: now).
-    Q_PROPERTY(int codeWait READ codeWait NOTIFY changed)
+    Q_PROPERTY(int codeWait READ codeWait NOTIFY codeWaitChanged)
     // The parent's PIN, asked with the order while one is set.
     Q_PROPERTY(ParentalPinCheck *parentalPin READ parentalPin CONSTANT)
 
@@ -56,7 +57,10 @@ public:
     Q_INVOKABLE void close();
 
 signals:
-    void changed();
+    void visibleChanged();
+    void termsChanged();
+    void codeChanged();
+    void codeWaitChanged();
     // The dialog closed after a successful order.
     void succeeded();
     // A page of the app to open, e.g. "mine/tologin".

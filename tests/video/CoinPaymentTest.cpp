@@ -4,6 +4,7 @@
 #include "ParentalGuard.h"
 
 #include "VideoService.h"
+#include "support/NotifyCounts.h"
 
 #include <QTemporaryDir>
 
@@ -111,7 +112,12 @@ TEST_F(CoinPaymentTest, ARefusedOrderKeepsTheDialogAndANewOneStartsEmpty)
     payment.requestCode();
     ASSERT_TRUE(waitFor([&] { return payment.codeWait() == ResendCountdown::kSeconds; }));
 
-    payment.setCode(QStringLiteral("403917"));
+    {
+        // Each value notifies on its own: a typed code is only the code.
+        const NotifyCounts notified(&payment);
+        payment.setCode(QStringLiteral("403917"));
+        EXPECT_EQ(notified.counts(), (std::map<std::string, int>{{"code", 1}}));
+    }
     payment.parentalPin()->setPin(kPin);
     payment.submit();
     ASSERT_TRUE(waitFor([&] { return service.count("/mer/createOrder") == 1; }));
@@ -120,9 +126,12 @@ TEST_F(CoinPaymentTest, ARefusedOrderKeepsTheDialogAndANewOneStartsEmpty)
     EXPECT_EQ(payment.code(), QStringLiteral("403917"));
     EXPECT_TRUE(succeeded.isEmpty());
 
+    const NotifyCounts reopened(&payment);
     payment.close();
     payment.start();
     ASSERT_TRUE(waitFor([&] { return payment.visible(); }));
+    EXPECT_EQ(reopened.counts(), (std::map<std::string, int>{
+                                     {"balance", 1}, {"canPay", 1}, {"code", 1}, {"price", 1}, {"visible", 2}}));
     EXPECT_TRUE(payment.code().isEmpty());
     EXPECT_TRUE(payment.parentalPin()->pin().isEmpty());
     EXPECT_GT(payment.codeWait(), 0);
