@@ -1,5 +1,6 @@
 // Entry point of the application library, called once by the host.
 #include "Engine.h"
+#include "FeatureModules.h"
 #include "StartupProbe.h"
 
 #include "core/Config.h"
@@ -10,7 +11,6 @@
 #include "parental/KeychainSealStore.h"
 #include "player/MediaSessionHub.h"
 #include "shell/DesktopSessionLink.h"
-#include "shell/QUROMainRoutes.h"
 #include "shell/QUROMethodChannel.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "shell/QrImageProvider.h"
@@ -120,8 +120,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     KeychainSealStore::installFor(ParentalGuard::instance());
     // 3. window service
     WindowControl::instance()->initialize(engine->mainWindow());
-    // 4. routes
-    QUROMainRoutes::instancePluginRoutes();
+    // 4. routes, home tabs and section templates of every feature module
+    registerFeatureModules();
     // 5. session: restores the stored token and refreshes when present
     QUROUserInfoViewModel::shareInstance();
     // ... kept in step with the host's player window over the desktop channel

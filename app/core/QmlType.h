@@ -14,4 +14,6 @@ struct QmlType
 
     // qrc:/qt-project.org/imports/Zurma/Video/VideoDetailPage.qml
     QUrl url() const;
+    // Whether a linked module provides the type.
+    bool exists() const;
 };

@@ -1,6 +1,6 @@
 #include "home/HomePageEntry.h"
 
-#include <QFile>
+#include "shell/TabPages.h"
 
 HomePageEntry HomePageEntry::placeholder()
 {
@@ -8,12 +8,10 @@ HomePageEntry HomePageEntry::placeholder()
     return {type.name, type.url(), {}};
 }
 
-bool HomePageEntry::exists(const QmlType &type)
+HomePageEntry HomePageEntry::tabPage(const QString &slot)
 {
-    return QFile::exists(QLatin1Char(':') + type.url().path());
-}
-
-HomePageEntry HomePageEntry::modulePage(const QmlType &type)
-{
-    return {type.name, exists(type) ? type.url() : placeholder().component, {}};
+    const auto type = TabPages::table().type(slot);
+    if (!type)
+        return placeholder();
+    return {type->name, type->exists() ? type->url() : placeholder().component, {}};
 }

@@ -15,9 +15,7 @@ struct HomePageEntry
 
     static constexpr const char *kPlaceholderTypeName = "HomePlaceholderPage";
     static HomePageEntry placeholder();
-    // A page type of a feature module, or the placeholder component while
-    // that module does not provide it.
-    static HomePageEntry modulePage(const QmlType &type);
-    // Whether a linked module provides the type.
-    static bool exists(const QmlType &type);
+    // The page a feature module registered for a fixed tab's slot (see
+    // TabPages); the placeholder, after a report, when none did.
+    static HomePageEntry tabPage(const QString &slot);
 };

@@ -6,6 +6,7 @@
 #include "home/HomeTabModel.h"
 #include "home/QUROHomeScreenTemplateFactory.h"
 #include "marks/BenchMarks.h"
+#include "shell/TabPages.h"
 
 
 namespace {
@@ -15,6 +16,19 @@ HomeBarItem fixedTab(const char *title, const char *blockIndex = "")
     item.title = QString::fromUtf8(title);
     item.blockIndex = QString::fromLatin1(blockIndex);
     return item;
+}
+
+// The slot of a fixed tab whose page another module registers; empty for the
+// service's tabs.
+QString fixedTabSlot(int index, int last)
+{
+    if (index == last)
+        return QString::fromLatin1(tabslots::kMine);
+    if (index == HomeTopBarViewModel::kMallIndex)
+        return QString::fromLatin1(tabslots::kMall);
+    if (index == HomeTopBarViewModel::kArtIndex)
+        return QString::fromLatin1(tabslots::kArt);
+    return {};
 }
 } // namespace
 
@@ -117,14 +131,10 @@ void HomeTopBarViewModel::clickTopBarItem(int index)
     m_currentIndex = index;
     setTopBarVisible(!(index == kMallIndex || index == kArtIndex || index == last));
     if (m_tabs->pages()[index].typeName == placeholderTypeName()) {
-        if (index == last)
-            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Mine"), QStringLiteral("QUROMineScreenPadPage")}));
-        else if (index == kMallIndex)
-            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Mall"), QStringLiteral("QUROMallHomePage")}));
-        else if (index == kArtIndex)
-            m_tabs->setPage(index, HomePageEntry::modulePage({QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingPage")}));
-        else
-            m_tabs->setPage(index, QUROHomeScreenTemplateFactory::templateFactoryWithType(m_tabs->items()[index]));
+        const QString slot = fixedTabSlot(index, last);
+        m_tabs->setPage(index, slot.isEmpty()
+                                   ? QUROHomeScreenTemplateFactory::templateFactoryWithType(m_tabs->items()[index])
+                                   : HomePageEntry::tabPage(slot));
     }
     emit currentIndexChanged();
 }

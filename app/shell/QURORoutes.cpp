@@ -1,13 +1,15 @@
 #include "shell/QURORoutes.h"
 
 #include "core/Config.h"
+#include "core/Logging.h"
 #include "core/ResetRegistry.h"
+#include "core/UnknownName.h"
 
 QURORoutes &QURORoutes::instance()
 {
     static QURORoutes &routes = []() -> QURORoutes & {
         static QURORoutes created;
-        // Registrars add their rows again after this (their hooks come later).
+        // Feature modules add their rows again after this (their hooks come later).
         ResetRegistry::add([] { created.m_routes.clear(); });
         return created;
     }();
@@ -18,6 +20,16 @@ void QURORoutes::registerRoutesWithMap(const RouteMap &map)
 {
     for (auto it = map.begin(); it != map.end(); ++it)
         m_routes.insert(it.key(), it.value());
+}
+
+void QURORoutes::registerFeatureRoutes(const FeatureRoutes &rows)
+{
+    for (const auto &[name, type] : rows) {
+        if (!type.exists())
+            UnknownName::report(lcShell(), QStringLiteral("route \"%1\": no linked module provides %2.%3")
+                                               .arg(name, type.uri, type.name));
+        m_routes.insert(name, RoutePage(type));
+    }
 }
 
 const RoutePage *QURORoutes::page(const QString &name) const

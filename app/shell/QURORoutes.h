@@ -3,8 +3,11 @@
 #include "core/QmlType.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUrl>
+
+#include <utility>
 
 // A page served by the application: a QML type of a linked module, e.g.
 // {"Zurma.Video", "VideoDetailPage"}. The page's root item has a
@@ -26,14 +29,19 @@ struct RoutePage
 };
 
 using RouteMap = QHash<QString, RoutePage>;
+// Route name -> page type, as a feature module declares its pages.
+using FeatureRoutes = QList<std::pair<QString, QmlType>>;
 
-// The route table: route name -> page. Filled by the registrars at start-up.
+// The route table: route name -> page. Each feature module adds its own
+// pages when it registers (see FeatureModules).
 class QURORoutes
 {
 public:
     static QURORoutes &instance();
 
     void registerRoutesWithMap(const RouteMap &map);
+    // A module's pages; a type no linked module provides is reported.
+    void registerFeatureRoutes(const FeatureRoutes &rows);
     bool isSupportVantrelRouteJump(const QString &name) const { return m_routes.contains(name); }
     const RoutePage *page(const QString &name) const;
     const RouteMap &routes() const { return m_routes; }

@@ -12,8 +12,7 @@
 #include "uisection/QUROSectionRecommendViewModel.h"
 #include "uisection/QUROSectionReserveViewModel.h"
 #include "uisection/QUROTextGridWidgetViewModel.h"
-
-#include <QFile>
+#include "uisection/SectionTemplates.h"
 
 #include <array>
 #include <initializer_list>
@@ -98,9 +97,6 @@ constexpr std::array kTemplateNames{
     TemplateRow{Kind::ActivityProgramme, sectiontemplates::kActivityProgramme},
 };
 
-// Section modules that may hold template files, lowest first.
-constexpr std::array kTemplateModules{"Zurma.UISection", "Zurma.Mall", "Zurma.Art"};
-
 // A bare view model with the section's header and base items, for templates
 // whose own view model is built elsewhere.
 QUROGlobalSectionViewModelBase *baseFromChild(const QUROGlobalSectionViewModelBase &model, QObject *owner)
@@ -114,11 +110,8 @@ QUROGlobalSectionViewModelBase *baseFromChild(const QUROGlobalSectionViewModelBa
 
 QUrl sectiontemplates::component(const QString &templateName)
 {
-    for (const char *module : kTemplateModules) {
-        const QmlType type{QString::fromLatin1(module), templateName};
-        if (QFile::exists(QLatin1Char(':') + type.url().path()))
-            return type.url();
-    }
+    if (const auto registered = SectionTemplates::instance().table().component(templateName))
+        return *registered;
     return QmlType{QStringLiteral("Zurma.UISection"), QStringLiteral("SectionFrame")}.url();
 }
 

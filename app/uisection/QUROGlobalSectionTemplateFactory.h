@@ -25,11 +25,9 @@ inline constexpr char kRecommend2[] = "QUROSectionRecommend2";
 inline constexpr char kRecommend[] = "QUROSectionRecommend";
 inline constexpr char kVipActivityProgramme[] = "QUROGlobalSectionTemplateVIPActivityProgramme";
 inline constexpr char kActivityProgramme[] = "QUROGlobalSectionTemplateActivityProgramme";
-inline constexpr char kArtProgramme[] = "QUROSectionArtProgramme";
-inline constexpr char kArtTrainingTitle[] = "QUROArtTrainingTitleWidget";
 
-// The QML component of a template: its own file in a section module when one
-// is built in, otherwise the neutral section frame.
+// The QML component of a registered template; the neutral section frame
+// (after a report) for a name no feature module registered.
 QUrl component(const QString &templateName);
 } // namespace sectiontemplates
 

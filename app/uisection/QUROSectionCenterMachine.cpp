@@ -2,27 +2,9 @@
 
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 #include "uisection/QUROGlobalSectionViewModelBase.h"
+#include "uisection/SectionTemplates.h"
 
 #include <QQmlEngine>
-
-#include <array>
-
-namespace {
-struct Row
-{
-    const char *code;
-    const char *templateName;
-};
-
-constexpr std::array kRows{
-    Row{"NEW_APP_HOME_BANNER", sectiontemplates::kBanner},
-    Row{"NEW_APP_HOME_NAV_ICON", sectiontemplates::kAerActivityArea},
-    Row{"NEW_APP_HOME_QURO_ZP", sectiontemplates::kProgramme},
-    Row{"NEW_APP_HOME_AD1", sectiontemplates::kAdvertisement},
-    Row{"KSECTION_ARTPROGRAMMETYPE", sectiontemplates::kArtProgramme},
-    Row{"QUROArtTrainingTitleWidgetViewModel", sectiontemplates::kArtTrainingTitle},
-};
-} // namespace
 
 QUROSectionCenterMachine *QUROSectionCenterMachine::instance()
 {
@@ -40,11 +22,9 @@ QString QUROSectionCenterMachine::sectionTemplateWithViewModel(const QUROGlobalS
 {
     if (!viewModel)
         return {};
-    for (const auto &row : kRows) {
-        if (viewModel->sectionCode() == QLatin1String(row.code))
-            return QString::fromLatin1(row.templateName);
-    }
-    return QString::fromLatin1(sectiontemplates::kProgramme);
+    return SectionTemplates::instance()
+        .templateForCode(viewModel->sectionCode())
+        .value_or(QString::fromLatin1(sectiontemplates::kProgramme));
 }
 
 QUrl QUROSectionCenterMachine::componentFor(QObject *viewModel) const

@@ -8,7 +8,7 @@
 #include "shell/Navigator.h"
 #include "shell/NavigatorMachine.h"
 #include "shell/QUROLocationManager.h"
-#include "shell/QUROMainRoutes.h"
+#include "art/ArtFeature.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -47,7 +47,7 @@ protected:
         server.setReply(kAreasPath, {200, successReply(areas())});
         server.setReply(kOrdersPath, {200, successReply(orders())});
         setLocation("430100", "长沙市", "28.239451", "113.044553");
-        QUROMainRoutes::instance();
+        ArtFeature::registerFeature();
         navigator.setContentNavigator(true);
         NavigatorMachine::sharedInstance().setContentNavigator(&navigator);
         QObject::connect(&navigator, &Navigator::pushRequested,

@@ -2,6 +2,7 @@
 #include "ScriptedHttpServer.h"
 #include "WaitFor.h"
 
+#include "FeatureModules.h"
 #include "core/Config.h"
 #include "home/HomePageState.h"
 #include "home/HomeTopBarState.h"
@@ -74,6 +75,7 @@ protected:
     void SetUp() override
     {
         QURODioNetWorkRequest::instance()->setTokenSource([] { return QString(); });
+        registerFeatureModules();
         QURORoutes::instance().registerRoutesWithMap({{"tv/tvPlayer", RoutePage{QUrl("qrc:/player.qml")}}});
         Config::mutableInstance().apiBaseUrl = server.baseUrl();
         server.setReply(kTabsPath, {200, successReply(fiveTabs())});

@@ -3,7 +3,7 @@
 
 #include "mine/QUROMineIpadViewModel.h"
 #include "shell/Navigator.h"
-#include "shell/ZURMAMineRoute.h"
+#include "mine/MineFeature.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
 
 #include <QSignalSpy>
@@ -27,7 +27,7 @@ int indexOf(QUROSubmoduleFunctionViewModel *grid, const QString &label)
 TEST(MineCentre, NoToken)
 {
     MineService service;
-    ZURMAMineRoute::instance();
+    MineFeature::registerFeature();
     QUROMineIpadViewModel vm;
     Navigator navigator;
     EXPECT_FALSE(vm.signedIn());
@@ -49,7 +49,7 @@ TEST(MineCentre, NoToken)
 TEST(MineCentre, SignedInCells)
 {
     MineService service;
-    ZURMAMineRoute::instance();
+    MineFeature::registerFeature();
     service.reply("/mkt/playHistory", MineService::envelope(R"({"videos":[]})"));
     Config::mutableInstance().mallWebBaseUrl = "http://mall.test/";
     QUROMineIpadViewModel vm;

@@ -5,7 +5,7 @@
 #include "player/TarvoController.h"
 #include "player/TarvoState.h"
 #include "shell/Navigator.h"
-#include "shell/ZURMAVideoRoute.h"
+#include "player/PlayerFeature.h"
 
 #include "support/NotifyCounts.h"
 #include "support/VisualTree.h"
@@ -350,7 +350,7 @@ TEST_F(PlayerScreen, FullScreenRouteFollowsTheControllerFlag)
 {
     RecordingScreen screen;
     ScreenServices::setInstance(&screen);
-    ZURMAVideoRoute::instance();
+    PlayerFeature::registerFeature();
     Navigator navigator;
     start(TestClips::instance().clip("low"));
     QQuickItem *tarvo = show(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Zurma/Player/Tarvo.qml")),

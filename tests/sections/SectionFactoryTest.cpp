@@ -1,3 +1,4 @@
+#include "art/ArtFeature.h"
 #include "uisection/Child.h"
 #include "uisection/QUROGlobalSectionTemplateFactory.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
@@ -82,6 +83,7 @@ TEST(SectionFactory, BuildsTheViewModelOfTheTemplate)
 
 TEST(SectionFactory, CenterMachineByCode)
 {
+    ArtFeature::registerFeature();
     struct Case
     {
         const char *code;
@@ -91,8 +93,8 @@ TEST(SectionFactory, CenterMachineByCode)
         {"NEW_APP_HOME_BANNER", sectiontemplates::kBanner},
         {"NEW_APP_HOME_NAV_ICON", sectiontemplates::kAerActivityArea},
         {"NEW_APP_HOME_AD1", sectiontemplates::kAdvertisement},
-        {"KSECTION_ARTPROGRAMMETYPE", sectiontemplates::kArtProgramme},
-        {"QUROArtTrainingTitleWidgetViewModel", sectiontemplates::kArtTrainingTitle},
+        {"KSECTION_ARTPROGRAMMETYPE", artsections::kProgramme},
+        {"QUROArtTrainingTitleWidgetViewModel", artsections::kTrainingTitle},
         {"NEW_APP_HOME_AD2", sectiontemplates::kProgramme},
     };
     for (const auto &c : cases) {

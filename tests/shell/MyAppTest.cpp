@@ -1,13 +1,11 @@
 #include "Engine.h"
+#include "FeatureModules.h"
 
 #include "core/Config.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
-#include "shell/QUROMainRoutes.h"
 #include "shell/QURORoutes.h"
 #include "shell/QrImageProvider.h"
-#include "shell/ZURMAMineRoute.h"
-#include "shell/ZURMAVideoRoute.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "support/VisualTree.h"
 #include "support/WaitFor.h"
@@ -36,7 +34,7 @@ protected:
     {
         Config::mutableInstance().apiBaseUrl = QStringLiteral("http://127.0.0.1:9");
         Config::mutableInstance().layoutApiBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        QUROMainRoutes::instancePluginRoutes();
+        registerFeatureModules();
         window.resize(1280, 800);
         engine.qmlEngine()->addImageProvider(QString::fromLatin1(QrImageProvider::kId), new QrImageProvider);
         QQmlComponent component(engine.qmlEngine(), kMyAppUrl);
@@ -126,9 +124,7 @@ TEST_F(MyAppTest, EveryRegisteredRouteShowsItsPage)
     auto *content = root->findChild<Navigator *>("contentNavigator");
     auto *contentPages = named("contentPages");
     ASSERT_TRUE(content && contentPages);
-    QStringList routes;
-    for (const RouteMap *rows : {&ZURMAVideoRoute::rows(), &QUROMainRoutes::rows(), &ZURMAMineRoute::rows()})
-        routes << rows->keys();
+    const QStringList routes = QURORoutes::instance().routes().keys();
     ASSERT_FALSE(routes.isEmpty());
     for (const QString &name : routes) {
         SCOPED_TRACE(name.toStdString());

@@ -1,6 +1,6 @@
+#include "FeatureModules.h"
 #include "shell/Navigator.h"
 #include "shell/NavigatorMachine.h"
-#include "shell/QUROMainRoutes.h"
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
 
@@ -15,7 +15,7 @@ const QUrl kTabArea("qrc:/test/TabArea.qml");
 
 void registerTestRoutes()
 {
-    QUROMainRoutes::instancePluginRoutes();
+    registerFeatureModules();
     QURORoutes::instance().registerRoutesWithMap({{"filterpage", {kFilterPage}}, {"/search", {kSearchPage}}});
 }
 } // namespace

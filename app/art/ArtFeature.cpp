@@ -1,0 +1,41 @@
+#include "art/ArtFeature.h"
+
+#include "core/FeatureRegistration.h"
+#include "shell/QURORoutes.h"
+#include "shell/TabPages.h"
+#include "uisection/SectionTemplates.h"
+
+namespace {
+QmlType artPage(const char *name)
+{
+    return {QStringLiteral("Zurma.Art"), QString::fromLatin1(name)};
+}
+
+const FeatureRoutes &artRoutes()
+{
+    static const FeatureRoutes rows = {
+        {QStringLiteral("QUROArtTrainingDetailPage"), artPage("QUROArtTrainingDetailPage")},
+        {QStringLiteral("QUROArtTrainingIntroducePage"), artPage("QUROArtTrainingIntroducePage")},
+        {QStringLiteral("kQUROArtTrainingSearchPage"), artPage("QUROArtTrainingSearchPage")},
+    };
+    return rows;
+}
+
+void registerArtRows()
+{
+    QURORoutes::instance().registerFeatureRoutes(artRoutes());
+    TabPages::table().add(QString::fromLatin1(tabslots::kArt), artPage("QUROArtTrainingPage"));
+    auto &sections = SectionTemplates::instance();
+    for (const char *name : {artsections::kProgramme, artsections::kTrainingTitle})
+        sections.table().add(QString::fromLatin1(name), artPage(name));
+    sections.addCodes({
+        {QStringLiteral("KSECTION_ARTPROGRAMMETYPE"), QString::fromLatin1(artsections::kProgramme)},
+        {QStringLiteral("QUROArtTrainingTitleWidgetViewModel"), QString::fromLatin1(artsections::kTrainingTitle)},
+    });
+}
+} // namespace
+
+void ArtFeature::registerFeature()
+{
+    FeatureRegistration::once(&registerArtRows);
+}
