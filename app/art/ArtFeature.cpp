@@ -11,19 +11,13 @@ QmlType artPage(const char *name)
     return {QStringLiteral("Zurma.Art"), QString::fromLatin1(name)};
 }
 
-const FeatureRoutes &artRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("QUROArtTrainingDetailPage"), artPage("QUROArtTrainingDetailPage")},
-        {QStringLiteral("QUROArtTrainingIntroducePage"), artPage("QUROArtTrainingIntroducePage")},
-        {QStringLiteral("kQUROArtTrainingSearchPage"), artPage("QUROArtTrainingSearchPage")},
-    };
-    return rows;
-}
-
 void registerArtRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(artRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Art"), {
+        {QStringLiteral("QUROArtTrainingDetailPage"), QStringLiteral("QUROArtTrainingDetailPage")},
+        {QStringLiteral("QUROArtTrainingIntroducePage"), QStringLiteral("QUROArtTrainingIntroducePage")},
+        {QStringLiteral("kQUROArtTrainingSearchPage"), QStringLiteral("QUROArtTrainingSearchPage")},
+    });
     TabPages::table().add(QString::fromLatin1(tabslots::kArt), artPage("QUROArtTrainingPage"));
     auto &sections = SectionTemplates::instance();
     for (const char *name : {artsections::kProgramme, artsections::kTrainingTitle})

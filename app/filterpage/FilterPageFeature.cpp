@@ -4,22 +4,11 @@
 #include "shell/QURORoutes.h"
 
 namespace {
-QmlType filterPagePage(const char *name)
-{
-    return {QStringLiteral("Zurma.FilterPage"), QString::fromLatin1(name)};
-}
-
-const FeatureRoutes &filterPageRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("filterpage"), filterPagePage("QUROFilterPage")},
-    };
-    return rows;
-}
-
 void registerFilterPageRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(filterPageRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.FilterPage"), {
+        {QStringLiteral("filterpage"), QStringLiteral("QUROFilterPage")},
+    });
 }
 } // namespace
 

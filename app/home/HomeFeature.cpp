@@ -4,22 +4,11 @@
 #include "shell/QURORoutes.h"
 
 namespace {
-QmlType homePage(const char *name)
-{
-    return {QStringLiteral("Zurma.Home"), QString::fromLatin1(name)};
-}
-
-const FeatureRoutes &homeRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("kQUROHomeKnowledgePage"), homePage("QUROHomeKnowledgePage")},
-    };
-    return rows;
-}
-
 void registerHomeRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(homeRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Home"), {
+        {QStringLiteral("kQUROHomeKnowledgePage"), QStringLiteral("QUROHomeKnowledgePage")},
+    });
 }
 } // namespace
 

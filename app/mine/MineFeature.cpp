@@ -10,20 +10,14 @@ QmlType minePage(const char *name)
     return {QStringLiteral("Zurma.Mine"), QString::fromLatin1(name)};
 }
 
-const FeatureRoutes &mineRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("zurmacoinstaskcenter"), minePage("QUROZurmaCoinsTaskCenterPage")},
-        {QStringLiteral("zurmacoinsdetail"), minePage("QUROCoinsDetailPage")},
-        {QStringLiteral("medal"), minePage("QUROMedalPage")},
-        {QStringLiteral("medalWear"), minePage("QUROMedalWearPage")},
-    };
-    return rows;
-}
-
 void registerMineRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(mineRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Mine"), {
+        {QStringLiteral("zurmacoinstaskcenter"), QStringLiteral("QUROZurmaCoinsTaskCenterPage")},
+        {QStringLiteral("zurmacoinsdetail"), QStringLiteral("QUROCoinsDetailPage")},
+        {QStringLiteral("medal"), QStringLiteral("QUROMedalPage")},
+        {QStringLiteral("medalWear"), QStringLiteral("QUROMedalWearPage")},
+    });
     TabPages::table().add(QString::fromLatin1(tabslots::kMine), minePage("QUROMineScreenPadPage"));
 }
 } // namespace

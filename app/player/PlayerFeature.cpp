@@ -4,22 +4,11 @@
 #include "shell/QURORoutes.h"
 
 namespace {
-QmlType playerPage(const char *name)
-{
-    return {QStringLiteral("Zurma.Player"), QString::fromLatin1(name)};
-}
-
-const FeatureRoutes &playerRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("tarvo/fullScreen"), playerPage("TarvoFullScreenPage")},
-    };
-    return rows;
-}
-
 void registerPlayerRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(playerRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Player"), {
+        {QStringLiteral("tarvo/fullScreen"), QStringLiteral("TarvoFullScreenPage")},
+    });
 }
 } // namespace
 

@@ -4,22 +4,11 @@
 #include "shell/QURORoutes.h"
 
 namespace {
-QmlType searchPage(const char *name)
-{
-    return {QStringLiteral("Zurma.Search"), QString::fromLatin1(name)};
-}
-
-const FeatureRoutes &searchRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("/search"), searchPage("QUROSearchPage")},
-    };
-    return rows;
-}
-
 void registerSearchRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(searchRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Search"), {
+        {QStringLiteral("/search"), QStringLiteral("QUROSearchPage")},
+    });
 }
 } // namespace
 

@@ -22,9 +22,10 @@ void QURORoutes::registerRoutesWithMap(const RouteMap &map)
         m_routes.insert(it.key(), it.value());
 }
 
-void QURORoutes::registerFeatureRoutes(const FeatureRoutes &rows)
+void QURORoutes::registerFeatureRoutes(const QString &uri, const FeatureRoutes &rows)
 {
-    for (const auto &[name, type] : rows) {
+    for (const auto &[name, typeName] : rows) {
+        const QmlType type{uri, typeName};
         if (!type.exists())
             UnknownName::report(lcShell(), QStringLiteral("route \"%1\": no linked module provides %2.%3")
                                                .arg(name, type.uri, type.name));

@@ -29,8 +29,8 @@ struct RoutePage
 };
 
 using RouteMap = QHash<QString, RoutePage>;
-// Route name -> page type, as a feature module declares its pages.
-using FeatureRoutes = QList<std::pair<QString, QmlType>>;
+// Route name -> QML type name of one module, as a feature declares its pages.
+using FeatureRoutes = QList<std::pair<QString, QString>>;
 
 // The route table: route name -> page. Each feature module adds its own
 // pages when it registers (see FeatureModules).
@@ -40,8 +40,9 @@ public:
     static QURORoutes &instance();
 
     void registerRoutesWithMap(const RouteMap &map);
-    // A module's pages; a type no linked module provides is reported.
-    void registerFeatureRoutes(const FeatureRoutes &rows);
+    // The pages of module `uri` (e.g. "Zurma.Video"); a type no linked
+    // module provides is reported.
+    void registerFeatureRoutes(const QString &uri, const FeatureRoutes &rows);
     bool isSupportVantrelRouteJump(const QString &name) const { return m_routes.contains(name); }
     const RoutePage *page(const QString &name) const;
     const RouteMap &routes() const { return m_routes; }

@@ -4,23 +4,12 @@
 #include "shell/QURORoutes.h"
 
 namespace {
-QmlType videoPage(const char *name)
-{
-    return {QStringLiteral("Zurma.Video"), QString::fromLatin1(name)};
-}
-
-const FeatureRoutes &videoRoutes()
-{
-    static const FeatureRoutes rows = {
-        {QStringLiteral("tv/tvPlayer"), videoPage("VideoDetailPage")},
-        {QStringLiteral("fanschool/detail"), videoPage("VideoDetailPage")},
-    };
-    return rows;
-}
-
 void registerVideoRows()
 {
-    QURORoutes::instance().registerFeatureRoutes(videoRoutes());
+    QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Video"), {
+        {QStringLiteral("tv/tvPlayer"), QStringLiteral("VideoDetailPage")},
+        {QStringLiteral("fanschool/detail"), QStringLiteral("VideoDetailPage")},
+    });
 }
 } // namespace
 

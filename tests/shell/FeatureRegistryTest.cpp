@@ -101,7 +101,7 @@ TEST(FeatureModules, UnknownNamesAreReportedAndFallBack)
         {"route row naming a missing type", "zurma.shell", "test/missingPage",
          [] {
              QURORoutes::instance().registerFeatureRoutes(
-                 {{QStringLiteral("test/missingPage"), QmlType{QStringLiteral("Zurma.Video"), QStringLiteral("NoSuchPage")}}});
+                 QStringLiteral("Zurma.Video"), {{QStringLiteral("test/missingPage"), QStringLiteral("NoSuchPage")}});
              return QUrl();
          },
          {}},
