@@ -6,11 +6,6 @@
 #include "uisection/SectionTemplates.h"
 
 namespace {
-QmlType artPage(const char *name)
-{
-    return {QStringLiteral("Zurma.Art"), QString::fromLatin1(name)};
-}
-
 void registerArtRows()
 {
     QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Art"), {
@@ -18,10 +13,10 @@ void registerArtRows()
         {QStringLiteral("QUROArtTrainingIntroducePage"), QStringLiteral("QUROArtTrainingIntroducePage")},
         {QStringLiteral("kQUROArtTrainingSearchPage"), QStringLiteral("QUROArtTrainingSearchPage")},
     });
-    TabPages::table().add(QString::fromLatin1(tabslots::kArt), artPage("QUROArtTrainingPage"));
+    TabPages::table().add(QString::fromLatin1(tabslots::kArt), QmlType{QStringLiteral("Zurma.Art"), QStringLiteral("QUROArtTrainingPage")});
     auto &sections = SectionTemplates::instance();
     for (const char *name : {artsections::kProgramme, artsections::kTrainingTitle})
-        sections.table().add(QString::fromLatin1(name), artPage(name));
+        sections.table().add(QString::fromLatin1(name), QmlType{QStringLiteral("Zurma.Art"), QString::fromLatin1(name)});
     sections.addCodes({
         {QStringLiteral("KSECTION_ARTPROGRAMMETYPE"), QString::fromLatin1(artsections::kProgramme)},
         {QStringLiteral("QUROArtTrainingTitleWidgetViewModel"), QString::fromLatin1(artsections::kTrainingTitle)},

@@ -4,14 +4,9 @@
 #include "shell/TabPages.h"
 
 namespace {
-QmlType mallPage(const char *name)
-{
-    return {QStringLiteral("Zurma.Mall"), QString::fromLatin1(name)};
-}
-
 void registerMallRows()
 {
-    TabPages::table().add(QString::fromLatin1(tabslots::kMall), mallPage("QUROMallHomePage"));
+    TabPages::table().add(QString::fromLatin1(tabslots::kMall), QmlType{QStringLiteral("Zurma.Mall"), QStringLiteral("QUROMallHomePage")});
 }
 } // namespace
 

@@ -5,11 +5,6 @@
 #include "shell/TabPages.h"
 
 namespace {
-QmlType minePage(const char *name)
-{
-    return {QStringLiteral("Zurma.Mine"), QString::fromLatin1(name)};
-}
-
 void registerMineRows()
 {
     QURORoutes::instance().registerFeatureRoutes(QStringLiteral("Zurma.Mine"), {
@@ -18,7 +13,7 @@ void registerMineRows()
         {QStringLiteral("medal"), QStringLiteral("QUROMedalPage")},
         {QStringLiteral("medalWear"), QStringLiteral("QUROMedalWearPage")},
     });
-    TabPages::table().add(QString::fromLatin1(tabslots::kMine), minePage("QUROMineScreenPadPage"));
+    TabPages::table().add(QString::fromLatin1(tabslots::kMine), QmlType{QStringLiteral("Zurma.Mine"), QStringLiteral("QUROMineScreenPadPage")});
 }
 } // namespace
 

@@ -48,6 +48,7 @@ public:
     static QUROUserInfoViewModel *create(QQmlEngine *, QJSEngine *);
 
     QString token() const { return m_token; }
+    bool signedIn() const { return !m_token.isEmpty(); }
     QString babyName() const { return m_babyName.value_or(QString()); }
     QString userIcon() const { return m_userIcon; }
     QString levIcon() const { return m_levIcon.value_or(QString()); }

@@ -189,7 +189,7 @@ QString MaterialControlsState::openVipHintText() const
 
 bool MaterialControlsState::signedIn() const
 {
-    return !QUROUserInfoViewModel::shareInstance()->token().isEmpty();
+    return QUROUserInfoViewModel::shareInstance()->signedIn();
 }
 
 void MaterialControlsState::updateState()

@@ -15,11 +15,6 @@ namespace {
 const QString kSignInRoute = QStringLiteral("mine/tologin");
 const QString kWalletRoute = QStringLiteral("mine/userWallet");
 
-bool hasSession()
-{
-    return !QUROUserInfoViewModel::shareInstance()->token().isEmpty();
-}
-
 // The balance shown for this platform: the larger one on the desktop.
 double balanceFor(const ZurMaBi &coins, const QString &platform)
 {
@@ -78,7 +73,7 @@ void CoinPayment::requestCode()
 
 void CoinPayment::start()
 {
-    if (!hasSession()) {
+    if (!QUROUserInfoViewModel::shareInstance()->signedIn()) {
         emit routeRequested(kSignInRoute);
         return;
     }
@@ -112,7 +107,7 @@ void CoinPayment::submit()
 
 void CoinPayment::recharge()
 {
-    if (!hasSession()) {
+    if (!QUROUserInfoViewModel::shareInstance()->signedIn()) {
         emit routeRequested(kSignInRoute);
         return;
     }

@@ -335,7 +335,7 @@ QList<QVariantMap> VideoDetailVM::rightRows() const
 
 bool VideoDetailVM::signedIn() const
 {
-    return !QUROUserInfoViewModel::shareInstance()->token().isEmpty();
+    return QUROUserInfoViewModel::shareInstance()->signedIn();
 }
 
 void VideoDetailVM::jump(const QString &routePath)
