@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <regex>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,11 +22,44 @@ std::string tempSuffix()
     return ".part" + std::to_string(::getpid());
 }
 
+// Bump when the ffmpeg arguments change what a file looks like.
+constexpr const char *kGeneratorVersion = "media-1";
+
+// Holds an exclusive lock on a file for its lifetime.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path &file)
+        : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);  // closing releases the lock
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+private:
+    int m_fd;
+};
+
+std::string readFile(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 } // namespace
 
-MediaLibrary::MediaLibrary(std::filesystem::path cacheDir, const nlohmann::ordered_json &manifest)
-    : m_root(std::move(cacheDir) / "media")
+MediaLibrary::MediaLibrary(std::filesystem::path mediaDir, const nlohmann::ordered_json &manifest)
+    : m_root(std::move(mediaDir))
 {
+    nlohmann::ordered_json entries = {{"images", manifest.value("images", nlohmann::ordered_json::array())},
+                                      {"clips", manifest.value("clips", nlohmann::ordered_json::array())}};
+    m_manifestText = entries.dump();
     for (const auto &item : manifest.value("images", nlohmann::ordered_json::array())) {
         Image img;
         img.name = item.at("name").get<std::string>();
@@ -107,31 +143,67 @@ std::optional<std::filesystem::path> MediaLibrary::videoFile(const std::string &
     return std::nullopt;
 }
 
+std::string MediaLibrary::stamp() const
+{
+    std::string text = std::string(kGeneratorVersion) + "\n" + m_manifestText + "\n";
+    for (const auto &c : clarities())
+        text += c.definition + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + " "
+                + std::to_string(c.bitrateKbps) + "\n";
+    return text;
+}
+
 bool MediaLibrary::ensureGenerated(std::string &error)
 {
     std::error_code ec;
-    std::filesystem::create_directories(m_root / "img", ec);
-    std::filesystem::create_directories(m_root / "video", ec);
-    std::filesystem::create_directories(m_root / "text", ec);
+    for (const char *folder : {"img", "video", "text"})
+        std::filesystem::create_directories(m_root / folder, ec);
     if (ec) {
         error = "cannot create " + m_root.string() + ": " + ec.message();
         return false;
     }
+    // Another service sharing the folder finishes first; this one then finds
+    // the files made.
+    FileLock lock(m_root / ".lock");
+    return generateUnlocked(error);
+}
+
+bool MediaLibrary::generateUnlocked(std::string &error)
+{
+    const std::filesystem::path stampFile = m_root / "stamp";
+    const std::string wanted = stamp();
+    // Files made from another manifest are made again; the new ones replace
+    // them by rename, so a file another service is sending stays whole.
+    const bool current = readFile(stampFile) == wanted;
+    auto missing = [current](const std::filesystem::path &file) {
+        return !current || !std::filesystem::exists(file);
+    };
     std::vector<Job> jobs;
-    std::vector<const Image *> missing;
+    std::vector<const Image *> images;
     for (const auto &[name, img] : m_images)
-        if (!std::filesystem::exists(imageTarget(name)))
-            missing.push_back(&img);
-    if (!missing.empty())
-        jobs.push_back(imagesJob(missing));
+        if (missing(imageTarget(name)))
+            images.push_back(&img);
+    if (!images.empty())
+        jobs.push_back(imagesJob(images));
     for (const auto &[name, clip] : m_clips) {
         bool complete = true;
         for (const auto &c : clarities())
-            complete = complete && std::filesystem::exists(videoTarget(name, c.definition));
+            complete = complete && !missing(videoTarget(name, c.definition));
         if (!complete)
             jobs.push_back(clipJob(clip));
     }
-    return jobs.empty() || runAll(jobs, error);
+    if (!jobs.empty() && !runAll(jobs, error))
+        return false;
+    if (!current) {
+        const std::filesystem::path tmp = stampFile.string() + tempSuffix();
+        std::ofstream(tmp, std::ios::binary) << wanted;
+        std::error_code ec;
+        std::filesystem::rename(tmp, stampFile, ec);
+        if (ec) {
+            error = "cannot write " + stampFile.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 MediaLibrary::Job MediaLibrary::imagesJob(const std::vector<const Image *> &missing) const

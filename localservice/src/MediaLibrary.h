@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-// The pictures and clips the service makes with ffmpeg into its cache folder
-// and serves under /media. Only names of the manifest are ever served.
+// The pictures and clips the service makes with ffmpeg into its media folder
+// and serves under /media. Only names of the manifest are ever served. Several
+// services may share one folder: generation runs under a file lock, and a
+// stamp of what the files were made from sends a changed manifest through a
+// fresh generation.
 class MediaLibrary {
 public:
     struct Image {
@@ -25,11 +28,12 @@ public:
         int width, height, bitrateKbps;
     };
 
-    MediaLibrary(std::filesystem::path cacheDir, const nlohmann::ordered_json &manifest);
+    MediaLibrary(std::filesystem::path mediaDir, const nlohmann::ordered_json &manifest);
 
     static const std::vector<Clarity> &clarities();
 
-    // Makes every missing file; false with an error text when ffmpeg fails.
+    // Makes every missing file (every file when the stamp differs); false
+    // with an error text when ffmpeg fails.
     bool ensureGenerated(std::string &error);
 
     bool hasImage(const std::string &name) const { return m_images.count(name) > 0; }
@@ -49,6 +53,9 @@ private:
     std::filesystem::path imageTarget(const std::string &name) const;
     std::filesystem::path videoTarget(const std::string &clip, const std::string &definition) const;
     std::optional<std::filesystem::path> inside(const std::filesystem::path &file) const;
+    // What the files are made from: the manifest's entries and the clarities.
+    std::string stamp() const;
+    bool generateUnlocked(std::string &error);
     // One ffmpeg run and the files it writes (temporary name, final name).
     struct Job {
         std::vector<std::string> argv;
@@ -63,4 +70,5 @@ private:
     std::filesystem::path m_root;
     std::map<std::string, Image> m_images;
     std::map<std::string, Clip> m_clips;
+    std::string m_manifestText;
 };

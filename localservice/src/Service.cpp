@@ -77,7 +77,7 @@ int Service::run()
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
 
     Catalogue catalogue(s.dataDir, base, "quro://" + s.routeHost + "/");
-    MediaLibrary media(s.cacheDir, catalogue.media());
+    MediaLibrary media(s.mediaDir, catalogue.media());
     std::string error;
     if (!media.ensureGenerated(error)) {
         std::cerr << "media generation failed: " << error << std::endl;

@@ -67,6 +67,10 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
             if (!needValue() || value.empty())
                 return "--cache-dir needs a path";
             cacheDir = value;
+        } else if (key == "--media-dir") {
+            if (!needValue() || value.empty())
+                return "--media-dir needs a path";
+            mediaDir = value;
         } else if (key == "--data-dir") {
             if (!needValue() || value.empty())
                 return "--data-dir needs a path";
@@ -89,6 +93,8 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
         cacheDir = defaultCacheDir();
     if (dbPath.empty())
         dbPath = cacheDir / "service.db";
+    if (mediaDir.empty())
+        mediaDir = cacheDir / "media";
     if (dataDir.empty())
         dataDir = defaultDataDir();
     return std::nullopt;
@@ -97,7 +103,7 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
 std::string Settings::usage()
 {
     return "usage: zurma-localservice [--port N] [--salt TEXT] [--db FILE] [--cache-dir DIR]\n"
-           "                          [--data-dir DIR] [--route-host HOST]\n"
+           "                          [--media-dir DIR] [--data-dir DIR] [--route-host HOST]\n"
            "                          [--no-sign-check] [--quiet] [--exit-with-parent]\n"
            "  --port 0 picks a free port; the first output line names it.\n";
 }

@@ -10,6 +10,7 @@ struct Settings {
     int port = 18080;
     std::string salt = "Zt7#qLm2Vx9!pR4k";
     std::filesystem::path cacheDir;
+    std::filesystem::path mediaDir;  // the made pictures and clips; cacheDir/media unless set
     std::filesystem::path dbPath;
     std::filesystem::path dataDir;
     std::string routeHost = "zurmatv.app";

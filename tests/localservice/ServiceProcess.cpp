@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <poll.h>
@@ -46,6 +47,12 @@ std::filesystem::path ServiceProcess::sharedCacheDir()
     return testRoot() / "cache";
 }
 
+std::filesystem::path ServiceProcess::mediaDir()
+{
+    const char *shared = std::getenv("ZURMA_TEST_MEDIA_DIR");
+    return shared && *shared ? std::filesystem::path(shared) : sharedCacheDir() / "media";
+}
+
 std::filesystem::path ServiceProcess::freshDir(const std::string &name)
 {
     auto dir = testRoot() / (name + "-" + std::to_string(++g_counter));
@@ -81,7 +88,7 @@ bool ServiceProcess::start(std::string &error)
     }
     std::vector<std::string> args = {ZURMA_LOCALSERVICE_BIN, "--port", "0", "--exit-with-parent",
                                      "--db", m_db.string(), "--cache-dir",
-                                     sharedCacheDir().string()};
+                                     sharedCacheDir().string(), "--media-dir", mediaDir().string()};
     if (!m_capture)
         args.push_back("--quiet");
     args.insert(args.end(), m_extra.begin(), m_extra.end());

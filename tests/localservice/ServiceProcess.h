@@ -26,6 +26,9 @@ public:
     std::string output() const;
 
     static std::filesystem::path sharedCacheDir();
+    // The made pictures and clips: the build's shared folder when the test
+    // runner names one, else the program's own.
+    static std::filesystem::path mediaDir();
     static std::filesystem::path freshDir(const std::string &name);
 
 private:

@@ -50,7 +50,7 @@ TEST_F(Transport, GeneratedVideoIsServedWithByteRanges)
 
     std::string url = list[2]["playURL"];
     std::string path = url.substr(url.find("/media/"));
-    std::ifstream in(ServiceProcess::sharedCacheDir() / "media" / "video" / "clip-a_SD.mp4", std::ios::binary);
+    std::ifstream in(ServiceProcess::mediaDir() / "video" / "clip-a_SD.mp4", std::ios::binary);
     std::stringstream file;
     file << in.rdbuf();
     const std::string bytes = file.str();
@@ -182,7 +182,7 @@ TEST_F(Transport, PipelinedPictureRequestsAreNeverMisanswered)
         if (headEnd != std::string::npos && lengthAt < headEnd) {
             const size_t length = std::stoul(stream.substr(lengthAt + 16));
             if (stream.size() >= headEnd + 4 + length) {
-                std::ifstream in(ServiceProcess::sharedCacheDir() / "media" / "img" / (names[answered] + ".png"),
+                std::ifstream in(ServiceProcess::mediaDir() / "img" / (names[answered] + ".png"),
                                  std::ios::binary);
                 std::stringstream file;
                 file << in.rdbuf();

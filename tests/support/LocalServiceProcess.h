@@ -42,6 +42,10 @@ public:
     bool start(const QString &binary, int timeoutMs = 120000)
     {
         QStringList arguments{"--port", "0", "--cache-dir", m_dir.path(), "--exit-with-parent"};
+        // One media folder for every program of the build: ffmpeg runs once.
+        const QString media = QString::fromLocal8Bit(qgetenv("ZURMA_TEST_MEDIA_DIR"));
+        if (!media.isEmpty())
+            arguments << "--media-dir" << media;
         if (!m_logRequests)
             arguments << "--quiet";
         m_process.start(binary, arguments);
