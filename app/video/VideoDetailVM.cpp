@@ -312,8 +312,17 @@ QList<RightItemRecord> VideoDetailVM::rightRows() const
     for (const auto &item : m_notifier->rightItems()) {
         const int type = item->getItemType();
         list.append(std::visit(ItemCases{
-            [type](const ItemSummary *summary) { return RightItemRecord{type, summary->title}; },
-            [type](const ItemOpenVip *) { return RightItemRecord{type}; },
+            [type](const ItemSummary *summary) {
+                RightItemRecord heading;
+                heading.itemType = type;
+                heading.title = summary->title;
+                return heading;
+            },
+            [type](const ItemOpenVip *) {
+                RightItemRecord card;
+                card.itemType = type;
+                return card;
+            },
             [this, type](const VideoInfo *video) {
                 const bool playing = video->alyId && isPlaying(*video->alyId);
                 return RightItemRecord{type, text(video->title), text(video->alyUrl), text(video->descript),
