@@ -40,10 +40,10 @@ void CityPickerViewModel::requestCities()
             m_loadState->setFailed(QStringLiteral("城市列表"), result.error());
             return;
         }
-        QList<QVariantMap> rows;
+        QList<ArtCityRecord> rows;
         for (const auto &city : result.value())
-            rows.append({{"cityName", city->city}, {"cityCode", city->cityid}, {"lat", city->lat}, {"lng", city->lng}});
-        m_cities.setRows(std::move(rows));
+            rows.append({city->city, city->cityid, city->lat, city->lng});
+        m_cities.setRecords(std::move(rows));
         m_loadState->setLoaded();
     });
 }
@@ -57,13 +57,14 @@ void CityPickerViewModel::choose(int index)
 {
     if (index < 0 || index >= m_cities.count())
         return;
-    const QVariantMap city = m_cities.row(index);
+    const ArtCityRecord city = m_cities.at(index);
     setOpened(false);
     auto *location = QUROLocationManager::shareInstance();
-    if (city.value(QStringLiteral("cityCode")).toString() == location->cityCode())
+    if (city.cityCode == location->cityCode())
         return;
-    qCInfo(lcArt).noquote() << "选择城市：" + city.value(QStringLiteral("cityName")).toString();
-    location->chooseCity(city);
+    qCInfo(lcArt).noquote() << "选择城市：" + city.cityName;
+    // The location record takes the row's values by their names.
+    location->chooseCity(m_cities.get(index));
 }
 
 void CityPickerViewModel::setOpened(bool opened)

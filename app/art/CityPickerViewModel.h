@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/ArtClient.h"
-#include "core/RowListModel.h"
+#include "art/ArtCityRecord.h"
 #include "shell/LoadState.h"
 
 #include <QObject>
@@ -14,14 +14,14 @@ class CityPickerViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RowListModel *cities READ cities CONSTANT)
+    Q_PROPERTY(RecordListBase *cities READ cities CONSTANT)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
 
 public:
     explicit CityPickerViewModel(QObject *parent = nullptr);
 
-    RowListModel *cities() { return &m_cities; }
+    RecordListModel<ArtCityRecord> *cities() { return &m_cities; }
     bool opened() const { return m_opened; }
     // The city list; asked again on retry.
     LoadState *loadState() const { return m_loadState; }
@@ -42,7 +42,7 @@ private:
     void requestCities();
 
     ArtClient m_client;
-    RowListModel m_cities{{"cityName", "cityCode", "lat", "lng"}};
+    RecordListModel<ArtCityRecord> m_cities;
     bool m_opened = false;
     LoadState *m_loadState;
     bool m_loading = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "uisection/QUROGlobalSectionBaseItem.h"
 
 #include <optional>
@@ -26,6 +27,13 @@ public:
         item.value = value;
         item.selected = selected;
         return item;
+    }
+
+    // As an entry of the panel's left column.
+    static QList<RecordRole<QUROArtCategoryWidgetViewModelItem>> roles()
+    {
+        using I = QUROArtCategoryWidgetViewModelItem;
+        return {{"title", &I::itemTitle}, {"image", &I::imageUrl}, {"selected", &I::selected}, {"value", &I::value}};
     }
 };
 

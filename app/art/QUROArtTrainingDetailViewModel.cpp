@@ -24,13 +24,11 @@ QUROArtTrainingDetailViewModel::QUROArtTrainingDetailViewModel(QObject *parent)
     , m_loadState(new LoadState(this))
 {
     connect(m_loadState, &LoadState::retryRequested, this, [this] { excuteInit(m_arguments); });
-    m_serviceEntries.setRows({
-        {{"label", QStringLiteral("电话地址等报错信息")},
-         {"icon", QStringLiteral("assets/images/art/icon_artTraining_DetailError.svg")},
-         {"route", QStringLiteral("art/orgError")}},
-        {{"label", QStringLiteral("我是机构立即入驻")},
-         {"icon", QStringLiteral("assets/images/art/icon_artTraining_DetailJoin.svg")},
-         {"route", QStringLiteral("art/orgJoin")}},
+    m_serviceEntries.setRecords({
+        {QStringLiteral("电话地址等报错信息"), QStringLiteral("assets/images/art/icon_artTraining_DetailError.svg"),
+         QStringLiteral("art/orgError")},
+        {QStringLiteral("我是机构立即入驻"), QStringLiteral("assets/images/art/icon_artTraining_DetailJoin.svg"),
+         QStringLiteral("art/orgJoin")},
     });
 }
 
@@ -54,26 +52,19 @@ void QUROArtTrainingDetailViewModel::excuteInit(const QVariantMap &arguments)
 void QUROArtTrainingDetailViewModel::setRecord(std::shared_ptr<const QuroArtTrainingDetailModel> record)
 {
     m_record = std::move(record);
-    QList<QVariantMap> courses;
+    QList<ArtCourseRecord> courses;
     for (const auto &course : m_record->courseList) {
-        courses.append({{"courseId", QString::number(course->id)},
-                        {"cover", logoAt(course->cover)},
-                        {"recommend", course->recommendFlag == QLatin1String("1")},
-                        {"title", course->title},
-                        {"label", course->courseLabel},
-                        {"price", arttext::decimal(course->price)},
-                        {"originPrice", arttext::decimal(course->originPrice)}});
+        courses.append({QString::number(course->id), logoAt(course->cover), course->recommendFlag == QLatin1String("1"),
+                        course->title, course->courseLabel, arttext::decimal(course->price),
+                        arttext::decimal(course->originPrice)});
     }
-    m_courses.setRows(std::move(courses));
-    QList<QVariantMap> others;
+    m_courses.setRecords(std::move(courses));
+    QList<ArtOtherOrgRecord> others;
     for (const auto &org : m_record->otherOrgList) {
-        others.append({{"orgId", org->orgId},
-                       {"logo", logoAt(org->orgLogo)},
-                       {"name", org->orgName},
-                       {"score", arttext::score(org->orgScore)},
-                       {"distance", org->distance.value_or(QString())}});
+        others.append({org->orgId, logoAt(org->orgLogo), org->orgName, arttext::score(org->orgScore),
+                       org->distance.value_or(QString())});
     }
-    m_otherOrgs.setRows(std::move(others));
+    m_otherOrgs.setRecords(std::move(others));
     m_loadState->setLoaded();
     emit recordChanged();
 }
@@ -153,7 +144,7 @@ void QUROArtTrainingDetailViewModel::openOtherOrg(int index) const
 void QUROArtTrainingDetailViewModel::openServiceEntry(int index) const
 {
     if (index >= 0 && index < m_serviceEntries.count())
-        artroutes::jump(m_serviceEntries.row(index).value(QStringLiteral("route")).toString());
+        artroutes::jump(m_serviceEntries.at(index).route);
 }
 
 #include "moc_QUROArtTrainingDetailViewModel.cpp"

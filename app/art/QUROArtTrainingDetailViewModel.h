@@ -2,7 +2,9 @@
 
 #include "art/ArtClient.h"
 #include "shell/LoadState.h"
-#include "core/RowListModel.h"
+#include "art/ArtCourseRecord.h"
+#include "art/ArtOtherOrgRecord.h"
+#include "art/ArtServiceEntryRecord.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -28,9 +30,9 @@ class QUROArtTrainingDetailViewModel : public QObject
     Q_PROPERTY(QString intro READ intro NOTIFY recordChanged)
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY recordChanged)
     Q_PROPERTY(QString commentsText READ commentsText NOTIFY recordChanged)
-    Q_PROPERTY(RowListModel *courses READ courses CONSTANT)
-    Q_PROPERTY(RowListModel *otherOrgs READ otherOrgs CONSTANT)
-    Q_PROPERTY(RowListModel *serviceEntries READ serviceEntries CONSTANT)
+    Q_PROPERTY(RecordListBase *courses READ courses CONSTANT)
+    Q_PROPERTY(RecordListBase *otherOrgs READ otherOrgs CONSTANT)
+    Q_PROPERTY(RecordListBase *serviceEntries READ serviceEntries CONSTANT)
 
 public:
     // Used when the location record has no coordinates.
@@ -56,9 +58,9 @@ public:
     QString scoreText() const;
     // "<commentsCount>条点评".
     QString commentsText() const;
-    RowListModel *courses() { return &m_courses; }
-    RowListModel *otherOrgs() { return &m_otherOrgs; }
-    RowListModel *serviceEntries() { return &m_serviceEntries; }
+    RecordListModel<ArtCourseRecord> *courses() { return &m_courses; }
+    RecordListModel<ArtOtherOrgRecord> *otherOrgs() { return &m_otherOrgs; }
+    RecordListModel<ArtServiceEntryRecord> *serviceEntries() { return &m_serviceEntries; }
 
     Q_INVOKABLE void callPhone() const;
     Q_INVOKABLE void openCourse(int index) const;
@@ -77,7 +79,7 @@ private:
     LoadState *m_loadState;
     QVariantMap m_arguments;
     std::shared_ptr<const QuroArtTrainingDetailModel> m_record;
-    RowListModel m_courses{{"courseId", "cover", "recommend", "title", "label", "price", "originPrice"}};
-    RowListModel m_otherOrgs{{"orgId", "logo", "name", "score", "distance"}};
-    RowListModel m_serviceEntries{{"label", "icon", "route"}};
+    RecordListModel<ArtCourseRecord> m_courses;
+    RecordListModel<ArtOtherOrgRecord> m_otherOrgs;
+    RecordListModel<ArtServiceEntryRecord> m_serviceEntries;
 };

@@ -13,10 +13,10 @@ std::optional<QString> textOf(const QVariantMap &map, const QString &key)
 QUROArtTrainingSearchViewModel::QUROArtTrainingSearchViewModel(QObject *parent)
     : QObject(parent)
 {
-    m_tabs.setRows({
-        {{"title", QStringLiteral("全部")}, {"kind", 0}, {"selected", true}},
-        {{"title", QStringLiteral("附近")}, {"kind", 1}, {"selected", false}},
-        {{"title", QStringLiteral("智能排序")}, {"kind", 2}, {"selected", false}},
+    m_tabs.setRecords({
+        {QStringLiteral("全部"), 0, true},
+        {QStringLiteral("附近"), 1, false},
+        {QStringLiteral("智能排序"), 2, false},
     });
     m_panel.rigth()->search = [this](const OptionalChip &all, const OptionalChip &location, const OptionalChip &sort) {
         setShownView(Results);
@@ -61,10 +61,12 @@ void QUROArtTrainingSearchViewModel::clickFliterItem(int index)
 {
     if (index < 0 || index >= m_tabs.count())
         return;
-    for (int i = 0; i < m_tabs.count(); ++i)
-        m_tabs.setValue(i, "selected", i == index);
+    QList<ArtSearchTabRecord> tabs = m_tabs.records();
+    for (int i = 0; i < tabs.size(); ++i)
+        tabs[i].selected = i == index;
+    m_tabs.setRecords(tabs);
     setShownView(Panel);
-    switch (m_tabs.row(index).value(QStringLiteral("kind")).toInt()) {
+    switch (tabs[index].kind) {
     case 0:
         m_panel.fetchKArtCategoryFirstList();
         break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RowListModel.h"
+#include "art/ArtSearchTabRecord.h"
 #include "art/QUROArtTrainingSearchGridViewModel.h"
 #include "art/QUROArtTraningAllSelectedViewModel.h"
 
@@ -17,7 +17,7 @@ class QUROArtTrainingSearchViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int shownView READ shownView NOTIFY shownViewChanged)
-    Q_PROPERTY(RowListModel *tabs READ tabs CONSTANT)
+    Q_PROPERTY(RecordListBase *tabs READ tabs CONSTANT)
     Q_PROPERTY(QUROArtTrainingSearchGridViewModel *grid READ grid CONSTANT)
     Q_PROPERTY(QUROArtTraningAllSelectedViewModel *panel READ panel CONSTANT)
 
@@ -27,7 +27,7 @@ public:
     explicit QUROArtTrainingSearchViewModel(QObject *parent = nullptr);
 
     int shownView() const { return m_shownView; }
-    RowListModel *tabs() { return &m_tabs; }
+    RecordListModel<ArtSearchTabRecord> *tabs() { return &m_tabs; }
     QUROArtTrainingSearchGridViewModel *grid() { return &m_grid; }
     QUROArtTraningAllSelectedViewModel *panel() { return &m_panel; }
 
@@ -47,7 +47,7 @@ signals:
 private:
     void setShownView(View view);
 
-    RowListModel m_tabs{{"title", "kind", "selected"}};
+    RecordListModel<ArtSearchTabRecord> m_tabs;
     QUROArtTrainingSearchGridViewModel m_grid;
     QUROArtTraningAllSelectedViewModel m_panel;
     View m_shownView = Results;

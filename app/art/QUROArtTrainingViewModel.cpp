@@ -20,17 +20,20 @@ void failStep(LoadState *state, const char *step, const ServiceResult<T> &result
         state->setFailed(QString::fromUtf8(step), result.error());
 }
 
-QVariantList categoryMaps(const RecordList<QuroArtCategoryModel> &categories, qsizetype from, qsizetype to)
+QList<QUROGlobalSectionActivityAreaItem> categoryItems(const RecordList<QuroArtCategoryModel> &categories, qsizetype from,
+                                                       qsizetype to)
 {
-    QVariantList maps;
+    QList<QUROGlobalSectionActivityAreaItem> items;
     for (qsizetype i = from; i < to && i < categories.size(); ++i) {
         const auto &category = *categories.at(i);
-        maps.append(QVariantMap{{QStringLiteral("id"), QString::number(category.id)},
-                                {QStringLiteral("typeName"), category.typeName},
-                                {QStringLiteral("shortName"), category.shortName},
-                                {QStringLiteral("typeIcon"), category.typeIcon}});
+        QUROGlobalSectionActivityAreaItem item;
+        item.itemTitle = category.shortName;
+        item.itemDesc = category.typeName;
+        item.imageUrl = category.typeIcon;
+        item.detailId = QString::number(category.id);
+        items.append(item);
     }
-    return maps;
+    return items;
 }
 } // namespace
 
@@ -91,9 +94,9 @@ void QUROArtTrainingViewModel::_fetchOrgCategoryList()
         // still give both sections, the tabs and the grid.
         const auto &categories = result.value();
         appendItem(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
-            categoryMaps(categories, 0, kIconCount)));
+            categoryItems(categories, 0, kIconCount)));
         appendItem(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
-            categoryMaps(categories, kIconCount, categories.size()), ShowType::list));
+            categoryItems(categories, kIconCount, categories.size()), ShowType::list));
         notify();
         _fetchRecommendTitle();
     });

@@ -7,14 +7,6 @@
 #include "shell/QUROLocationManager.h"
 
 namespace {
-QVariantMap rowOf(const ArtChip &entry)
-{
-    return {{QStringLiteral("title"), entry.itemTitle},
-            {QStringLiteral("image"), entry.imageUrl},
-            {QStringLiteral("selected"), entry.selected},
-            {QStringLiteral("value"), entry.value}};
-}
-
 // Districts of the chosen city; the fixed city when there is none.
 QString districtCity()
 {
@@ -63,20 +55,15 @@ void QUROArtTraningAllSelectedViewModel::setKind(Kind kind)
 
 void QUROArtTraningAllSelectedViewModel::clearEntries()
 {
-    m_shown.clear();
-    m_entries.setRows({});
+    m_entries.clear();
     m_loadState->setLoading();
 }
 
 void QUROArtTraningAllSelectedViewModel::showEntries(Kind kind, QList<ArtChip> list)
 {
     m_cache[kind] = list;
-    QList<QVariantMap> rows;
-    for (const auto &entry : list)
-        rows.append(rowOf(entry));
-    m_shown = std::move(list);
-    m_entries.setRows(std::move(rows));
-    if (m_shown.isEmpty())
+    m_entries.setRecords(std::move(list));
+    if (m_entries.count() == 0)
         m_loadState->setEmpty();
     else
         m_loadState->setLoaded();
@@ -163,14 +150,14 @@ void QUROArtTraningAllSelectedViewModel::fetchKOrderList()
 
 void QUROArtTraningAllSelectedViewModel::clickSelected(int index)
 {
-    if (index < 0 || index >= m_shown.size())
+    if (index < 0 || index >= m_entries.count())
         return;
-    for (int i = 0; i < m_shown.size(); ++i) {
-        m_shown[i].selected = i == index;
-        m_entries.setValue(i, "selected", m_shown[i].selected);
-    }
-    m_cache[m_kind] = m_shown;
-    const ArtChip entry = m_shown.at(index);
+    QList<ArtChip> shown = m_entries.records();
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i].selected = i == index;
+    m_entries.setRecords(shown);
+    m_cache[m_kind] = shown;
+    const ArtChip entry = shown.at(index);
     switch (m_kind) {
     case Category:
         m_rigth.fetchKArtCategorySubList(entry);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "art/ArtClient.h"
-#include "core/RowListModel.h"
 #include "shell/LoadState.h"
 #include "art/QUROArtCategoryWidgetViewModelItem.h"
 #include "art/QUROArtSubCategoryRigthViewModel.h"
@@ -20,7 +19,7 @@ class QUROArtTraningAllSelectedViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the organisation search")
-    Q_PROPERTY(RowListModel *entries READ entries CONSTANT)
+    Q_PROPERTY(RecordListBase *entries READ entries CONSTANT)
     Q_PROPERTY(int kind READ kind NOTIFY kindChanged)
     Q_PROPERTY(QUROArtSubCategoryRigthViewModel *rigth READ rigth CONSTANT)
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
@@ -30,13 +29,13 @@ public:
 
     explicit QUROArtTraningAllSelectedViewModel(QObject *parent = nullptr);
 
-    RowListModel *entries() { return &m_entries; }
+    RecordListModel<ArtChip> *entries() { return &m_entries; }
     int kind() const { return m_kind; }
     QUROArtSubCategoryRigthViewModel *rigth() { return &m_rigth; }
     // The entries of the current kind; asked again on retry.
     LoadState *loadState() const { return m_loadState; }
     // The entries on display.
-    const QList<ArtChip> &shown() const { return m_shown; }
+    const QList<ArtChip> &shown() const { return m_entries.records(); }
 
     void fetchKArtCategoryFirstList();
     void fetchAreas();
@@ -61,8 +60,7 @@ private:
     void load(Kind kind, Request request, MakeEntries make);
 
     ArtClient m_client;
-    RowListModel m_entries{{"title", "image", "selected", "value"}};
-    QList<ArtChip> m_shown;
+    RecordListModel<ArtChip> m_entries;
     std::array<std::optional<QList<ArtChip>>, 3> m_cache;
     std::array<bool, 3> m_pending{};
     Kind m_kind = Category;

@@ -71,27 +71,28 @@ Item {
 
                     delegate: Item {
                         id: cell
-                        required property var modelData
+                        required property string name
+                        required property string imageUrl
                         objectName: "mallPromotionCell"
                         width: (panel.width - 15) / 2
                         height: 0.8 * root.cellWidth - 5
 
                         Text {
-                            id: name
-                            text: cell.modelData.name
+                            id: title
+                            text: cell.name
                             color: QUROThemeManager.fontColor
                             font.pixelSize: 16
                         }
 
                         NetworkImage {
-                            anchors.top: name.bottom
+                            anchors.top: title.bottom
                             anchors.topMargin: 2
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 4
                             width: parent.width
                             radius: 10
-                            visible: cell.modelData.imageUrl.length > 0
-                            source: ImageSuffix.programmeCard(cell.modelData.imageUrl)
+                            visible: cell.imageUrl.length > 0
+                            source: ImageSuffix.programmeCard(cell.imageUrl)
                             placeholder: "banner"
                             fillMode: Image.PreserveAspectFit
                         }
@@ -101,8 +102,8 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
-                            Accessible.name: cell.modelData.name
-                            onClicked: root.viewModel.openPromotion(cell.modelData.name)
+                            Accessible.name: cell.name
+                            onClicked: root.viewModel.openPromotion(cell.name)
                         }
                     }
                 }

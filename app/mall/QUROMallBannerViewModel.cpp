@@ -9,17 +9,15 @@ QUROMallBannerViewModel::QUROMallBannerViewModel(QObject *parent)
 
 QUROMallBannerViewModel *QUROMallBannerViewModel::fromHome(const QList<QUROMallHomeItem> &items, QObject *parent)
 {
-    QVariantList source;
     QList<QUROMallSectionBannerItem> pages;
     for (const QUROMallHomeItem &item : items) {
-        source.append(QVariant::fromValue(item));
         QUROMallSectionBannerItem page;
         page.itemTitle = item.itemTitle;
         page.imageUrl = item.imageUrl;
         page.detailId = item.itemId;
         pages.append(page);
     }
-    auto *vm = create<QUROMallBannerViewModel>({}, source, parent);
+    auto *vm = create<QUROMallBannerViewModel>({}, {}, parent);
     vm->setItems(std::move(pages));
     vm->m_focusedIndex = vm->itemIndex(vm->initialPage());
     return vm;

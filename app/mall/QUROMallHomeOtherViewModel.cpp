@@ -35,11 +35,14 @@ void QUROMallHomeOtherViewModel::loadSmallCategories()
     async::then(m_client.smallCategories(m_categoryId), this, [this](const ServiceResult<MallClient::Items> &result) {
         if (m_loadState->failedOn(result, QStringLiteral("子分类")))
             return;
-        QVariantList entries;
-        for (const QUROMallHomeItem &item : result.value())
-            entries.append(QVariantMap{{QStringLiteral("itemId"), item.itemId},
-                                       {QStringLiteral("itemTitle"), item.itemTitle},
-                                       {QStringLiteral("imageUrl"), item.imageUrl}});
+        QList<QUROGlobalSectionMallActivityAreaItem> entries;
+        for (const QUROMallHomeItem &item : result.value()) {
+            QUROGlobalSectionMallActivityAreaItem entry;
+            entry.itemTitle = item.itemTitle;
+            entry.imageUrl = item.imageUrl;
+            entry.detailId = item.itemId;
+            entries.append(entry);
+        }
         if (m_categories)
             m_categories->deleteLater();
         m_categories = QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(entries, this);

@@ -66,6 +66,10 @@ void QUROMallHomeRecommendViewModel::positionsLoaded()
     const QList<QUROMallHomeItem> banner = m_recObjects.take(bannerArea.recPosition);
     if (!banner.isEmpty())
         m_banner = QUROMallBannerViewModel::fromHome(banner, this);
+    QList<MallPromotionRecord> cells;
+    for (qsizetype i = 1; i < m_areas.size(); ++i)
+        cells.append({m_areas[i].name, firstImage(m_areas[i].recPosition)});
+    m_promotions.setRecords(std::move(cells));
     m_loadState->setLoaded();
     emit positionsChanged();
     loadGoods();
@@ -112,17 +116,6 @@ QString QUROMallHomeRecommendViewModel::firstImage(const QString &recPosition) c
 QString QUROMallHomeRecommendViewModel::memberImageUrl() const
 {
     return m_loadState->status() == LoadState::Loaded && !m_areas.isEmpty() ? firstImage(m_areas.first().recPosition) : QString();
-}
-
-QVariantList QUROMallHomeRecommendViewModel::promotions() const
-{
-    QVariantList cells;
-    if (m_loadState->status() != LoadState::Loaded)
-        return cells;
-    for (qsizetype i = 1; i < m_areas.size(); ++i)
-        cells.append(QVariantMap{{QStringLiteral("name"), m_areas[i].name},
-                                 {QStringLiteral("imageUrl"), firstImage(m_areas[i].recPosition)}});
-    return cells;
 }
 
 void QUROMallHomeRecommendViewModel::openMemberEntry() const

@@ -2,13 +2,13 @@
 
 #include "mall/MallClient.h"
 #include "mall/MallItemModel.h"
+#include "mall/MallPromotionRecord.h"
 #include "mall/QUROMallBannerViewModel.h"
 #include "network/NetworkException.h"
 #include "shell/LoadState.h"
 
 #include <QHash>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -30,7 +30,7 @@ class QUROMallHomeRecommendViewModel : public QObject
     Q_PROPERTY(LoadState *loadState READ loadState CONSTANT)
     Q_PROPERTY(QUROMallBannerViewModel *bannerViewModel READ bannerViewModel NOTIFY positionsChanged)
     Q_PROPERTY(QString memberImageUrl READ memberImageUrl NOTIFY positionsChanged)
-    Q_PROPERTY(QVariantList promotions READ promotions NOTIFY positionsChanged)
+    Q_PROPERTY(RecordListBase *promotions READ promotions CONSTANT)
     Q_PROPERTY(MallItemModel *topGoodsViewModel READ topGoodsViewModel NOTIFY goodsChanged)
     Q_PROPERTY(MallItemModel *restGoodsViewModel READ restGoodsViewModel NOTIFY goodsChanged)
 
@@ -46,8 +46,9 @@ public:
     QUROMallBannerViewModel *bannerViewModel() const { return m_banner; }
     // The picture of the member entry; empty when its position has none.
     QString memberImageUrl() const;
-    // The promotion cells: {"name", "imageUrl"} per position after the member entry.
-    QVariantList promotions() const;
+    // The promotion cells, one per position after the member entry, once
+    // the positions are in.
+    RecordListModel<MallPromotionRecord> *promotions() { return &m_promotions; }
     const QList<QUROMallHomeItem> &goods() const { return m_goods; }
     MallItemModel *topGoodsViewModel() const { return m_topGoods; }
     MallItemModel *restGoodsViewModel() const { return m_restGoods; }
@@ -79,4 +80,5 @@ private:
     QList<QUROMallHomeItem> m_goods;
     MallItemModel *m_topGoods = nullptr;
     MallItemModel *m_restGoods = nullptr;
+    RecordListModel<MallPromotionRecord> m_promotions;
 };

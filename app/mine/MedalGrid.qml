@@ -9,7 +9,7 @@ Item {
     id: root
 
     property QUROMedalViewModel viewModel
-    property RowListModel medals
+    property RecordListBase medals
     property int list: QUROMedalViewModel.All
 
     readonly property bool landscape: Window.width > Window.height

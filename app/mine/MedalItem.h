@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "mine/Medal.h"
 
 #include <QVariantMap>
@@ -16,7 +17,16 @@ struct MedalItem
     // The record with the current worn flag, as a map for a route argument
     // or a message body.
     QVariantMap toArgument() const;
-    QVariantMap toRow() const;
+
+    static QList<RecordRole<MedalItem>> roles()
+    {
+        return {{"name", [](const MedalItem &item) { return item.medal->name.value_or(QString()); }},
+                {"image", [](const MedalItem &item) { return item.medal->image.value_or(QString()); }},
+                {"seq", &MedalItem::seq},
+                {"gotted", &MedalItem::gotted},
+                {"selected", &MedalItem::selected},
+                {"wearing", &MedalItem::wearing}};
+    }
 
     // A medal a page hands back as such a map.
     static ParseResult<Medal> medalFrom(const QVariantMap &argument);

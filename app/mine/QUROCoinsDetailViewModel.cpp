@@ -24,8 +24,6 @@ using coinsreply::kHeaderSuffix;
 QUROCoinsDetailViewModel::QUROCoinsDetailViewModel(QObject *parent)
     : QObject(parent)
     , m_token(QUROUserInfoViewModel::shareInstance()->token())
-    , m_tabs({"title", "variation", "selected"})
-    , m_ledger({"description", "date", "variate", "balance"})
 {
     connect(m_loadState, &LoadState::retryRequested, this, &QUROCoinsDetailViewModel::initDates);
     coinsreport::view(kPageName);
@@ -55,12 +53,10 @@ QString QUROCoinsDetailViewModel::signedVariate(const QString &variate)
 void QUROCoinsDetailViewModel::initDates()
 {
     m_ledger.clear();
-    QList<QVariantMap> tabs;
+    QList<CoinsTabRecord> tabs;
     for (const Tab &tab : kTabs)
-        tabs << QVariantMap{{QStringLiteral("title"), QString::fromUtf8(tab.title)},
-                            {QStringLiteral("variation"), QString::fromLatin1(tab.variation)},
-                            {QStringLiteral("selected"), tabs.isEmpty()}};
-    m_tabs.setRows(std::move(tabs));
+        tabs << CoinsTabRecord{QString::fromUtf8(tab.title), QString::fromLatin1(tab.variation), tabs.isEmpty()};
+    m_tabs.setRecords(std::move(tabs));
     async::then(m_client.balance(), this, [this](const auto &result) {
         if (stale())
             return;
@@ -103,13 +99,10 @@ void QUROCoinsDetailViewModel::zurmaCoinsList(const QString &variation)
     async::then(m_client.ledger(variation), this, [this, request](const auto &result) {
         if (request != m_ledgerRequest || stale() || !result)
             return;
-        QList<QVariantMap> rows;
+        QList<CoinsLedgerRecord> rows;
         for (const auto &line : result.value())
-            rows << QVariantMap{{QStringLiteral("description"), line->description},
-                                {QStringLiteral("date"), line->date},
-                                {QStringLiteral("variate"), signedVariate(line->variate)},
-                                {QStringLiteral("balance"), line->balance}};
-        m_ledger.setRows(std::move(rows));
+            rows << CoinsLedgerRecord{line->description, line->date, signedVariate(line->variate), line->balance};
+        m_ledger.setRecords(std::move(rows));
     });
 }
 
@@ -117,11 +110,11 @@ void QUROCoinsDetailViewModel::clickTitleItem(int index)
 {
     if (index < 0 || index >= m_tabs.count())
         return;
-    QList<QVariantMap> tabs = m_tabs.rows();
+    QList<CoinsTabRecord> tabs = m_tabs.records();
     for (int i = 0; i < tabs.size(); ++i)
-        tabs[i][QStringLiteral("selected")] = i == index;
-    m_tabs.setRows(tabs);
-    zurmaCoinsList(tabs[index].value(QStringLiteral("variation")).toString());
+        tabs[i].selected = i == index;
+    m_tabs.setRecords(tabs);
+    zurmaCoinsList(tabs[index].variation);
 }
 
 void QUROCoinsDetailViewModel::tapButton(const QString &which)

@@ -2,7 +2,8 @@
 
 #include "mine/CoinsClient.h"
 #include "mine/QUROZurmaCoinsLayoutButtonItem.h"
-#include "core/RowListModel.h"
+#include "mine/CoinsLedgerRecord.h"
+#include "mine/CoinsTabRecord.h"
 #include "shell/LoadState.h"
 
 #include <QObject>
@@ -21,8 +22,8 @@ class QUROCoinsDetailViewModel : public QObject
     Q_PROPERTY(QString vipImage READ vipImage NOTIFY layoutChanged)
     Q_PROPERTY(QString lotteryImage READ lotteryImage NOTIFY layoutChanged)
     Q_PROPERTY(qint64 balance READ balance NOTIFY balanceChanged)
-    Q_PROPERTY(RowListModel *tabs READ tabs CONSTANT)
-    Q_PROPERTY(RowListModel *ledger READ ledger CONSTANT)
+    Q_PROPERTY(RecordListBase *tabs READ tabs CONSTANT)
+    Q_PROPERTY(RecordListBase *ledger READ ledger CONSTANT)
 
 public:
     static constexpr const char *kPageName = "QUROCoinsDetailPage";
@@ -38,8 +39,8 @@ public:
     QString vipImage() const { return m_vip.image; }
     QString lotteryImage() const { return m_lottery.image; }
     qint64 balance() const { return m_balance ? m_balance->amount : 0; }
-    RowListModel *tabs() { return &m_tabs; }
-    RowListModel *ledger() { return &m_ledger; }
+    RecordListModel<CoinsTabRecord> *tabs() { return &m_tabs; }
+    RecordListModel<CoinsLedgerRecord> *ledger() { return &m_ledger; }
 
     // "5" -> "+5"; a text holding "-" stays as it is.
     static QString signedVariate(const QString &variate);
@@ -64,8 +65,8 @@ private:
     std::shared_ptr<const QuroZurmaCoinsbgModel> m_layout;
     std::shared_ptr<const QuroZurmaCoinsCountModel> m_balance;
     QUROZurmaCoinsLayoutButtonItem m_rule, m_vip, m_lottery;
-    RowListModel m_tabs;
-    RowListModel m_ledger;
+    RecordListModel<CoinsTabRecord> m_tabs;
+    RecordListModel<CoinsLedgerRecord> m_ledger;
     // Only the answer of the newest ledger request is shown.
     quint64 m_ledgerRequest = 0;
 };

@@ -12,14 +12,12 @@
 namespace {
 
 constexpr int kMedalMessageType = 101;
-const QByteArrayList kRoles{"name", "image", "seq", "gotted", "selected", "wearing"};
-
-void fill(RowListModel &model, const std::vector<std::shared_ptr<MedalItem>> &items)
+void fill(RecordListModel<MedalItem> &model, const std::vector<std::shared_ptr<MedalItem>> &items)
 {
-    QList<QVariantMap> rows;
+    QList<MedalItem> records;
     for (const auto &item : items)
-        rows << item->toRow();
-    model.setRows(std::move(rows));
+        records << *item;
+    model.setRecords(std::move(records));
 }
 
 } // namespace
@@ -27,9 +25,6 @@ void fill(RowListModel &model, const std::vector<std::shared_ptr<MedalItem>> &it
 QUROMedalViewModel::QUROMedalViewModel(QObject *parent)
     : QObject(parent)
     , m_token(QUROUserInfoViewModel::shareInstance()->token())
-    , m_allModel(kRoles)
-    , m_earnedModel(kRoles)
-    , m_otherModel(kRoles)
 {
     auto *events = MedalWearEvents::instance();
     events->subscribe();

@@ -2,7 +2,6 @@
 
 #include "mine/MedalItem.h"
 #include "mine/QUROMedalModel.h"
-#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,9 +18,9 @@ class QUROMedalViewModel : public QObject
     Q_PROPERTY(QString pageName READ pageName WRITE setPageName NOTIFY pageNameChanged)
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
-    Q_PROPERTY(RowListModel *allMedals READ allMedals CONSTANT)
-    Q_PROPERTY(RowListModel *earnedMedals READ earnedMedals CONSTANT)
-    Q_PROPERTY(RowListModel *otherMedals READ otherMedals CONSTANT)
+    Q_PROPERTY(RecordListBase *allMedals READ allMedals CONSTANT)
+    Q_PROPERTY(RecordListBase *earnedMedals READ earnedMedals CONSTANT)
+    Q_PROPERTY(RecordListBase *otherMedals READ otherMedals CONSTANT)
     Q_PROPERTY(QString emptyHintText READ getEmptyHintText NOTIFY medalsChanged)
 
 public:
@@ -36,9 +35,9 @@ public:
     void setPageName(const QString &name);
     QStringList tabs() const;
     int currentIndex() const { return m_currentIndex; }
-    RowListModel *allMedals() { return &m_allModel; }
-    RowListModel *earnedMedals() { return &m_earnedModel; }
-    RowListModel *otherMedals() { return &m_otherModel; }
+    RecordListModel<MedalItem> *allMedals() { return &m_allModel; }
+    RecordListModel<MedalItem> *earnedMedals() { return &m_earnedModel; }
+    RecordListModel<MedalItem> *otherMedals() { return &m_otherModel; }
 
     bool isInit() const { return !m_all.empty() || !m_earned.empty(); }
     QString getEmptyHintText() const;
@@ -81,7 +80,7 @@ private:
     std::vector<std::shared_ptr<MedalItem>> m_all;
     std::vector<std::shared_ptr<MedalItem>> m_earned;
     std::vector<std::shared_ptr<MedalItem>> m_other;
-    RowListModel m_allModel;
-    RowListModel m_earnedModel;
-    RowListModel m_otherModel;
+    RecordListModel<MedalItem> m_allModel;
+    RecordListModel<MedalItem> m_earnedModel;
+    RecordListModel<MedalItem> m_otherModel;
 };

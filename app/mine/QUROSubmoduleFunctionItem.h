@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/RecordListModel.h"
+
 #include <QString>
-#include <QVariantMap>
 
 // One cell of a function grid: a route URI to hand to the bridge, the word
 // "signout", or an in-app page name.
@@ -15,9 +16,9 @@ struct QUROSubmoduleFunctionItem
     QString page;
     qint64 count = 0;
 
-    QVariantMap toRow() const
+    static QList<RecordRole<QUROSubmoduleFunctionItem>> roles()
     {
-        return {{QStringLiteral("label"), label}, {QStringLiteral("icon"), icon}, {QStringLiteral("route"), route},
-                {QStringLiteral("page"), page}, {QStringLiteral("count"), count}};
+        using I = QUROSubmoduleFunctionItem;
+        return {{"label", &I::label}, {"icon", &I::icon}, {"route", &I::route}, {"page", &I::page}, {"count", &I::count}};
     }
 };

@@ -7,17 +7,12 @@ QUROSubmoduleFunctionViewModel::QUROSubmoduleFunctionViewModel(int columns, QStr
     , m_moreLabel(std::move(moreLabel))
     , m_moreRoute(std::move(moreRoute))
     , m_columns(columns)
-    , m_model({"label", "icon", "route", "page", "count"})
 {
 }
 
 void QUROSubmoduleFunctionViewModel::setItems(QList<QUROSubmoduleFunctionItem> items)
 {
-    m_items = std::move(items);
-    QList<QVariantMap> rows;
-    for (const auto &item : m_items)
-        rows << item.toRow();
-    m_model.setRows(std::move(rows));
+    m_model.setRecords(std::move(items));
 }
 
 #include "moc_QUROSubmoduleFunctionViewModel.cpp"

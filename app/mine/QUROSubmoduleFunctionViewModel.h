@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mine/QUROSubmoduleFunctionItem.h"
-#include "core/RowListModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +14,7 @@ class QUROSubmoduleFunctionViewModel : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString moreLabel READ moreLabel CONSTANT)
     Q_PROPERTY(int columns READ columns CONSTANT)
-    Q_PROPERTY(RowListModel *items READ itemModel CONSTANT)
+    Q_PROPERTY(RecordListBase *items READ itemModel CONSTANT)
 
 public:
     QUROSubmoduleFunctionViewModel(int columns, QString title = {}, QString moreLabel = {}, QString moreRoute = {},
@@ -25,9 +24,9 @@ public:
     QString moreLabel() const { return m_moreLabel; }
     QString moreRoute() const { return m_moreRoute; }
     int columns() const { return m_columns; }
-    RowListModel *itemModel() { return &m_model; }
+    RecordListModel<QUROSubmoduleFunctionItem> *itemModel() { return &m_model; }
 
-    const QList<QUROSubmoduleFunctionItem> &items() const { return m_items; }
+    const QList<QUROSubmoduleFunctionItem> &items() const { return m_model.records(); }
     void setItems(QList<QUROSubmoduleFunctionItem> items);
 
 private:
@@ -35,6 +34,5 @@ private:
     QString m_moreLabel;
     QString m_moreRoute;
     int m_columns;
-    QList<QUROSubmoduleFunctionItem> m_items;
-    RowListModel m_model;
+    RecordListModel<QUROSubmoduleFunctionItem> m_model;
 };

@@ -30,8 +30,6 @@ using coinsreply::kHeaderSuffix;
 QUROZurmaCoinsTaskCenterViewModel::QUROZurmaCoinsTaskCenterViewModel(QObject *parent)
     : QObject(parent)
     , m_token(QUROUserInfoViewModel::shareInstance()->token())
-    , m_signinModel({"reward", "weekday", "completed", "tomorrow", "label", "labelColor", "labelSize", "date"})
-    , m_taskModel({"name", "typeImage", "reward", "completed", "image", "title", "subTitle"})
 {
     m_onSignedIn = [this] {
         m_popupVisible = true;
@@ -139,10 +137,7 @@ void QUROZurmaCoinsTaskCenterViewModel::applyWeek(const CoinsClient::List<QuroZu
 
 void QUROZurmaCoinsTaskCenterViewModel::publishSignins()
 {
-    QList<QVariantMap> rows;
-    for (const auto &item : m_signins)
-        rows << item.toRow();
-    m_signinModel.setRows(std::move(rows));
+    m_signinModel.setRecords(m_signins);
     emit signinsChanged();
 }
 
@@ -152,16 +147,16 @@ void QUROZurmaCoinsTaskCenterViewModel::requestTasks()
         if (stale() || !result)
             return;
         m_tasks = result.value();
-        QList<QVariantMap> rows;
+        QList<CoinsTaskRecord> rows;
         for (const auto &task : m_tasks)
-            rows << QVariantMap{{QStringLiteral("name"), task->name},
-                                {QStringLiteral("typeImage"), task->typeImage},
-                                {QStringLiteral("reward"), task->rewardCoinAmount},
-                                {QStringLiteral("completed"), task->isCompleted},
-                                {QStringLiteral("image"), task->image + QLatin1String(kTaskImageSuffix)},
-                                {QStringLiteral("title"), task->title},
-                                {QStringLiteral("subTitle"), task->subTitle}};
-        m_taskModel.setRows(std::move(rows));
+            rows << CoinsTaskRecord{task->name,
+                                    task->typeImage,
+                                    task->rewardCoinAmount,
+                                    task->isCompleted,
+                                    task->image + QLatin1String(kTaskImageSuffix),
+                                    task->title,
+                                    task->subTitle};
+        m_taskModel.setRecords(std::move(rows));
     });
 }
 

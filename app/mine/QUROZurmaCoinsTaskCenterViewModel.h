@@ -3,7 +3,7 @@
 #include "mine/CoinsClient.h"
 #include "mine/QUROZurmaCoinsLayoutButtonItem.h"
 #include "mine/QuroZurmaCoinsSigninItem.h"
-#include "core/RowListModel.h"
+#include "mine/CoinsTaskRecord.h"
 #include "shell/LoadState.h"
 #include "shell/Navigator.h"
 
@@ -27,8 +27,8 @@ class QUROZurmaCoinsTaskCenterViewModel : public QObject
     Q_PROPERTY(QString bannerImage READ bannerImage NOTIFY layoutChanged)
     Q_PROPERTY(QString bottomImage READ bottomImage NOTIFY layoutChanged)
     Q_PROPERTY(qint64 balance READ balance NOTIFY balanceChanged)
-    Q_PROPERTY(RowListModel *signins READ signins CONSTANT)
-    Q_PROPERTY(RowListModel *tasks READ tasks CONSTANT)
+    Q_PROPERTY(RecordListBase *signins READ signins CONSTANT)
+    Q_PROPERTY(RecordListBase *tasks READ tasks CONSTANT)
     Q_PROPERTY(bool popupVisible READ popupVisible NOTIFY popupVisibleChanged)
     Q_PROPERTY(qint64 tomorrowReward READ tomorrowReward NOTIFY signinsChanged)
 
@@ -47,8 +47,8 @@ public:
     QString bannerImage() const { return m_banner.image; }
     QString bottomImage() const { return m_bottom.image; }
     qint64 balance() const { return m_balance ? m_balance->amount : 0; }
-    RowListModel *signins() { return &m_signinModel; }
-    RowListModel *tasks() { return &m_taskModel; }
+    RecordListModel<QuroZurmaCoinsSigninItem> *signins() { return &m_signinModel; }
+    RecordListModel<CoinsTaskRecord> *tasks() { return &m_taskModel; }
     bool popupVisible() const { return m_popupVisible; }
     qint64 tomorrowReward() const;
     const QList<QuroZurmaCoinsSigninItem> &signinItems() const { return m_signins; }
@@ -88,8 +88,8 @@ private:
     QUROZurmaCoinsLayoutButtonItem m_detail, m_exchange, m_banner, m_bottom;
     QList<QuroZurmaCoinsSigninItem> m_signins;
     CoinsClient::List<QuroZurmaCoinsTaskListModel> m_tasks;
-    RowListModel m_signinModel;
-    RowListModel m_taskModel;
+    RecordListModel<QuroZurmaCoinsSigninItem> m_signinModel;
+    RecordListModel<CoinsTaskRecord> m_taskModel;
     bool m_popupVisible = false;
     std::function<void()> m_onSignedIn;
 };

@@ -49,11 +49,3 @@ std::optional<QuroZurmaCoinsSigninItem> QuroZurmaCoinsSigninItem::fromModel(cons
     item.weekday = QString::fromUtf8(day->chinese);
     return item;
 }
-
-QVariantMap QuroZurmaCoinsSigninItem::toRow() const
-{
-    return {{QStringLiteral("reward"), reward},         {QStringLiteral("weekday"), weekday},
-            {QStringLiteral("completed"), completed},   {QStringLiteral("tomorrow"), tomorrow},
-            {QStringLiteral("label"), label},           {QStringLiteral("labelColor"), labelColor},
-            {QStringLiteral("labelSize"), labelSize},   {QStringLiteral("date"), date}};
-}

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/RecordListModel.h"
+
 #include <QDateTime>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -25,5 +26,12 @@ struct QuroZurmaCoinsSigninItem
     // Nothing when the weekday name is not an English one.
     static std::optional<QuroZurmaCoinsSigninItem> fromModel(const QuroZurmaCoinsSigninModel &model,
                                                              const QDateTime &now);
-    QVariantMap toRow() const;
+
+    static QList<RecordRole<QuroZurmaCoinsSigninItem>> roles()
+    {
+        using I = QuroZurmaCoinsSigninItem;
+        return {{"reward", &I::reward},       {"weekday", &I::weekday}, {"completed", &I::completed},
+                {"tomorrow", &I::tomorrow},   {"label", &I::label},     {"labelColor", &I::labelColor},
+                {"labelSize", &I::labelSize}, {"date", &I::date}};
+    }
 };

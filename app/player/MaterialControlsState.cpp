@@ -21,7 +21,7 @@ double clampRatio(double ratio)
 MaterialControlsState::MaterialControlsState(QObject *parent)
     : QObject(parent)
     , m_values(this, {"duration", "durationText", "playing", "finished", "volume", "initialized", "errorText"})
-    , m_progressValues(this, {"position", "positionText", "playedRatio", "bufferedRatios"})
+    , m_progressValues(this, {"position", "positionText", "playedRatio"})
 {
     m_hideTimer.setSingleShot(true);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] { setHideStuff(true); });
@@ -140,15 +140,20 @@ double MaterialControlsState::playedRatio() const
     return duration() > 0 ? clampRatio(position() / duration()) : 0;
 }
 
-QVariantList MaterialControlsState::bufferedRatios() const
+QList<BufferedRangeRecord> MaterialControlsState::bufferedRanges() const
 {
-    QVariantList ratios;
+    QList<BufferedRangeRecord> ratios;
     if (!m_player || duration() <= 0)
         return ratios;
     for (const MpvPlayer::Range &range : m_player->bufferedRanges())
-        ratios.append(QVariantMap{{QStringLiteral("start"), clampRatio(range.startMs / duration())},
-                                  {QStringLiteral("end"), clampRatio(range.endMs / duration())}});
+        ratios.append({clampRatio(range.startMs / duration()), clampRatio(range.endMs / duration())});
     return ratios;
+}
+
+void MaterialControlsState::publishProgress()
+{
+    m_progressValues.publish();
+    m_bufferedRatios.setRecords(bufferedRanges());
 }
 
 bool MaterialControlsState::isPlaying() const

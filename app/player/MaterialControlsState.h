@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/BufferedRangeRecord.h"
 #include "player/PlayerNotifier.h"
 #include "player/PreviewRules.h"
 #include "player/TarvoController.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -31,8 +31,9 @@ class MaterialControlsState : public QObject
     Q_PROPERTY(QString positionText READ positionText NOTIFY positionTextChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
     Q_PROPERTY(double playedRatio READ playedRatio NOTIFY playedRatioChanged)
-    // Each range as {start, end}, fractions of the length.
-    Q_PROPERTY(QVariantList bufferedRatios READ bufferedRatios NOTIFY bufferedRatiosChanged)
+    // The buffered ranges (start, end: fractions of the length), changed row
+    // by row with the position.
+    Q_PROPERTY(RecordListBase *bufferedRatios READ bufferedRatios CONSTANT)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
     Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
@@ -71,7 +72,7 @@ public:
     QString positionText() const;
     QString durationText() const;
     double playedRatio() const;
-    QVariantList bufferedRatios() const;
+    RecordListModel<BufferedRangeRecord> *bufferedRatios() { return &m_bufferedRatios; }
     bool isPlaying() const;
     bool isFinished() const;
     double volume() const;
@@ -124,7 +125,6 @@ signals:
     void positionTextChanged();
     void durationTextChanged();
     void playedRatioChanged();
-    void bufferedRatiosChanged();
     void playingChanged();
     void finishedChanged();
     void volumeChanged();
@@ -155,6 +155,8 @@ private:
     void setPreview(const PreviewFlags &flags);
     void setShowPayHint(bool show);
     void jump(const QString &routePath);
+    void publishProgress();
+    QList<BufferedRangeRecord> bufferedRanges() const;
 
     QPointer<TarvoController> m_controller;
     QPointer<PlayerNotifier> m_notifier;
@@ -175,5 +177,6 @@ private:
     QString m_speedLabel = QStringLiteral("倍数");
     ChangedValues m_values;
     ChangedValues m_progressValues;
-    Throttle m_progressThrottle{std::chrono::milliseconds(kPositionIntervalMs), [this] { m_progressValues.publish(); }};
+    RecordListModel<BufferedRangeRecord> m_bufferedRatios;
+    Throttle m_progressThrottle{std::chrono::milliseconds(kPositionIntervalMs), [this] { publishProgress(); }};
 };

@@ -23,10 +23,11 @@ Item {
     Repeater {
         model: bar.logic.bufferedRatios
         Rectangle {
-            required property var modelData
+            required property real start
+            required property real end
             objectName: "bufferedRange"
-            x: modelData.start * bar.width; y: bar.trackY
-            width: Math.max(0, (modelData.end - modelData.start) * bar.width); height: 2
+            x: start * bar.width; y: bar.trackY
+            width: Math.max(0, (end - start) * bar.width); height: 2
             color: bar.painted ? bar.colors.bufferedColor : "transparent"
         }
     }

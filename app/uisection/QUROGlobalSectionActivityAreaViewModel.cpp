@@ -32,24 +32,16 @@ QUROGlobalSectionActivityAreaViewModel::withChild(const std::shared_ptr<const Ch
 }
 
 QUROGlobalSectionActivityAreaViewModel *
-QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(const QVariantList &categories,
+QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(QList<QUROGlobalSectionActivityAreaItem> categories,
                                                                  std::optional<ShowType> showTypeValue,
                                                                  QObject *parent)
 {
-    auto *vm = create<QUROGlobalSectionActivityAreaViewModel>({}, categories, parent);
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const QVariant &entry : categories) {
-        const QVariantMap category = entry.toMap();
-        QUROGlobalSectionActivityAreaItem item;
-        item.itemTitle = category.value(QStringLiteral("shortName")).toString();
-        item.itemDesc = category.value(QStringLiteral("typeName")).toString();
-        item.imageUrl = category.value(QStringLiteral("typeIcon")).toString();
-        item.detailId = category.value(QStringLiteral("id")).toString();
+    auto *vm = create<QUROGlobalSectionActivityAreaViewModel>({}, {}, parent);
+    for (QUROGlobalSectionActivityAreaItem &item : categories) {
         item.jumpUrl = QString::fromLatin1(kArtSearchRoute);
         item.skipType = QString::fromLatin1(kVantrelSkipType);
-        items.append(item);
     }
-    vm->setItems(std::move(items));
+    vm->setItems(std::move(categories));
     vm->m_columns = 5;
     vm->m_showType = showTypeValue.value_or(ShowType::grid);
     return vm;

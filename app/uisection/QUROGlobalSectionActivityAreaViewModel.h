@@ -30,9 +30,10 @@ public:
     // Icons of the section, without those leading to "app/newHome".
     static QUROGlobalSectionActivityAreaViewModel *withChild(const std::shared_ptr<const Child> &child,
                                                              QObject *parent = nullptr);
-    // Art categories (maps with "id", "typeName", "shortName", "typeIcon"),
-    // 5 columns; a grid unless told otherwise.
-    static QUROGlobalSectionActivityAreaViewModel *buildWithArtCategoryList(const QVariantList &categories,
+    // Art categories (title, description, picture and category id of each
+    // item), opening the organisation search; 5 columns, a grid unless told
+    // otherwise.
+    static QUROGlobalSectionActivityAreaViewModel *buildWithArtCategoryList(QList<QUROGlobalSectionActivityAreaItem> categories,
                                                                             std::optional<ShowType> showTypeValue = {},
                                                                             QObject *parent = nullptr);
 

@@ -11,19 +11,11 @@ QUROGlobalSectionMallActivityAreaViewModel::QUROGlobalSectionMallActivityAreaVie
 }
 
 QUROGlobalSectionMallActivityAreaViewModel *
-QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(const QVariantList &entries, QObject *parent)
+QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(QList<QUROGlobalSectionMallActivityAreaItem> entries,
+                                                              QObject *parent)
 {
-    auto *vm = create<QUROGlobalSectionMallActivityAreaViewModel>({}, entries, parent);
-    QList<QUROGlobalSectionBaseItem> items;
-    for (const QVariant &entry : entries) {
-        const QVariantMap map = entry.toMap();
-        QUROGlobalSectionMallActivityAreaItem item;
-        item.itemTitle = map.value(QStringLiteral("itemTitle")).toString();
-        item.imageUrl = map.value(QStringLiteral("imageUrl")).toString();
-        item.detailId = map.value(QStringLiteral("itemId")).toString();
-        items.append(item);
-    }
-    vm->setItems(std::move(items));
+    auto *vm = create<QUROGlobalSectionMallActivityAreaViewModel>({}, {}, parent);
+    vm->setItems(std::move(entries));
     vm->m_columns = 4;
     return vm;
 }

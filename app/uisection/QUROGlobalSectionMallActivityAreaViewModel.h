@@ -18,8 +18,8 @@ public:
 
     explicit QUROGlobalSectionMallActivityAreaViewModel(QObject *parent = nullptr);
 
-    // `entries`: mall display items as maps with "itemId", "itemTitle" and "imageUrl".
-    static QUROGlobalSectionMallActivityAreaViewModel *withMallHomeItems(const QVariantList &entries,
+    // `entries`: title, picture and category id (detailId) of each category.
+    static QUROGlobalSectionMallActivityAreaViewModel *withMallHomeItems(QList<QUROGlobalSectionMallActivityAreaItem> entries,
                                                                          QObject *parent = nullptr);
 
     int columns() const { return m_columns; }

@@ -88,9 +88,9 @@ QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeV
 }
 
 QUROGlobalSectionTemplateProgrammeViewModel *QUROGlobalSectionTemplateProgrammeViewModel::buildWithMallHomeItems(
-    const QVariantList &source, QList<QUROSectionProgrammeItem> items, QObject *parent)
+    QList<QUROSectionProgrammeItem> items, QObject *parent)
 {
-    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>({}, source, parent);
+    auto *vm = create<QUROGlobalSectionTemplateProgrammeViewModel>({}, {}, parent);
     vm->m_columns = 4;
     vm->m_visibleCount = int(items.size());
     vm->setItems(std::move(items));

@@ -35,8 +35,8 @@ public:
         const QString &code, const std::shared_ptr<const Child> &child, QObject *parent = nullptr);
     static QUROGlobalSectionTemplateProgrammeViewModel *buildWithHistoryModel(
         const QList<std::shared_ptr<const QuroVideoHistoryModel>> &entries, QObject *parent = nullptr);
-    static QUROGlobalSectionTemplateProgrammeViewModel *buildWithMallHomeItems(
-        const QVariantList &source, QList<QUROSectionProgrammeItem> items, QObject *parent = nullptr);
+    static QUROGlobalSectionTemplateProgrammeViewModel *buildWithMallHomeItems(QList<QUROSectionProgrammeItem> items,
+                                                                               QObject *parent = nullptr);
 
     std::optional<QString> titleLabelImg;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QVariantList>
 
 #include <memory>
 #include <variant>
@@ -11,4 +10,4 @@ struct QuroVideoHistoryModel;
 
 // What a section view model was built from.
 using SectionSource = std::variant<std::monostate, std::shared_ptr<const Child>,
-                                   QList<std::shared_ptr<const QuroVideoHistoryModel>>, QVariantList>;
+                                   QList<std::shared_ptr<const QuroVideoHistoryModel>>>;

@@ -22,10 +22,12 @@ QString text(const std::optional<QString> &value)
     return value.value_or(QString());
 }
 
-QVariantMap badge(const std::optional<QString> &videoType)
+// The badge of a video type: its text and background colours.
+template <class Record>
+void setBadge(Record &record, const std::optional<QString> &videoType)
 {
-    return {{QStringLiteral("label"), VideoInfoUtils::getLabel(text(videoType))},
-            {QStringLiteral("labelColors"), VideoInfoUtils::getLabelBgColor(text(videoType))}};
+    record.label = VideoInfoUtils::getLabel(text(videoType));
+    record.labelColors = VideoInfoUtils::getLabelBgColor(text(videoType));
 }
 
 } // namespace
@@ -35,10 +37,10 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_notifier(new VideoDetailNotifier(this))
     , m_desktopInfo(new ZurmaVideoDesktopInfo(this))
     , m_clarityItems(new ClarityListModel(this))
-    , m_episodes(new RowListModel({"id", "number", "title", "cover", "tag", "playing", "label", "labelColors"}, this))
-    , m_surroundingVideos(new RowListModel({"id", "title", "cover", "descript", "label", "labelColors"}, this))
-    , m_historyShows(new RowListModel({"itemId", "title", "cover"}, this))
-    , m_rightItems(new RowListModel({"itemType", "title", "cover", "subtitle", "bottom", "playing"}, this))
+    , m_episodes(new RecordListModel<EpisodeRecord>(this))
+    , m_surroundingVideos(new RecordListModel<SurroundingVideoRecord>(this))
+    , m_historyShows(new RecordListModel<HistoryShowRecord>(this))
+    , m_rightItems(new RecordListModel<RightItemRecord>(this))
     , m_loadState(new LoadState(this))
     , m_payment(new CoinPayment(this))
     , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
@@ -63,21 +65,21 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
         emit clarityItemsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::surroundingVideosChanged, this, [this] {
-        m_surroundingVideos->setRows(surroundingRows());
+        m_surroundingVideos->setRecords(surroundingRows());
         emit listsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::historyShowsChanged, this, [this] {
-        m_historyShows->setRows(historyRows());
+        m_historyShows->setRecords(historyRows());
         emit listsChanged();
     });
     connect(m_notifier, &VideoDetailNotifier::rightItemsChanged, this, [this] {
-        m_rightItems->setRows(rightRows());
+        m_rightItems->setRecords(rightRows());
         emit rightItemsChanged();
     });
     // The playing marks follow the detail; unchanged rows stay as they are.
     connect(this, &VideoDetailVM::detailChanged, this, [this] {
-        m_episodes->setRows(episodeRows());
-        m_rightItems->setRows(rightRows());
+        m_episodes->setRecords(episodeRows());
+        m_rightItems->setRecords(rightRows());
         m_detailValues.publish();
     });
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, [this] {
@@ -244,22 +246,23 @@ std::optional<QString> VideoDetailVM::getAudioCover() const
     return m_proxy ? m_proxy->audioCover() : std::nullopt;
 }
 
-QList<QVariantMap> VideoDetailVM::episodeRows() const
+QList<EpisodeRecord> VideoDetailVM::episodeRows() const
 {
-    QList<QVariantMap> list;
+    QList<EpisodeRecord> list;
     const VideoInfoList &works = m_notifier->selectedWorks();
     for (int i = 0; i < works.size(); ++i) {
         const VideoInfo &work = *works[i];
         const QString type = text(work.videoType);
-        QVariantMap entry = badge(work.videoType);
-        entry.insert({{QStringLiteral("id"), text(work.id)},
-                      {QStringLiteral("number"), i + 1},
-                      {QStringLiteral("title"), text(work.title)},
-                      {QStringLiteral("cover"), text(work.alyUrl)},
-                      {QStringLiteral("tag"), VideoInfoUtils::isVipVideo(type)   ? QStringLiteral("VIP")
-                                              : VideoInfoUtils::isPayVideo(type) ? QStringLiteral("付费")
-                                                                                 : QString()},
-                      {QStringLiteral("playing"), work.alyId && isPlaying(*work.alyId)}});
+        EpisodeRecord entry;
+        setBadge(entry, work.videoType);
+        entry.id = text(work.id);
+        entry.number = i + 1;
+        entry.title = text(work.title);
+        entry.cover = text(work.alyUrl);
+        entry.tag = VideoInfoUtils::isVipVideo(type)   ? QStringLiteral("VIP")
+                    : VideoInfoUtils::isPayVideo(type) ? QStringLiteral("付费")
+                                                       : QString();
+        entry.playing = work.alyId && isPlaying(*work.alyId);
         list.append(entry);
     }
     return list;
@@ -280,55 +283,59 @@ bool VideoDetailVM::playAllowed() const
     return m_notifier->playInfo().allowed;
 }
 
-QList<QVariantMap> VideoDetailVM::surroundingRows() const
+QList<SurroundingVideoRecord> VideoDetailVM::surroundingRows() const
 {
-    QList<QVariantMap> list;
+    QList<SurroundingVideoRecord> list;
     for (const VideoInfoPtr &video : m_notifier->surroundingVideos()) {
-        QVariantMap entry = badge(video->videoType);
-        entry.insert({{QStringLiteral("id"), text(video->id)},
-                      {QStringLiteral("title"), text(video->title)},
-                      {QStringLiteral("cover"), text(video->alyUrl)},
-                      {QStringLiteral("descript"), text(video->descript)}});
+        SurroundingVideoRecord entry;
+        setBadge(entry, video->videoType);
+        entry.id = text(video->id);
+        entry.title = text(video->title);
+        entry.cover = text(video->alyUrl);
+        entry.descript = text(video->descript);
         list.append(entry);
     }
     return list;
 }
 
-QList<QVariantMap> VideoDetailVM::historyRows() const
+QList<HistoryShowRecord> VideoDetailVM::historyRows() const
 {
-    QList<QVariantMap> list;
+    QList<HistoryShowRecord> list;
     for (const ItemRecommendPtr &show : m_notifier->historyShows())
-        list.append(QVariantMap{{QStringLiteral("itemId"), text(show->itemId)},
-                                {QStringLiteral("title"), text(show->title)},
-                                {QStringLiteral("cover"), text(show->coverUrl)}});
+        list.append({text(show->itemId), text(show->title), text(show->coverUrl)});
     return list;
 }
 
-QList<QVariantMap> VideoDetailVM::rightRows() const
+QList<RightItemRecord> VideoDetailVM::rightRows() const
 {
-    QList<QVariantMap> list;
+    QList<RightItemRecord> list;
     for (const auto &item : m_notifier->rightItems()) {
-        QVariantMap entry = std::visit(ItemCases{
-            [](const ItemSummary *summary) { return QVariantMap{{QStringLiteral("title"), summary->title}}; },
-            [](const ItemOpenVip *) { return QVariantMap(); },
-            [this](const VideoInfo *video) {
-                const bool playing = video->alyId && isPlaying(*video->alyId);
-                return QVariantMap{{QStringLiteral("title"), text(video->title)},
-                                   {QStringLiteral("cover"), text(video->alyUrl)},
-                                   {QStringLiteral("subtitle"), text(video->descript)},
-                                   {QStringLiteral("bottom"), playing ? QStringLiteral("正在播放") : VideoInfoUtils::secondsToFormat(video->duration)},
-                                   {QStringLiteral("playing"), playing}};
+        const int type = item->getItemType();
+        list.append(std::visit(ItemCases{
+            [type](const ItemSummary *summary) {
+                RightItemRecord heading;
+                heading.itemType = type;
+                heading.title = summary->title;
+                return heading;
             },
-            [this](const ItemRecommend *recommend) {
-                return QVariantMap{{QStringLiteral("title"), text(recommend->title)},
-                                   {QStringLiteral("cover"), text(recommend->coverUrl)},
-                                   {QStringLiteral("subtitle"), m_isEducation ? text(recommend->subTitle) : QString()},
-                                   {QStringLiteral("bottom"), m_isEducation ? VideoInfoUtils::secondsToFormat(recommend->duration)
-                                                                            : text(recommend->topicTitle)},
-                                   {QStringLiteral("playing"), false}};
-            }}, item->kind());
-        entry.insert(QStringLiteral("itemType"), item->getItemType());
-        list.append(entry);
+            [type](const ItemOpenVip *) {
+                RightItemRecord card;
+                card.itemType = type;
+                return card;
+            },
+            [this, type](const VideoInfo *video) {
+                const bool playing = video->alyId && isPlaying(*video->alyId);
+                return RightItemRecord{type, text(video->title), text(video->alyUrl), text(video->descript),
+                                       playing ? QStringLiteral("正在播放") : VideoInfoUtils::secondsToFormat(video->duration),
+                                       playing};
+            },
+            [this, type](const ItemRecommend *recommend) {
+                return RightItemRecord{type, text(recommend->title), text(recommend->coverUrl),
+                                       m_isEducation ? text(recommend->subTitle) : QString(),
+                                       m_isEducation ? VideoInfoUtils::secondsToFormat(recommend->duration)
+                                                     : text(recommend->topicTitle),
+                                       false};
+            }}, item->kind()));
     }
     return list;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "video/ClarityListModel.h"
+#include "video/EpisodeRecord.h"
+#include "video/HistoryShowRecord.h"
+#include "video/RightItemRecord.h"
+#include "video/SurroundingVideoRecord.h"
 #include "video/CoinPayment.h"
 #include "core/ChangedValues.h"
-#include "core/RowListModel.h"
 #include "video/VideoDetailNotifier.h"
 #include "video/VideoViewProxy.h"
 #include "video/ZurmaVideoDesktopInfo.h"
@@ -37,7 +40,7 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(int vipVideoFreeTime READ vipVideoFreeTimeSeconds NOTIFY vipVideoFreeTimeChanged)
     Q_PROPERTY(bool needToPay READ needToPay NOTIFY needToPayChanged)
     Q_PROPERTY(QString audioCover READ audioCoverText NOTIFY audioCoverChanged)
-    Q_PROPERTY(RowListModel *episodes READ episodes CONSTANT)
+    Q_PROPERTY(RecordListBase *episodes READ episodes CONSTANT)
     Q_PROPERTY(int playingIndex READ playingIndex NOTIFY playingIndexChanged)
     Q_PROPERTY(QString playUrl READ playUrl NOTIFY playInfoChanged)
     // Counts the play addresses received: each one is a stream to open, also
@@ -46,9 +49,9 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(bool canPlay READ canPlay NOTIFY playInfoChanged)
     Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY playInfoChanged)
     Q_PROPERTY(ClarityListModel *clarityItems READ clarityItems CONSTANT)
-    Q_PROPERTY(RowListModel *surroundingVideos READ surroundingVideos CONSTANT)
-    Q_PROPERTY(RowListModel *historyShows READ historyShows CONSTANT)
-    Q_PROPERTY(RowListModel *rightItems READ rightItems CONSTANT)
+    Q_PROPERTY(RecordListBase *surroundingVideos READ surroundingVideos CONSTANT)
+    Q_PROPERTY(RecordListBase *historyShows READ historyShows CONSTANT)
+    Q_PROPERTY(RecordListBase *rightItems READ rightItems CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
     // The coin payment dialog of a lesson.
     Q_PROPERTY(CoinPayment *payment READ payment CONSTANT)
@@ -98,16 +101,16 @@ public:
     std::optional<QString> getAudioCover() const;
     QString audioCoverText() const { return getAudioCover().value_or(QString()); }
 
-    RowListModel *episodes() const { return m_episodes; }
+    RecordListModel<EpisodeRecord> *episodes() const { return m_episodes; }
     int playingIndex() const { return getPlayVideoIndex(alyIdText()); }
     QString playUrl() const;
     int playSerial() const { return m_playSerial; }
     bool canPlay() const;
     bool playAllowed() const;
     ClarityListModel *clarityItems() const { return m_clarityItems; }
-    RowListModel *surroundingVideos() const { return m_surroundingVideos; }
-    RowListModel *historyShows() const { return m_historyShows; }
-    RowListModel *rightItems() const { return m_rightItems; }
+    RecordListModel<SurroundingVideoRecord> *surroundingVideos() const { return m_surroundingVideos; }
+    RecordListModel<HistoryShowRecord> *historyShows() const { return m_historyShows; }
+    RecordListModel<RightItemRecord> *rightItems() const { return m_rightItems; }
     bool signedIn() const;
 
     // Page actions.
@@ -148,18 +151,18 @@ signals:
 
 private:
     // Rows of the lists, built from the store.
-    QList<QVariantMap> episodeRows() const;
-    QList<QVariantMap> surroundingRows() const;
-    QList<QVariantMap> historyRows() const;
-    QList<QVariantMap> rightRows() const;
+    QList<EpisodeRecord> episodeRows() const;
+    QList<SurroundingVideoRecord> surroundingRows() const;
+    QList<HistoryShowRecord> historyRows() const;
+    QList<RightItemRecord> rightRows() const;
 
     VideoDetailNotifier *m_notifier;
     ZurmaVideoDesktopInfo *m_desktopInfo;
     ClarityListModel *m_clarityItems;
-    RowListModel *m_episodes;
-    RowListModel *m_surroundingVideos;
-    RowListModel *m_historyShows;
-    RowListModel *m_rightItems;
+    RecordListModel<EpisodeRecord> *m_episodes;
+    RecordListModel<SurroundingVideoRecord> *m_surroundingVideos;
+    RecordListModel<HistoryShowRecord> *m_historyShows;
+    RecordListModel<RightItemRecord> *m_rightItems;
     QPointer<VideoViewProxy> m_proxy;
     LoadState *m_loadState;
     QString m_loadingId;

@@ -68,17 +68,17 @@ TEST_F(ArtTest, DetailShowsCoursesScoresAndJumps)
     EXPECT_EQ(vm.orgName(), "小画家美术工作室");
     EXPECT_EQ(vm.categoryTag(), "儿童画");
 
-    const auto &courses = vm.courses()->rows();
+    const auto &courses = vm.courses()->records();
     ASSERT_EQ(courses.size(), 2);
-    EXPECT_EQ(courses[0].value("price"), "99.0");
-    EXPECT_EQ(courses[0].value("recommend"), true);
-    EXPECT_EQ(courses[1].value("price"), "1280.5");
-    EXPECT_EQ(courses[1].value("recommend"), false);
-    const auto &others = vm.otherOrgs()->rows();
+    EXPECT_EQ(courses[0].price, "99.0");
+    EXPECT_TRUE(courses[0].recommend);
+    EXPECT_EQ(courses[1].price, "1280.5");
+    EXPECT_FALSE(courses[1].recommend);
+    const auto &others = vm.otherOrgs()->records();
     ASSERT_EQ(others.size(), 3);
-    EXPECT_EQ(others[0].value("score"), "5.0");
-    EXPECT_EQ(others[1].value("score"), "暂无评分");
-    EXPECT_EQ(others[2].value("score"), "4.5");
+    EXPECT_EQ(others[0].score, "5.0");
+    EXPECT_EQ(others[1].score, "暂无评分");
+    EXPECT_EQ(others[2].score, "4.5");
 
     vm.openIntroduce();
     vm.openOtherOrg(0);

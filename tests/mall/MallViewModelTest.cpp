@@ -214,12 +214,12 @@ TEST(MallRecommendPage, PositionsWithOneEmpty)
     EXPECT_EQ(vm.areas().size(), 5);
     EXPECT_FALSE(vm.recObjects().contains(areas[0].recPosition));
     EXPECT_EQ(vm.memberImageUrl(), "http://img.test/d3c8.png");
-    const QVariantList cells = vm.promotions();
+    const QList<MallPromotionRecord> &cells = vm.promotions()->records();
     ASSERT_EQ(cells.size(), 4);
     QStringList names, pictures;
-    for (const QVariant &cell : cells) {
-        names.append(cell.toMap().value("name").toString());
-        pictures.append(cell.toMap().value("imageUrl").toString());
+    for (const MallPromotionRecord &cell : cells) {
+        names.append(cell.name);
+        pictures.append(cell.imageUrl);
     }
     EXPECT_EQ(names, QStringList({"限时购", "福利专区", "拼团", "精选品牌"}));
     EXPECT_EQ(pictures, QStringList({"http://img.test/717e.png", "", "http://img.test/5a77.png",

@@ -190,8 +190,8 @@ TEST(TaskCenter, NoAutomaticSigninOutsideTheWeek)
     ASSERT_TRUE(waitFor([&] { return vm.signins()->count() == 6; }));
     runEventsFor(100);
     EXPECT_EQ(count(service, "POST", "/api/v1/task/signin"), 0u);
-    EXPECT_EQ(vm.signins()->get(2).value("weekday").toString(), "星期四");
-    EXPECT_EQ(vm.signins()->get(0).value("label").toString(), "未签");
+    EXPECT_EQ(vm.signins()->at(2).weekday, "星期四");
+    EXPECT_EQ(vm.signins()->at(0).label, "未签");
 }
 
 // A layout with too few blocks or cards keeps the page loading and asks
@@ -255,8 +255,8 @@ TEST(CoinsDetail, FilterTabs)
     QUROCoinsDetailViewModel vm;
     ASSERT_TRUE(waitFor([&] { return vm.ledger()->count() == 2; }));
     EXPECT_EQ(vm.balance(), 12);
-    EXPECT_EQ(vm.ledger()->get(0).value("variate").toString(), "+5");
-    EXPECT_EQ(vm.ledger()->get(1).value("variate").toString(), "-5");
+    EXPECT_EQ(vm.ledger()->at(0).variate, "+5");
+    EXPECT_EQ(vm.ledger()->at(1).variate, "-5");
 
     vm.clickTitleItem(1);
     EXPECT_EQ(vm.ledger()->count(), 0);
@@ -271,8 +271,8 @@ TEST(CoinsDetail, FilterTabs)
     const std::string prefix = "name=ZurMaCoin&count=1000&variation=";
     EXPECT_EQ(queries, (std::set<std::string>{prefix, prefix + "income", prefix + "expense"}));
     QStringList selected;
-    for (const auto &tab : vm.tabs()->rows())
-        selected << (tab.value("selected").toBool() ? tab.value("title").toString() : QString());
+    for (const CoinsTabRecord &tab : vm.tabs()->records())
+        selected << (tab.selected ? tab.title : QString());
     EXPECT_EQ(selected, (QStringList{"", "", "只看支出"}));
 
     vm.tapButton("openvip");

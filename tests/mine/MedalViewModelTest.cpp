@@ -8,20 +8,20 @@
 
 namespace {
 
-QStringList names(RowListModel *model)
+QStringList names(RecordListModel<MedalItem> *model)
 {
     QStringList out;
-    for (const auto &row : model->rows())
-        out << row.value("name").toString();
+    for (const MedalItem &item : model->records())
+        out << item.medal->name.value_or(QString());
     return out;
 }
 
-QStringList flagged(RowListModel *model, const char *flag)
+QStringList flagged(RecordListModel<MedalItem> *model, bool MedalItem::*flag)
 {
     QStringList out;
-    for (const auto &row : model->rows())
-        if (row.value(flag).toBool())
-            out << row.value("name").toString();
+    for (const MedalItem &item : model->records())
+        if (item.*flag)
+            out << item.medal->name.value_or(QString());
     return out;
 }
 
@@ -51,7 +51,7 @@ TEST(MedalWall, SplitsEarnedAndOthers)
     EXPECT_EQ(names(wall.vm.earnedMedals()), (QStringList{"初来乍到", "签到新星"}));
     EXPECT_EQ(names(wall.vm.otherMedals()), (QStringList{"小观众", ""}));
     EXPECT_EQ(wall.vm.getEmptyHintText(), "暂未获得徽章");
-    EXPECT_EQ(flagged(wall.vm.allMedals(), "wearing"), QStringList{"初来乍到"});
+    EXPECT_EQ(flagged(wall.vm.allMedals(), &MedalItem::wearing), QStringList{"初来乍到"});
     const auto asked = wall.service.server.requestsTo("/api/v1/medal/wall");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].method, "GET");
@@ -73,7 +73,7 @@ TEST(MedalWall, Taps)
     MedalWall wall;
     using L = QUROMedalViewModel;
     wall.vm.tapMedal(L::Earned, 1);
-    EXPECT_EQ(flagged(wall.vm.allMedals(), "selected"), QStringList{"签到新星"});
+    EXPECT_EQ(flagged(wall.vm.allMedals(), &MedalItem::selected), QStringList{"签到新星"});
     EXPECT_TRUE(wall.service.routes.isEmpty());
     wall.vm.tapMedal(L::All, 1);
     ASSERT_EQ(wall.service.routes.size(), 1);
@@ -101,8 +101,8 @@ TEST(MedalWall, WearAndEvents)
     wall.vm.tapMedal(QUROMedalViewModel::Earned, 1);
     wall.vm.wearMedal(QUROMedalViewModel::Earned, 1);
     ASSERT_TRUE(waitFor([&] { return MineService::toasted("佩戴成功"); }));
-    EXPECT_EQ(flagged(wall.vm.earnedMedals(), "wearing"), QStringList{"签到新星"});
-    EXPECT_TRUE(flagged(wall.vm.earnedMedals(), "selected").isEmpty());
+    EXPECT_EQ(flagged(wall.vm.earnedMedals(), &MedalItem::wearing), QStringList{"签到新星"});
+    EXPECT_TRUE(flagged(wall.vm.earnedMedals(), &MedalItem::selected).isEmpty());
     const auto put = wall.service.server.requestsTo("/api/v1/medal/wearing").back();
     EXPECT_EQ(put.method, "PUT");
     EXPECT_EQ(put.body, R"({"medalSeqs":["2"]})");
@@ -112,12 +112,12 @@ TEST(MedalWall, WearAndEvents)
     wall.service.server.setReply("/api/v1/medal/wearing", refused);
     wall.vm.wearMedal(QUROMedalViewModel::Earned, 0);
     ASSERT_TRUE(waitFor([&] { return MineService::toasted("佩戴失败，请稍后再试"); }));
-    EXPECT_EQ(flagged(wall.vm.earnedMedals(), "wearing"), QStringList{"签到新星"});
+    EXPECT_EQ(flagged(wall.vm.earnedMedals(), &MedalItem::wearing), QStringList{"签到新星"});
 
     QUROVantrelMessageCenter::shareInstance()->forward(
         {{"messageName", QString::fromLatin1(messages::kMedalWearChannel)}, {"body", QVariantMap{{"seq", 1}}}});
-    EXPECT_EQ(flagged(wall.vm.earnedMedals(), "wearing"), QStringList{"初来乍到"});
-    EXPECT_EQ(flagged(wall.vm.allMedals(), "wearing"), QStringList{"初来乍到"});
+    EXPECT_EQ(flagged(wall.vm.earnedMedals(), &MedalItem::wearing), QStringList{"初来乍到"});
+    EXPECT_EQ(flagged(wall.vm.allMedals(), &MedalItem::wearing), QStringList{"初来乍到"});
 }
 
 // The wear page takes the earned list as its argument and hands the worn
@@ -134,9 +134,9 @@ TEST(MedalWall, WearPageHandsBackTheWornMedal)
 
     wearPage.onMedalWearingUpdate(2);
     wearPage.leaveWearPage();
-    EXPECT_EQ(flagged(wall.vm.earnedMedals(), "wearing"), QStringList{"签到新星"});
+    EXPECT_EQ(flagged(wall.vm.earnedMedals(), &MedalItem::wearing), QStringList{"签到新星"});
 
     QUROMedalViewModel nothingWorn;
     nothingWorn.leaveWearPage();
-    EXPECT_EQ(flagged(wall.vm.earnedMedals(), "wearing"), QStringList{"签到新星"});
+    EXPECT_EQ(flagged(wall.vm.earnedMedals(), &MedalItem::wearing), QStringList{"签到新星"});
 }

@@ -8,10 +8,13 @@
 #include "player/PlayerFeature.h"
 
 #include "support/NotifyCounts.h"
+#include "support/ScriptedHttpServer.h"
 #include "support/VisualTree.h"
 #include "support/WaitFor.h"
 #include "video/TestClip.h"
 
+#include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -308,18 +311,35 @@ TEST_F(PlayerScreen, CompletionIsCalledOncePerEnd)
 
 // The player moves on every frame; the controls notify what the progress bar
 // shows at most ten times a second, and the values that stay put not at all.
+// The buffered ranges (the player caches a stream, not a file) change row by
+// row: the bar keeps its range items.
 TEST_F(PlayerScreen, PlayingNotifiesTheProgressAtMostTenTimesASecond)
 {
-    start(TestClips::instance().clip("low"));
+    QFile clip(TestClips::instance().clip("low"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    ScriptedHttpServer server;
+    server.setReply("/low.mkv", {200, clip.readAll().toStdString(), {}, false, {{"Content-Type", "video/x-matroska"}}});
+    start(server.baseUrl() + QStringLiteral("/low.mkv"));
     ASSERT_TRUE(showControls());
     ASSERT_TRUE(waitFor([&] { return player->isPlaying() && player->position() > 300; }));
+    ASSERT_TRUE(waitFor([&] { return logic()->bufferedRatios()->count() > 0; }));
+    QPointer<QQuickItem> range = named("bufferedRange");
+    ASSERT_TRUE(range);
     QSignalSpy ticks(player.get(), &MpvPlayer::positionChanged);
     const NotifyCounts notified(logic());
+    RecordListBase *ranges = logic()->bufferedRatios();
+    QSignalSpy rangeRows(ranges, &QAbstractItemModel::dataChanged);
+    QSignalSpy rangeResets(ranges, &QAbstractItemModel::modelReset);
     runEventsFor(1000);
 
     EXPECT_GT(ticks.count(), 11) << "too few player ticks to show the limit";
-    for (const char *progress : {"position", "playedRatio", "bufferedRatios"})
+    for (const char *progress : {"position", "playedRatio"})
         EXPECT_LE(notified.count(progress), 11) << progress;
+    EXPECT_LE(rangeRows.count(), 11 * ranges->count());
+    EXPECT_EQ(rangeResets.count(), 0);
+    if (ranges->count() > 0) {
+        EXPECT_EQ(named("bufferedRange"), range.data()) << "the first range keeps its item";
+    }
     EXPECT_GE(notified.count("position"), 5);
     EXPECT_LE(notified.count("positionText"), 2) << "the text changes once a second";
     for (const char *steady : {"duration", "durationText", "playing", "finished", "volume", "initialized", "errorText"})

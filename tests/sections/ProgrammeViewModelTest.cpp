@@ -121,7 +121,7 @@ TEST(ProgrammeViewModel, HistoryEntriesBecomeCards)
     EXPECT_EQ(vm->items()[1].detailId, "v1");
     EXPECT_TRUE(vm->items()[0].jumpUrl.isEmpty());
 
-    std::unique_ptr<ViewModel> mall(ViewModel::buildWithMallHomeItems({}, {QUROSectionProgrammeItem{}}));
+    std::unique_ptr<ViewModel> mall(ViewModel::buildWithMallHomeItems({QUROSectionProgrammeItem{}}));
     EXPECT_EQ(mall->columns(), 4);
     EXPECT_EQ(mall->visibleCount(), 1);
     EXPECT_FALSE(mall->sectionTitle);

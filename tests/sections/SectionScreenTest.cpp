@@ -195,7 +195,7 @@ TEST(SectionScreens, ReservationButtonTurnsReserved)
 TEST(SectionScreens, IconsShowBabyAndFactoryTemplatesLoad)
 {
     std::unique_ptr<QUROGlobalSectionActivityAreaViewModel> grid(QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(
-        {QVariantMap{{"id", 1}, {"shortName", "舞蹈"}}, QVariantMap{{"id", 2}, {"shortName", "美术"}}}));
+        {iconOf("1", "舞蹈"), iconOf("2", "美术")}));
     LoadedTemplate aer("QUROGlobalSectionAerActivityArea", grid.get());
     ASSERT_TRUE(aer.root);
     EXPECT_EQ(aer.named("categoryCell").size(), 2);
@@ -267,9 +267,9 @@ TEST(SectionScreens, RowsShowTheirEntriesSideBySide)
 {
     QObject owner;
     const Json six = titled({"一", "二", "三", "四", "五", "六"});
-    QVariantList categories;
+    QList<QUROGlobalSectionActivityAreaItem> categories;
     for (int id = 1; id <= 6; ++id)
-        categories << QVariantMap{{"id", id}, {"shortName", "类别"}};
+        categories << iconOf(QString::number(id), "类别");
     struct Row
     {
         const char *file;

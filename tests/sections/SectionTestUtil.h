@@ -8,6 +8,7 @@
 #include "shell/QURORoutes.h"
 #include "shell/QUROVantrelMessageCenter.h"
 #include "uisection/Child.h"
+#include "uisection/QUROGlobalSectionBaseItem.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -25,6 +26,18 @@ inline std::shared_ptr<const Child> sectionOf(const char *code, const Json &bloc
     if (!parsed)
         return nullptr;
     return parsed.value();
+}
+
+// A category icon as the art and mall pages hand it to their sections.
+inline QUROGlobalSectionBaseItem iconOf(const QString &detailId, const QString &title, const QString &description = {},
+                                        const QString &imageUrl = {})
+{
+    QUROGlobalSectionBaseItem item;
+    item.detailId = detailId;
+    item.itemTitle = title;
+    item.itemDesc = description;
+    item.imageUrl = imageUrl;
+    return item;
 }
 
 // A scripted service wired into the config.

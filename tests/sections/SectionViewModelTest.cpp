@@ -165,9 +165,8 @@ TEST(ActivityAreaViewModel, SkipsNewHomeAndOpensArtCategories)
     EXPECT_FALSE(nav->isGridLayout());
     EXPECT_EQ(nav->columns(), 0);
 
-    const QVariantList categories{
-        QVariantMap{{"id", 12}, {"typeName", "舞蹈培训"}, {"shortName", "舞蹈"}, {"typeIcon", "http://i/12"}},
-        QVariantMap{{"id", 13}, {"typeName", "美术培训"}, {"shortName", "美术"}, {"typeIcon", "http://i/13"}}};
+    const QList<QUROGlobalSectionActivityAreaItem> categories{iconOf("12", "舞蹈", "舞蹈培训", "http://i/12"),
+                                                              iconOf("13", "美术", "美术培训", "http://i/13")};
     std::unique_ptr<QUROGlobalSectionActivityAreaViewModel> art(
         QUROGlobalSectionActivityAreaViewModel::buildWithArtCategoryList(categories));
     EXPECT_TRUE(art->isGridLayout());
@@ -381,7 +380,7 @@ TEST(MallActivityAreaViewModel, CategoryOpensTheMallSearchPage)
 {
     Config::mutableInstance().mallWebBaseUrl = QStringLiteral("http://mall.local/");
     std::unique_ptr<QUROGlobalSectionMallActivityAreaViewModel> vm(QUROGlobalSectionMallActivityAreaViewModel::withMallHomeItems(
-        {QVariantMap{{"itemId", "37"}, {"itemTitle", "玩具"}, {"imageUrl", "http://i/37"}}}));
+        {iconOf("37", "玩具", {}, "http://i/37")}));
     EXPECT_EQ(vm->columns(), 4);
     EXPECT_EQ(vm->itemAt(0)->detailId, "37");
     EXPECT_EQ(QUROGlobalSectionMallActivityAreaViewModel::categoryAddress("37"),

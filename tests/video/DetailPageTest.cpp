@@ -116,7 +116,7 @@ TEST_F(DetailPageTest, ProgrammePageShowsTheDetailAndFollowsFullScreen)
     EXPECT_EQ(find("videoTitle")->property("text").toString(), QStringLiteral("小猪佩奇"));
     EXPECT_EQ(find("playingSummary")->property("text").toString(), QStringLiteral("更新到第12集"));
     EXPECT_EQ(find("videoHeat")->property("text").toString(), QStringLiteral("1.23万"));
-    EXPECT_TRUE(vm()->episodes()->row(11)["playing"].toBool());
+    EXPECT_TRUE(vm()->episodes()->at(11).playing);
     EXPECT_EQ(vm()->playingIndex(), 11);
 
     // Favourite: filled at once, hollow after the request has come back.
@@ -182,10 +182,10 @@ TEST_F(DetailPageTest, LessonRecommendationOfAProgrammeSwitchesTheProxy)
     ASSERT_TRUE(waitFor([&] { return vm()->rightItems()->count() == 3; }));
     EXPECT_TRUE(vm()->isEducation());
     EXPECT_EQ(vm()->title(), QStringLiteral("画画课"));
-    EXPECT_EQ(vm()->rightItems()->row(0)["itemType"], -1);
+    EXPECT_EQ(vm()->rightItems()->at(0).itemType, -1);
     // A lesson's recommendation reads its subtitle and length.
-    EXPECT_EQ(vm()->rightItems()->row(2)["subtitle"], QStringLiteral("认识颜色"));
-    EXPECT_EQ(vm()->rightItems()->row(2)["bottom"], QStringLiteral("00:01:01"));
+    EXPECT_EQ(vm()->rightItems()->at(2).subtitle, QStringLiteral("认识颜色"));
+    EXPECT_EQ(vm()->rightItems()->at(2).bottom, QStringLiteral("00:01:01"));
 
     vm()->tapRightItem(2);
     EXPECT_FALSE(vm()->isEducation());
@@ -227,11 +227,11 @@ TEST_F(DetailPageTest, RightListRowsAndTapsFollowTheKindOfEntry)
     };
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const QVariantMap row = vm()->rightItems()->row(i);
-        EXPECT_EQ(row["itemType"].toInt(), rows[i].itemType);
-        EXPECT_EQ(row["title"].toString(), rows[i].title);
-        EXPECT_EQ(row["bottom"].toString(), rows[i].bottom);
-        EXPECT_EQ(row["playing"].toBool(), rows[i].playing);
+        const RightItemRecord row = vm()->rightItems()->at(i);
+        EXPECT_EQ(row.itemType, rows[i].itemType);
+        EXPECT_EQ(row.title, rows[i].title);
+        EXPECT_EQ(row.bottom, rows[i].bottom);
+        EXPECT_EQ(row.playing, rows[i].playing);
     }
 
     struct Tap

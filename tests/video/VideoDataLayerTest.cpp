@@ -3,7 +3,6 @@
 #include "video/EducationViewProxy.h"
 #include "video/NormalViewProxy.h"
 #include "network/QuroVideoClarity.h"
-#include "core/RowListModel.h"
 #include "video/VideoInfoUtils.h"
 
 #include "TestClip.h"
@@ -418,51 +417,4 @@ TEST(VideoRecords, ReadingAndWriting)
     EXPECT_FALSE(QuroVideoClarity::fromJson(Json{{"definition", "SD"}}).ok());
     EXPECT_TRUE(ItemRecommend::fromJson(Json{{"type", 0}}).ok());
     EXPECT_EQ(ItemRecommend().getItemType(), 0);
-}
-
-// Lists change in place: a refresh touches only the rows that differ, and
-// adds or drops rows at the end.
-TEST(RowListModel, AssignChangesRowsInPlace)
-{
-    struct Row
-    {
-        const char *name;
-        QStringList titles;
-        int changed, inserted, removed;
-    };
-    const QStringList start{"a", "b", "c"};
-    const Row rows[] = {
-        {"same rows", {"a", "b", "c"}, 0, 0, 0},
-        {"one row differs", {"a", "x", "c"}, 1, 0, 0},
-        {"longer", {"a", "b", "c", "d", "e"}, 0, 2, 0},
-        {"shorter and different", {"z"}, 1, 0, 2},
-        {"empty", {}, 0, 0, 3},
-    };
-    auto rowsOf = [](const QStringList &titles) {
-        QList<QVariantMap> out;
-        for (const QString &title : titles)
-            out.append(QVariantMap{{"title", title}});
-        return out;
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        RowListModel model({"title"});
-        model.setRows(rowsOf(start));
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        QSignalSpy count(&model, &RowListModel::countChanged);
-        model.setRows(rowsOf(row.titles));
-        EXPECT_EQ(changed.count(), row.changed);
-        // rowsInserted and rowsRemoved carry (parent, first, last).
-        auto span = [](const QSignalSpy &spy) { return spy.isEmpty() ? 0 : spy.first().at(2).toInt() - spy.first().at(1).toInt() + 1; };
-        EXPECT_EQ(span(inserted), row.inserted);
-        EXPECT_EQ(span(removed), row.removed);
-        EXPECT_EQ(reset.count(), 0);
-        EXPECT_EQ(count.count(), row.titles.size() != start.size() ? 1 : 0);
-        ASSERT_EQ(model.rowCount(), row.titles.size());
-        for (int i = 0; i < row.titles.size(); ++i)
-            EXPECT_EQ(model.data(model.index(i), Qt::UserRole + 1).toString(), row.titles[i]);
-    }
 }
