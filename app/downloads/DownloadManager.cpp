@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int kFlushMs = 1000;
+// Rows on the page move four times a second; the index is written once a second.
+constexpr int kTickMs = 250;
+constexpr int kTicksPerWrite = 4;
 
 // "<episode>-<clarity>-<hash>.mp4": readable, and unique per episode and
 // clarity even when their ids hold characters a file name cannot.
@@ -60,8 +62,8 @@ DownloadManager::DownloadManager(const QString &folder, QUROUserInfoViewModel *s
     , m_session(session)
 {
     m_list.setRecords(m_index.load());
-    m_flush.setInterval(kFlushMs);
-    connect(&m_flush, &QTimer::timeout, this, &DownloadManager::flushProgress);
+    m_tick.setInterval(kTickMs);
+    connect(&m_tick, &QTimer::timeout, this, &DownloadManager::tick);
     // Started from the event loop, so the owner can set the probe first.
     QTimer::singleShot(0, this, &DownloadManager::schedule);
 }
@@ -139,7 +141,7 @@ void DownloadManager::startJob(const DownloadRecord &record)
 {
     auto *job = new DownloadJob(record, m_index.filePath(record), &m_network, &m_space, this);
     m_jobs.insert(record.id, job);
-    connect(job, &DownloadJob::progressed, this, [this, job] { jobProgressed(job); });
+    connect(job, &DownloadJob::progressed, this, &DownloadManager::jobProgressed);
     connect(job, &DownloadJob::stateChanged, this, [this, job] { jobStateChanged(job); });
     job->start();
 }
@@ -154,13 +156,23 @@ void DownloadManager::stopJob(qint64 id)
     job->deleteLater();
 }
 
-void DownloadManager::jobProgressed(DownloadJob *job)
+void DownloadManager::jobProgressed()
 {
-    m_list.update({job->record(), job->speed(), job->secondsLeft()});
-    m_unsaved.insert(job->record().id);
-    if (!m_flush.isActive())
-        m_flush.start();
+    if (!m_tick.isActive())
+        m_tick.start();
+}
+
+void DownloadManager::tick()
+{
+    for (DownloadJob *job : std::as_const(m_jobs)) {
+        m_list.update({job->record(), job->speed(), job->secondsLeft()});
+        m_unsaved.insert(job->record().id);
+    }
     emit usedBytesChanged();
+    if (++m_ticks % kTicksPerWrite == 0)
+        flushProgress();
+    if (m_jobs.isEmpty())
+        m_tick.stop();
 }
 
 void DownloadManager::jobStateChanged(DownloadJob *job)
@@ -200,8 +212,6 @@ void DownloadManager::flushProgress()
         if (auto current = record(id))
             m_index.update(*current);
     m_unsaved.clear();
-    if (m_jobs.isEmpty())
-        m_flush.stop();
 }
 
 void DownloadManager::setState(qint64 id, DownloadState state)

@@ -82,7 +82,9 @@ private:
     void schedule();
     void startJob(const DownloadRecord &record);
     void stopJob(qint64 id);
-    void jobProgressed(DownloadJob *job);
+    void jobProgressed();
+    // Shows the moving rows and now and then writes them to the index.
+    void tick();
     void jobStateChanged(DownloadJob *job);
     // Shows `record`; writes it now, or with the next progress flush.
     void setRecord(const DownloadRecord &record, bool writeNow);
@@ -98,5 +100,6 @@ private:
     DownloadListModel m_list;
     QHash<qint64, DownloadJob *> m_jobs;
     QSet<qint64> m_unsaved;
-    QTimer m_flush;
+    QTimer m_tick;
+    int m_ticks = 0;
 };

@@ -9,7 +9,6 @@ Rectangle {
     objectName: "DownloadsPage"
 
     property var pageArguments
-    readonly property DownloadManager manager: DownloadManager
 
     color: QUROThemeManager.backgroundColor
 
@@ -35,17 +34,17 @@ Rectangle {
         Button {
             objectName: "pauseAllButton"
             text: "全部暂停"
-            onClicked: page.manager.pauseAll()
+            onClicked: DownloadManager.pauseAll()
         }
         Button {
             objectName: "startAllButton"
             text: "全部开始"
-            onClicked: page.manager.startAll()
+            onClicked: DownloadManager.startAll()
         }
         Text {
             objectName: "usedSpace"
             anchors.verticalCenter: parent.verticalCenter
-            text: "已用空间 " + page.manager.usedText
+            text: "已用空间 " + DownloadManager.usedText
             color: QUROThemeManager.fontSecondaryColor
             font.pixelSize: 14
         }
@@ -70,17 +69,17 @@ Rectangle {
         anchors.margins: 16
         spacing: 10
         clip: true
-        model: page.manager.downloads
+        model: DownloadManager.downloads
         ScrollBar.vertical: ScrollBar {}
 
         delegate: DownloadRow {
             required property var model
             width: ListView.view.width
             download: model
-            onPauseClicked: page.manager.pause(model.downloadId)
-            onResumeClicked: page.manager.resume(model.downloadId)
-            onCancelClicked: page.manager.cancel(model.downloadId)
-            onDeleteClicked: page.manager.remove(model.downloadId)
+            onPauseClicked: DownloadManager.pause(model.downloadId)
+            onResumeClicked: DownloadManager.resume(model.downloadId)
+            onCancelClicked: DownloadManager.cancel(model.downloadId)
+            onDeleteClicked: DownloadManager.remove(model.downloadId)
         }
     }
 }

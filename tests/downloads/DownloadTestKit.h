@@ -17,7 +17,6 @@ inline DownloadEpisode episode(const QString &url, const QString &id, bool vip =
     DownloadEpisode e;
     e.programmeId = QStringLiteral("prog-1");
     e.programmeTitle = QStringLiteral("小熊的森林");
-    e.cover = QStringLiteral("http://127.0.0.1/media/img/cover.png");
     e.episodeId = id;
     e.episodeTitle = QStringLiteral("第一课");
     e.episodeIndex = 1;
