@@ -6,6 +6,7 @@
 #include "core/Config.h"
 #include "core/Logging.h"
 #include "core/QmlType.h"
+#include "downloads/DownloadManager.h"
 #include "home/HomePrefetch.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "parental/KeychainSealStore.h"
@@ -126,6 +127,8 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     QUROUserInfoViewModel::shareInstance();
     // ... kept in step with the host's player window over the desktop channel
     DesktopSessionLink::instance()->attach(engine->appMessenger());
+    // ... and downloads left unfinished go on from the bytes on disk
+    DownloadManager::shareInstance();
     // 6. the home window's first requests, then MyApp
     HomePrefetch::start();
     if (!runMyApp(*engine))

@@ -1,6 +1,7 @@
 #include "FeatureModules.h"
 
 #include "art/ArtFeature.h"
+#include "downloads/DownloadsFeature.h"
 #include "filterpage/FilterPageFeature.h"
 #include "home/HomeFeature.h"
 #include "mall/MallFeature.h"
@@ -16,7 +17,7 @@ void registerFeatureModules()
     constexpr std::array features{
         &HomeFeature::registerFeature,   &PlayerFeature::registerFeature,     &VideoFeature::registerFeature,
         &MineFeature::registerFeature,   &ArtFeature::registerFeature,        &SearchFeature::registerFeature,
-        &FilterPageFeature::registerFeature, &MallFeature::registerFeature,
+        &FilterPageFeature::registerFeature, &MallFeature::registerFeature, &DownloadsFeature::registerFeature,
     };
     for (auto registerFeature : features)
         registerFeature();

@@ -31,6 +31,17 @@ bool parsePort(const std::string &text, int &port)
     return port <= 65535;
 }
 
+bool parseRate(const std::string &text, long long &rate)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    rate = std::stoll(text);
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
@@ -79,6 +90,9 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
             if (!needValue() || value.empty())
                 return "--route-host needs a value";
             routeHost = value;
+        } else if (key == "--media-rate") {
+            if (!needValue() || !parseRate(value, mediaRate))
+                return "--media-rate needs a number of bytes per second (0: no limit)";
         } else if (key == "--no-sign-check") {
             checkSign = false;
         } else if (key == "--exit-with-parent") {
@@ -103,7 +117,11 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
 std::string Settings::usage()
 {
     return "usage: zurma-localservice [--port N] [--salt TEXT] [--db FILE] [--cache-dir DIR]\n"
-           "                          [--media-dir DIR] [--data-dir DIR] [--route-host HOST]\n"
+           "                          [--media-dir DIR] [--data-dir DIR] [--route-host HOST]
+"
+           "                          [--media-rate BYTES]
+"
            "                          [--no-sign-check] [--quiet] [--exit-with-parent]\n"
-           "  --port 0 picks a free port; the first output line names it.\n";
+           "  --port 0 picks a free port; the first output line names it.\n"
+           "  --media-rate limits each media answer to BYTES per second (default: no limit).\n";
 }

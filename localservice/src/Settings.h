@@ -17,6 +17,8 @@ struct Settings {
     bool checkSign = true;
     bool quiet = false;
     bool exitWithParent = false;
+    // Bytes per second for each /media answer; 0 serves at full speed.
+    long long mediaRate = 0;
 
     // Parses argv; returns an error text for bad input, nothing on success.
     std::optional<std::string> parse(const std::vector<std::string> &args);

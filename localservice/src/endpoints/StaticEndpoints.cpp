@@ -1,9 +1,12 @@
 #include "StaticEndpoints.h"
 #include "HtmlText.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -22,6 +25,41 @@ bool rangesSatisfiable(const httplib::Ranges &ranges, long long size)
     }
     return true;
 }
+
+// Changes whenever the file is replaced or rewritten: size and write time.
+std::string entityTag(const std::filesystem::path &file, std::uintmax_t size)
+{
+    std::error_code ec;
+    auto written = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+    char text[64];
+    std::snprintf(text, sizeof text, "\"%jx-%llx\"", size, static_cast<unsigned long long>(written));
+    return text;
+}
+
+// Holds a writer to `rate` bytes per second from its first byte on.
+class Pacer {
+public:
+    explicit Pacer(long long rate)
+        : m_rate(rate)
+    {
+    }
+    size_t chunk(size_t wanted) const
+    {
+        return m_rate > 0 ? std::min(wanted, static_cast<size_t>(std::max(1024LL, m_rate / 20))) : wanted;
+    }
+    void sent(size_t bytes)
+    {
+        if (m_rate <= 0)
+            return;
+        m_sent += bytes;
+        std::this_thread::sleep_until(m_start + std::chrono::microseconds(m_sent * 1000000 / m_rate));
+    }
+
+private:
+    long long m_rate;
+    long long m_sent = 0;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
 
 void notFound(httplib::Response &res)
 {
@@ -55,7 +93,7 @@ void StaticEndpoints::addTo(RouteTable &t)
     t.raw(Method::Get, R"(/media/video/([A-Za-z0-9_-]+)\.mp4)",
           [this](const httplib::Request &req, httplib::Response &res) {
               auto file = m_ctx.media.videoFile(req.matches[1].str());
-              file ? serveFile(req, *file, "video/mp4", res) : notFound(res);
+              file ? serveFile(req, *file, "video/mp4", res, m_ctx.settings.mediaRate) : notFound(res);
           });
     t.raw(Method::Get, R"(/log/s\.gif)", [](const httplib::Request &, httplib::Response &res) {
         res.set_header("Cache-Control", "no-store");
@@ -73,7 +111,7 @@ void StaticEndpoints::addTo(RouteTable &t)
 }
 
 void StaticEndpoints::serveFile(const httplib::Request &req, const std::filesystem::path &file,
-                                const std::string &mime, httplib::Response &res)
+                                const std::string &mime, httplib::Response &res, long long rate)
 {
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
@@ -86,24 +124,31 @@ void StaticEndpoints::serveFile(const httplib::Request &req, const std::filesyst
         res.set_header("Content-Range", "bytes */" + std::to_string(size));
         return;
     }
+    const std::string tag = entityTag(file, size);
+    // A range of another version of the file is not served: the whole file is.
+    if (req.has_header("If-Range") && req.get_header_value("If-Range") != tag)
+        const_cast<httplib::Request &>(req).ranges.clear();
     auto path = std::make_shared<std::string>(file.string());
     res.set_header("Accept-Ranges", "bytes");
+    res.set_header("ETag", tag);
     res.set_header("Cache-Control", "max-age=3600");
     // httplib answers Range requests itself (206 with Content-Range) from
     // this provider, which reads only the bytes asked for.
     res.set_content_provider(static_cast<size_t>(size), mime,
-                             [path](size_t offset, size_t length, httplib::DataSink &sink) {
+                             [path, rate](size_t offset, size_t length, httplib::DataSink &sink) {
                                  std::ifstream in(*path, std::ios::binary);
                                  if (!in.seekg(static_cast<std::streamoff>(offset)))
                                      return false;
+                                 Pacer pacer(rate);
                                  char buf[65536];
                                  while (length > 0) {
-                                     size_t n = std::min(length, sizeof buf);
+                                     size_t n = pacer.chunk(std::min(length, sizeof buf));
                                      in.read(buf, static_cast<std::streamsize>(n));
                                      auto got = static_cast<size_t>(in.gcount());
                                      if (got == 0 || !sink.write(buf, got))
                                          return false;
                                      length -= got;
+                                     pacer.sent(got);
                                  }
                                  return true;
                              });

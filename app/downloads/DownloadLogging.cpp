@@ -1,0 +1,3 @@
+#include "downloads/DownloadLogging.h"
+
+Q_LOGGING_CATEGORY(lcDownloads, "zurma.downloads")
