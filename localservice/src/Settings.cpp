@@ -117,10 +117,8 @@ std::optional<std::string> Settings::parse(const std::vector<std::string> &args)
 std::string Settings::usage()
 {
     return "usage: zurma-localservice [--port N] [--salt TEXT] [--db FILE] [--cache-dir DIR]\n"
-           "                          [--media-dir DIR] [--data-dir DIR] [--route-host HOST]
-"
-           "                          [--media-rate BYTES]
-"
+           "                          [--media-dir DIR] [--data-dir DIR] [--route-host HOST]\n"
+           "                          [--media-rate BYTES]\n"
            "                          [--no-sign-check] [--quiet] [--exit-with-parent]\n"
            "  --port 0 picks a free port; the first output line names it.\n"
            "  --media-rate limits each media answer to BYTES per second (default: no limit).\n";
