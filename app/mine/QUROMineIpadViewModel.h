@@ -2,6 +2,7 @@
 
 #include "mine/PlayHistoryClient.h"
 #include "mine/QUROSubmoduleFunctionViewModel.h"
+#include "mine/SignInThenOpen.h"
 #include "shell/LoadState.h"
 #include "shell/Navigator.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
@@ -56,7 +57,8 @@ public:
     void fetchWatchHistory();
 
     // A tapped cell: the sign-out confirmation (signOutRequested), an in-app
-    // page on `navigator`, or a route for the bridge.
+    // page on `navigator` (signed out: after the sign-in), or a route for
+    // the bridge.
     Q_INVOKABLE void tapItem(QUROSubmoduleFunctionViewModel *grid, int index, Navigator *navigator);
     Q_INVOKABLE void tapMore(QUROSubmoduleFunctionViewModel *grid);
     Q_INVOKABLE void tapAvatar();
@@ -89,5 +91,6 @@ private:
     QUROSubmoduleFunctionViewModel m_services{5, QStringLiteral("我的服务")};
     QPointer<QUROGlobalSectionTemplateProgrammeViewModel> m_history;
     LoadState *m_loadState;
+    SignInThenOpen m_afterSignIn;
     bool m_memberFailed = false;
 };
