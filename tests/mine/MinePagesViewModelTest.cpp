@@ -165,6 +165,7 @@ TEST(MinePages, UnstarAndUndo)
     EXPECT_TRUE(vm.undoShown());
     EXPECT_EQ(vm.undoText(), "已取消收藏“星星幼儿园”");
     ASSERT_TRUE(waitFor([] { return PagesService::starredOnDetail("p-star-e01") == false; }));
+    runEventsFor(300); // the un-star's answer reaches the page too
 
     vm.undo();
     EXPECT_FALSE(vm.undoShown());
