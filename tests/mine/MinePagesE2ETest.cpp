@@ -56,6 +56,29 @@ std::optional<bool> starShown(ClientWindow &ui)
     return icon ? std::optional(icon->property("filled").toBool()) : std::nullopt;
 }
 
+// What a screen reader reads for the item.
+QString accessibleName(const QQuickItem *item)
+{
+    for (const QObject *child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child->property("name").toString();
+    return {};
+}
+
+// Moves the keyboard focus with Tab until it is on the control of that
+// accessible name; false when Tab never gets there.
+bool tabTo(ClientWindow &ui, const QString &name)
+{
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&ui.window(), Qt::Key_Tab);
+        runEventsFor(30);
+        const QQuickItem *focused = ui.window().activeFocusItem();
+        if (focused && accessibleName(focused) == name)
+            return true;
+    }
+    return false;
+}
+
 // The signed-in user's history entry of an episode, as the service keeps it.
 std::optional<Json> historyEntry(const std::string &alyId)
 {
@@ -117,8 +140,9 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     EXPECT_EQ(ui.texts("favouriteTitle"), (QStringList{"星星幼儿园", "小龙快跑"}));
     ui.shot("favourites-grid");
 
-    // Un-starred from the grid: gone, with "撤销" offered.
-    ui.click(itemsNamed(star, "favouriteUnstar").value(0));
+    // Un-starred from the grid with the keyboard: gone, with "撤销" offered.
+    ASSERT_TRUE(tabTo(ui, "取消收藏：星星幼儿园"));
+    QTest::keyClick(&ui.window(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return ui.find("favouriteCell_星星幼儿园") == nullptr; }));
     ASSERT_TRUE(ui.waitShown("favouritesUndoBar"));
     EXPECT_EQ(ui.text("favouritesUndoText"), "已取消收藏“星星幼儿园”");
