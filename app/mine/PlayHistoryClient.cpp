@@ -22,9 +22,10 @@ Json PlayHistoryClient::pageParameters(int pageNum, int pageSize)
     return params;
 }
 
-ServiceFuture<PlayHistoryClient::History> PlayHistoryClient::latest(int count) const
+ServiceFuture<PlayHistoryClient::History> PlayHistoryClient::latest(int count, bool overlay) const
 {
-    return service::map(service::post(QString::fromLatin1(kHistoryPath), pageParameters(1, count)), &historyFrom);
+    return service::map(service::post(QString::fromLatin1(kHistoryPath), pageParameters(1, count), overlay),
+                        &historyFrom);
 }
 
 ServiceFuture<PlayHistoryClient::Page> PlayHistoryClient::page(int pageNum, int pageSize) const

@@ -22,7 +22,7 @@ public:
 
     // The newest entries, at most `count`; an entry that cannot be read is
     // left out, an answer without a "videos" list fails.
-    ServiceFuture<History> latest(int count) const;
+    ServiceFuture<History> latest(int count, bool overlay = true) const;
     // One page of the whole history, newest first (without the overlay: the
     // page shows its own load state).
     ServiceFuture<Page> page(int pageNum, int pageSize) const;

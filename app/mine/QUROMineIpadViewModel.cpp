@@ -191,6 +191,16 @@ void QUROMineIpadViewModel::bindUserInfoDatas(const QUROUserInfoViewModel &user)
 
 void QUROMineIpadViewModel::fetchWatchHistory()
 {
+    askWatchHistory(true);
+}
+
+void QUROMineIpadViewModel::refreshWatchHistory()
+{
+    askWatchHistory(false);
+}
+
+void QUROMineIpadViewModel::askWatchHistory(bool overlay)
+{
     const QString token = session().token();
     if (token.isEmpty()) {
         // Signed out: nothing to ask for, and nothing of the last user stays.
@@ -198,7 +208,7 @@ void QUROMineIpadViewModel::fetchWatchHistory()
         historyAnswered();
         return;
     }
-    async::then(m_historyClient.latest(kHistoryCount), this, [this, token](const ServiceResult<History> &result) {
+    async::then(m_historyClient.latest(kHistoryCount, overlay), this, [this, token](const ServiceResult<History> &result) {
         if (session().token() != token) {
             qCInfo(lcMine) << "观看历史已过期，丢弃";
             return;

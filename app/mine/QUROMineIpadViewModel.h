@@ -55,6 +55,8 @@ public:
     void excuteInit();
     void updateFetchUserInfos();
     void fetchWatchHistory();
+    // The same without the loading overlay, for a page that shows again.
+    Q_INVOKABLE void refreshWatchHistory();
 
     // A tapped cell: the sign-out confirmation (signOutRequested), an in-app
     // page on `navigator` (signed out: after the sign-in), or a route for
@@ -78,6 +80,7 @@ private:
     void bindUserInfoDatas(const QUROUserInfoViewModel &session);
     // "退出登录" closes the services grid on the desktop while someone is signed in.
     void offerSignOut();
+    void askWatchHistory(bool overlay);
     void setHistory(const History &entries);
     void memberRecordFailed(const NetworkException &error);
     void historyAnswered();

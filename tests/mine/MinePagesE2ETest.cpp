@@ -56,6 +56,25 @@ std::optional<bool> starShown(ClientWindow &ui)
     return icon ? std::optional(icon->property("filled").toBool()) : std::nullopt;
 }
 
+// Scrolls the item's list so that the item is on screen, then clicks it.
+bool clickScrolled(ClientWindow &ui, const QString &name)
+{
+    QQuickItem *item = ui.waitShown(name);
+    if (!item)
+        return false;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+        up->setProperty("contentY", qBound(0.0, top - 100, most));
+        break;
+    }
+    ui.click(item);
+    return true;
+}
+
 // What a screen reader reads for the item.
 QString accessibleName(const QQuickItem *item)
 {
@@ -133,7 +152,7 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
         closeDetail(ui);
     }
 
-    ASSERT_TRUE(ui.click("functionCell_我的收藏"));
+    ASSERT_TRUE(clickScrolled(ui, "functionCell_我的收藏"));
     QQuickItem *star = ui.waitShown("favouriteCell_星星幼儿园");
     ASSERT_TRUE(star);
     ASSERT_TRUE(ui.waitShown("favouriteCell_小龙快跑"));
@@ -169,9 +188,9 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     // 历史记录 from the personal centre's history row.
     ASSERT_TRUE(ui.click("pageBack"));
     ASSERT_TRUE(waitFor([&] { return ui.find("FavouritesPage") == nullptr; }));
-    QQuickItem *historyCard = ui.waitShown("mineHistoryCard");
-    ASSERT_TRUE(historyCard);
-    ui.click(itemsNamed(historyCard, "sectionMore", true).value(0));
+    QQuickItem *historyCard = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (historyCard = ui.find("mineHistoryCard")) && historyCard->height() > 0; }));
+    ASSERT_TRUE(clickScrolled(ui, "sectionMore"));
     QQuickItem *row = ui.waitShown("historyRow_第1集 第一天上学");
     ASSERT_TRUE(row);
     EXPECT_EQ(itemsNamed(row, "historyPosition").value(0)->property("text").toString(), "看到 " + position);
