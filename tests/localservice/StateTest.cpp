@@ -206,8 +206,8 @@ TEST_F(State, OwnListsPageAndForgetAcrossARestart)
     };
     auto history = [&] {
         Json ids = Json::array();
-        for (const Json &v : api->post("/mkt/playHistory", Json{{"pageNum", 1}, {"pageSize", 10}}, token)
-                                 .envelopeBody()["videos"])
+        const Json body = api->post("/mkt/playHistory", Json{{"pageNum", 1}, {"pageSize", 10}}, token).envelopeBody();
+        for (const Json &v : body["videos"])
             ids.push_back(v["alyId"]);
         return ids;
     };
