@@ -12,6 +12,10 @@ void registerMineRows()
         {QStringLiteral("zurmacoinsdetail"), QStringLiteral("QUROCoinsDetailPage")},
         {QStringLiteral("medal"), QStringLiteral("QUROMedalPage")},
         {QStringLiteral("medalWear"), QStringLiteral("QUROMedalWearPage")},
+        {QStringLiteral("mine/collectpage"), QStringLiteral("FavouritesPage")},
+        {QStringLiteral("mine/historypage"), QStringLiteral("WatchHistoryPage")},
+        // The "更多" of the personal centre's history row.
+        {QStringLiteral("tv/history"), QStringLiteral("WatchHistoryPage")},
     });
     TabPages::table().add(QString::fromLatin1(tabslots::kMine), QmlType{QStringLiteral("Zurma.Mine"), QStringLiteral("QUROMineScreenPadPage")});
 }

@@ -49,11 +49,11 @@ constexpr Cell kServices[] = {
     {"优惠券", "mine_coupon", Target::Mall, "/pages/coupons/coupons-mine?hideShare=1"},
     {"我的钱包", "mine_my_purse", Target::Route, "mine/walletpage"},
     {"我的课程", "mine_my_courses", Target::Route, "user/orderList"},
-    {"我的收藏", "mine_my_collection", Target::Route, "mine/collectpage"},
+    {"我的收藏", "mine_my_collection", Target::Page, "mine/collectpage"},
     {"我的参与", "mine_participation", Target::Route, "mine/partakepage"},
     {"我的购买", "mine_purchases", Target::Route, "mine/purchasepage"},
     {"消息中心", "mine_message_center", Target::Route, "mine/messagecenterpage"},
-    {"历史记录", "mine_history_record", Target::Route, "mine/historypage"},
+    {"历史记录", "mine_history_record", Target::Page, "mine/historypage"},
     {"我的缓存", "mine_cache", Target::Route, "mine/cachepage"},
     {"意见反馈", "mine_feedback", Target::Route, "mine/feedbackpage"},
     {"设置", "mine_setup", Target::Route, "mine/setting"},
@@ -191,6 +191,16 @@ void QUROMineIpadViewModel::bindUserInfoDatas(const QUROUserInfoViewModel &user)
 
 void QUROMineIpadViewModel::fetchWatchHistory()
 {
+    askWatchHistory(true);
+}
+
+void QUROMineIpadViewModel::refreshWatchHistory()
+{
+    askWatchHistory(false);
+}
+
+void QUROMineIpadViewModel::askWatchHistory(bool overlay)
+{
     const QString token = session().token();
     if (token.isEmpty()) {
         // Signed out: nothing to ask for, and nothing of the last user stays.
@@ -198,7 +208,7 @@ void QUROMineIpadViewModel::fetchWatchHistory()
         historyAnswered();
         return;
     }
-    async::then(m_historyClient.latest(kHistoryCount), this, [this, token](const ServiceResult<History> &result) {
+    async::then(m_historyClient.latest(kHistoryCount, overlay), this, [this, token](const ServiceResult<History> &result) {
         if (session().token() != token) {
             qCInfo(lcMine) << "观看历史已过期，丢弃";
             return;
@@ -289,7 +299,7 @@ void QUROMineIpadViewModel::tapItem(QUROSubmoduleFunctionViewModel *grid, int in
         emit signOutRequested();
     } else if (!item.page.isEmpty()) {
         if (session().token().isEmpty())
-            jump(routeUri(QStringLiteral("mine/checklogin")));
+            m_afterSignIn.ask(navigator, item.page, routeUri(QStringLiteral("mine/checklogin")));
         else if (navigator)
             navigator->push(item.page);
     } else {

@@ -2,6 +2,7 @@
 
 #include "mine/PlayHistoryClient.h"
 #include "mine/QUROSubmoduleFunctionViewModel.h"
+#include "mine/SignInThenOpen.h"
 #include "shell/LoadState.h"
 #include "shell/Navigator.h"
 #include "uisection/QUROGlobalSectionTemplateProgrammeViewModel.h"
@@ -54,9 +55,12 @@ public:
     void excuteInit();
     void updateFetchUserInfos();
     void fetchWatchHistory();
+    // The same without the loading overlay, for a page that shows again.
+    Q_INVOKABLE void refreshWatchHistory();
 
     // A tapped cell: the sign-out confirmation (signOutRequested), an in-app
-    // page on `navigator`, or a route for the bridge.
+    // page on `navigator` (signed out: after the sign-in), or a route for
+    // the bridge.
     Q_INVOKABLE void tapItem(QUROSubmoduleFunctionViewModel *grid, int index, Navigator *navigator);
     Q_INVOKABLE void tapMore(QUROSubmoduleFunctionViewModel *grid);
     Q_INVOKABLE void tapAvatar();
@@ -76,6 +80,7 @@ private:
     void bindUserInfoDatas(const QUROUserInfoViewModel &session);
     // "退出登录" closes the services grid on the desktop while someone is signed in.
     void offerSignOut();
+    void askWatchHistory(bool overlay);
     void setHistory(const History &entries);
     void memberRecordFailed(const NetworkException &error);
     void historyAnswered();
@@ -89,5 +94,6 @@ private:
     QUROSubmoduleFunctionViewModel m_services{5, QStringLiteral("我的服务")};
     QPointer<QUROGlobalSectionTemplateProgrammeViewModel> m_history;
     LoadState *m_loadState;
+    SignInThenOpen m_afterSignIn;
     bool m_memberFailed = false;
 };

@@ -16,6 +16,15 @@ Rectangle {
     readonly property real windowHeight: Window.height > 0 ? Window.height : height
     readonly property bool landscape: windowHeight < windowWidth
 
+    // Back on screen (a page above it closed, its tab chosen again): the
+    // watch history may have grown meanwhile.
+    property bool shownBefore: false
+    onVisibleChanged: {
+        if (visible && shownBefore)
+            viewModel.refreshWatchHistory()
+        shownBefore = shownBefore || visible
+    }
+
     function tap(grid, index) {
         viewModel.tapItem(grid, index, page.Navigation.navigator)
     }

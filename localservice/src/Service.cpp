@@ -21,6 +21,7 @@
 #include "endpoints/BenchEndpoints.h"
 #include "endpoints/DevEndpoints.h"
 #include "endpoints/HomeEndpoints.h"
+#include "endpoints/LibraryEndpoints.h"
 #include "endpoints/MallEndpoints.h"
 #include "endpoints/NativeWindowEndpoints.h"
 #include "endpoints/RewardEndpoints.h"
@@ -103,6 +104,7 @@ int Service::run()
     SessionEndpoints session(ctx);
     HomeEndpoints home(ctx);
     VideoEndpoints video(ctx);
+    LibraryEndpoints lists(ctx);
     RewardEndpoints rewards(ctx);
     SearchEndpoints search(ctx);
     ArtEndpoints art(ctx);
@@ -113,6 +115,7 @@ int Service::run()
     session.addTo(table);
     home.addTo(table);
     video.addTo(table);
+    lists.addTo(table);
     rewards.addTo(table);
     search.addTo(table);
     art.addTo(table);

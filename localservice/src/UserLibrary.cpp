@@ -45,15 +45,32 @@ bool UserLibrary::isFavourite(int64_t user, const std::string &associatedId)
 
 std::vector<UserLibrary::Favourite> UserLibrary::favourites(int64_t user)
 {
+    return favourites(user, 0, -1);
+}
+
+std::vector<UserLibrary::Favourite> UserLibrary::favourites(int64_t user, int offset, int limit)
+{
+    // Stars of the same second keep the order they were given in.
     SQLite::Statement q(m_db, "SELECT associated_id, col_type, title, res_url, descript, created_at"
-                              " FROM favourites WHERE user_id = ? ORDER BY created_at DESC");
+                              " FROM favourites WHERE user_id = ? ORDER BY created_at DESC, rowid DESC"
+                              " LIMIT ? OFFSET ?");
     q.bind(1, user);
+    q.bind(2, limit);
+    q.bind(3, offset);
     std::vector<Favourite> out;
     while (q.executeStep())
         out.push_back({q.getColumn(0).getString(), q.getColumn(1).getString(),
                        q.getColumn(2).getString(), q.getColumn(3).getString(),
                        q.getColumn(4).getString(), q.getColumn(5).getString()});
     return out;
+}
+
+int UserLibrary::favouriteCount(int64_t user)
+{
+    SQLite::Statement q(m_db, "SELECT COUNT(*) FROM favourites WHERE user_id = ?");
+    q.bind(1, user);
+    q.executeStep();
+    return q.getColumn(0).getInt();
 }
 
 bool UserLibrary::reserve(int64_t user, const std::string &programmeId)
@@ -111,6 +128,21 @@ int UserLibrary::historyCount(int64_t user)
     q.bind(1, user);
     q.executeStep();
     return q.getColumn(0).getInt();
+}
+
+bool UserLibrary::forgetProgress(int64_t user, const std::string &alyId)
+{
+    SQLite::Statement q(m_db, "DELETE FROM watch_history WHERE user_id = ? AND aly_id = ?");
+    q.bind(1, user);
+    q.bind(2, alyId);
+    return q.exec() > 0;
+}
+
+int UserLibrary::clearHistory(int64_t user)
+{
+    SQLite::Statement q(m_db, "DELETE FROM watch_history WHERE user_id = ?");
+    q.bind(1, user);
+    return q.exec();
 }
 
 int UserLibrary::watchedSince(int64_t user, const std::string &dayStart)

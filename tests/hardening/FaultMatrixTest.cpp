@@ -1,17 +1,21 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
 #include "support/LogCapture.h"
+#include "support/WaitForResult.h"
 
 #include "QURODDesktopPlayerViewItem.h"
 #include "QURODesktopNetWorking.h"
 #include "VideoPlayController.h"
 #include "core/LoadingOverlay.h"
+#include "mine/SignInClient.h"
 #include "media/MpvPlayer.h"
 #include "network/QURODioNetWorkRequest.h"
+#include "shell/LoadState.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
 
 #include <QAbstractItemModel>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlProperty>
@@ -284,6 +288,30 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
     };
     auto tabShown = [&](int tab) { return [&, tab] { return matrix.tabItem(tab) != nullptr && matrix.tabItem(tab)->isVisible(); }; };
 
+    // Pages of the signed-in user (lele, who has stars and history): signed
+    // in first when an earlier row did not.
+    auto pushedSignedIn = [&](const QString &route) {
+        return [&, route] {
+            if (session->token().isEmpty()) {
+                const QString digest = QString::fromLatin1(
+                    QCryptographicHash::hash("zurma123", QCryptographicHash::Md5).toHex());
+                const auto login = waitForResult(SignInClient().passwordLogin(QStringLiteral("lele"), digest));
+                if (login)
+                    SignInClient::bindSession(*login);
+            }
+            navigator->push(route);
+        };
+    };
+    // The page on top has loaded what it shows.
+    auto pageLoaded = [&](const char *page) {
+        return [&ui, page] {
+            QQuickItem *item = ui.find(QString::fromLatin1(page));
+            QObject *vm = item ? item->property("viewModel").value<QObject *>() : nullptr;
+            auto *state = vm ? vm->property("loadState").value<LoadState *>() : nullptr;
+            return state && state->status() == LoadState::Loaded;
+        };
+    };
+
     const Screen screens[] = {
         {"home tab", QStringLiteral("/mkt/block/getByIndex"), reopenTab(1), tabShown(1),
          [&] {
@@ -341,6 +369,10 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
              const QString name = ui.text(QStringLiteral("mineBabyName"));
              return !name.isEmpty() && name != kSignIn && !ui.find(QStringLiteral("loadStateReload"));
          }},
+        {"favourites", QStringLiteral("/urm/queryCollectList"), pushedSignedIn(QStringLiteral("mine/collectpage")),
+         shown("FavouritesPage"), pageLoaded("FavouritesPage"), pop},
+        {"history", QStringLiteral("/mkt/playHistory"), pushedSignedIn(QStringLiteral("mine/historypage")),
+         shown("WatchHistoryPage"), pageLoaded("WatchHistoryPage"), pop},
         {"player window", QStringLiteral("/aly/getPlayAddressList"),
          // What the host receives from "在新窗口播放".
          [&] { native.configure({{QStringLiteral("resId"), QStringLiteral("p-panda-e01")}}); },

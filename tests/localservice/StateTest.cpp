@@ -191,3 +191,52 @@ TEST_F(State, ReservationsAndWatchHistoryFollowTheUser)
     EXPECT_EQ(videos[0]["playTime"], 3);
     EXPECT_EQ(videos[0]["bundleType"], 0);
 }
+
+TEST_F(State, OwnListsPageAndForgetAcrossARestart)
+{
+    std::string token = api->login("doudou");
+    auto star = [&](const std::string &id, const char *colType) {
+        return api->post("/urm/collectOption",
+                         Json{{"associatedId", id}, {"colType", colType}, {"enable", 1}}, token).msgCd();
+    };
+    auto favourites = [&](int pageNum, int pageSize) {
+        auto r = api->post("/urm/queryCollectList", Json{{"pageNum", pageNum}, {"pageSize", pageSize}}, token);
+        EXPECT_EQ(r.msgCd(), "00000") << r.body;
+        return r.envelopeBody();
+    };
+    auto history = [&] {
+        Json ids = Json::array();
+        const Json body = api->post("/mkt/playHistory", Json{{"pageNum", 1}, {"pageSize", 10}}, token).envelopeBody();
+        for (const Json &v : body["videos"])
+            ids.push_back(v["alyId"]);
+        return ids;
+    };
+    ASSERT_EQ(star("p-dragon-e03", "4"), "00000");
+    ASSERT_EQ(star("kn1002", "1"), "00000");
+    ASSERT_EQ(star("p-star", "4"), "00000");
+    for (const char *aly : {"aly-p-star-e01", "aly-p-star-e02"})
+        ASSERT_EQ(api->post("/urm/addVideoRecord", Json{{"videoId", aly}, {"playTime", 7}}, token).msgCd(), "00000");
+
+    Json first = favourites(1, 2);
+    EXPECT_EQ(first["total"], 3);
+    ASSERT_EQ(first["resItems"].size(), 2u);
+    EXPECT_EQ(first["resItems"][0]["associatedId"], "p-star");
+    EXPECT_EQ(first["resItems"][0]["title"], "星星幼儿园");
+    EXPECT_EQ(first["resItems"][1]["associatedId"], "kn1002");
+    EXPECT_EQ(first["resItems"][1]["colType"], "1");
+    EXPECT_EQ(favourites(2, 2)["resItems"][0]["associatedId"], "p-dragon") << "an episode stars its programme";
+
+    auto forget = [&](const std::string &aly) {
+        return api->post("/urm/deleteVideoRecord", Json{{"videoId", aly}}, token).msgCd();
+    };
+    ASSERT_EQ(forget("aly-p-star-e01"), "00000");
+    EXPECT_EQ(forget("aly-p-star-e01"), "00000") << "gone already counts as removed";
+    EXPECT_EQ(api->post("/urm/deleteVideoRecord", Json::object(), token).msgCd(), "VALID00001");
+
+    restart();
+    EXPECT_EQ(favourites(1, 10)["total"], 3);
+    EXPECT_EQ(history(), Json::array({"aly-p-star-e02"}));
+    ASSERT_EQ(api->post("/urm/clearVideoRecord", Json::object(), token).msgCd(), "00000");
+    restart();
+    EXPECT_EQ(history(), Json::array());
+}

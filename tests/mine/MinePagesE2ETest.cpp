@@ -1,0 +1,216 @@
+#include "support/ClientWindow.h"
+#include "support/LocalServiceProcess.h"
+
+#include "media/MpvPlayer.h"
+#include "network/ServiceResult.h"
+#include "video/QUROVideoPlayControllerItem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Signs in with the password page of the dialog that is open.
+void signInWithPassword(ClientWindow &ui)
+{
+    ASSERT_TRUE(ui.waitShown("loginRegister"));
+    ASSERT_TRUE(ui.click("otherWaysLink"));
+    ASSERT_TRUE(ui.click("passwordLink"));
+    ASSERT_TRUE(ui.click("userNameInput"));
+    ui.type("doudou");
+    ASSERT_TRUE(ui.click("passwordInput"));
+    ui.type("zurma123");
+    ASSERT_TRUE(ui.click("passwordLoginButton"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+}
+
+// The detail page of an episode on the root navigator, with its player.
+QUROVideoPlayControllerItem *openDetail(ClientWindow &ui, const QString &episode)
+{
+    Navigator *root = rootNavigator(ui.window());
+    if (!root)
+        return nullptr;
+    root->push(QStringLiteral("tv/tvPlayer"), {{QStringLiteral("videoId"), episode}});
+    QQuickItem *slider = ui.waitShown("seekSlider", 15000);
+    for (QQuickItem *up = slider; up; up = up->parentItem())
+        if (auto *controller = up->findChild<QUROVideoPlayControllerItem *>(QStringLiteral("controllerItem"),
+                                                                           Qt::FindDirectChildrenOnly))
+            return controller;
+    return nullptr;
+}
+
+void closeDetail(ClientWindow &ui)
+{
+    ASSERT_TRUE(ui.click("backArrow"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("seekSlider") == nullptr; }));
+}
+
+// The star of the detail page on top, once its detail is in.
+std::optional<bool> starShown(ClientWindow &ui)
+{
+    QQuickItem *title = nullptr;
+    if (!waitFor([&] { return (title = ui.find("videoTitle")) && !title->property("text").toString().isEmpty(); }, 10000))
+        return std::nullopt;
+    QQuickItem *icon = ui.find("favouriteIcon");
+    return icon ? std::optional(icon->property("filled").toBool()) : std::nullopt;
+}
+
+// Scrolls the item's list so that the item is on screen, then clicks it.
+bool clickScrolled(ClientWindow &ui, const QString &name)
+{
+    QQuickItem *item = ui.waitShown(name);
+    if (!item)
+        return false;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+        up->setProperty("contentY", qBound(0.0, top - 100, most));
+        break;
+    }
+    ui.click(item);
+    return true;
+}
+
+// What a screen reader reads for the item.
+QString accessibleName(const QQuickItem *item)
+{
+    for (const QObject *child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child->property("name").toString();
+    return {};
+}
+
+// Moves the keyboard focus with Tab until it is on the control of that
+// accessible name; false when Tab never gets there.
+bool tabTo(ClientWindow &ui, const QString &name)
+{
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&ui.window(), Qt::Key_Tab);
+        runEventsFor(30);
+        const QQuickItem *focused = ui.window().activeFocusItem();
+        if (focused && accessibleName(focused) == name)
+            return true;
+    }
+    return false;
+}
+
+// The signed-in user's history entry of an episode, as the service keeps it.
+std::optional<Json> historyEntry(const std::string &alyId)
+{
+    auto reply = service::post(QStringLiteral("/mkt/playHistory"), Json{{"pageNum", 1}, {"pageSize", 30}}, false);
+    if (!waitFor([&] { return reply.isFinished(); }) || !reply.result().ok())
+        return std::nullopt;
+    for (const Json &video : reply.result().value().value("videos", Json::array()))
+        if (video.value("alyId", "") == alyId)
+            return video;
+    return std::nullopt;
+}
+
+} // namespace
+
+// Signed out, 我的收藏 asks for a sign-in and then opens. Two programmes
+// starred on their detail pages show in the grid; one un-starred from the
+// grid is un-starred on its detail page too. An episode watched a few
+// seconds is in 历史记录 (from the personal centre's "更多") with its
+// position, and continues there when opened.
+TEST(MinePagesEndToEnd, FavouritesAndHistory)
+{
+    MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
+    useService(service.baseUrl());
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start());
+    ASSERT_TRUE(waitFor([&] { return ui.find("homeTab_1") != nullptr; }, 15000));
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(mineTab)));
+    ASSERT_TRUE(ui.waitShown("mineBabyName"));
+
+    // Signed out: the cell asks for a sign-in, then lands on its page.
+    ASSERT_TRUE(ui.click("functionCell_我的收藏"));
+    signInWithPassword(ui);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(ui.waitShown("FavouritesPage"));
+    ASSERT_TRUE(waitFor([&] { return ui.text("loadStateText").startsWith("还没有收藏"); }));
+    ui.shot("favourites-empty");
+    ASSERT_TRUE(ui.click("pageBack"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("FavouritesPage") == nullptr; }));
+
+    // Two programmes starred on their detail pages.
+    for (const char *episode : {"p-dragon-e01", "p-star-e01"}) {
+        ASSERT_TRUE(openDetail(ui, QString::fromLatin1(episode))) << episode;
+        ASSERT_EQ(starShown(ui), false) << episode;
+        ASSERT_TRUE(ui.click("favouriteToggle"));
+        ASSERT_TRUE(waitFor([&] { return ui.find("favouriteIcon")->property("filled").toBool(); })) << episode;
+        closeDetail(ui);
+    }
+
+    ASSERT_TRUE(clickScrolled(ui, "functionCell_我的收藏"));
+    QQuickItem *star = ui.waitShown("favouriteCell_星星幼儿园");
+    ASSERT_TRUE(star);
+    ASSERT_TRUE(ui.waitShown("favouriteCell_小龙快跑"));
+    EXPECT_EQ(ui.texts("favouriteTitle"), (QStringList{"星星幼儿园", "小龙快跑"}));
+    ui.shot("favourites-grid");
+
+    // Un-starred from the grid with the keyboard: gone, with "撤销" offered.
+    ASSERT_TRUE(tabTo(ui, "取消收藏：星星幼儿园"));
+    QTest::keyClick(&ui.window(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return ui.find("favouriteCell_星星幼儿园") == nullptr; }));
+    ASSERT_TRUE(ui.waitShown("favouritesUndoBar"));
+    EXPECT_EQ(ui.text("favouritesUndoText"), "已取消收藏“星星幼儿园”");
+    ui.shot("favourites-undo");
+    ASSERT_TRUE(waitFor([&] { return ui.find("favouritesUndoBar") == nullptr; }, 10000));
+
+    // Its detail page shows the star off; watch a few seconds there.
+    QUROVideoPlayControllerItem *controller = openDetail(ui, "p-star-e01");
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(starShown(ui), false);
+    ASSERT_TRUE(waitFor([&] { return controller->player()->isPlaying() && controller->player()->position() > 2500; },
+                        20000));
+    // Slowed down, it is still midway when a busy machine gets to the back arrow.
+    controller->player()->setRate(0.25);
+    closeDetail(ui);
+    std::optional<Json> left;
+    ASSERT_TRUE(waitFor([&] {
+        left = historyEntry("aly-p-star-e01");
+        return left && (*left)["playTime"].is_number_integer() && (*left)["playTime"].get<int>() >= 2;
+    }, 10000));
+    const int seconds = (*left)["playTime"].get<int>();
+    const QString position = QStringLiteral("00:%1").arg(seconds, 2, 10, QLatin1Char('0'));
+
+    // 历史记录 from the personal centre's history row.
+    ASSERT_TRUE(ui.click("pageBack"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("FavouritesPage") == nullptr; }));
+    QQuickItem *historyCard = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (historyCard = ui.find("mineHistoryCard")) && historyCard->height() > 0; }));
+    ASSERT_TRUE(clickScrolled(ui, "sectionMore"));
+    QQuickItem *row = ui.waitShown("historyRow_第1集 第一天上学");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(itemsNamed(row, "historyPosition").value(0)->property("text").toString(), "看到 " + position);
+    EXPECT_EQ(ui.texts("historyGroup"), QStringList{"今天"});
+    ui.shot("history");
+
+    // Opened: the episode continues where it was left.
+    ui.click(row);
+    ASSERT_TRUE(ui.waitShown("resumeNotice", 15000));
+    EXPECT_EQ(ui.text("resumeNoticeText"), "从 " + position + " 继续播放");
+    QQuickItem *slider = ui.waitShown("seekSlider");
+    ASSERT_TRUE(slider);
+    controller = nullptr;
+    for (QQuickItem *up = slider; up && !controller; up = up->parentItem())
+        controller = up->findChild<QUROVideoPlayControllerItem *>(QStringLiteral("controllerItem"),
+                                                                  Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(waitFor([&] { return controller->player()->position() > 0; }, 15000));
+    EXPECT_GE(controller->player()->position(), seconds * 1000 - 100);
+    closeDetail(ui);
+    ASSERT_TRUE(ui.click("pageBack"));
+    runEventsFor(300);
+}
