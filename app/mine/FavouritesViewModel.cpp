@@ -10,6 +10,8 @@
 FavouritesViewModel::FavouritesViewModel(QObject *parent)
     : QObject(parent)
     , m_loadState(new LoadState(this))
+    , m_list(this, m_items, m_loadState, QStringLiteral("收藏"), kPageSize,
+             [this](int page, int size) { return m_client.page(page, size); }, [this] { emit pagingChanged(); })
 {
     m_undoTimer.setSingleShot(true);
     m_undoTimer.setInterval(kUndoMs);
@@ -26,63 +28,24 @@ QString FavouritesViewModel::undoText() const
 
 void FavouritesViewModel::sessionChanged()
 {
-    if (QUROUserInfoViewModel::shareInstance()->token() != m_token)
+    if (m_list.stale())
         reload();
 }
 
 void FavouritesViewModel::reload()
 {
-    const quint64 round = ++m_round;
-    m_loadingMore = false;
-    m_token = QUROUserInfoViewModel::shareInstance()->token();
     dropUndo();
-    if (m_token.isEmpty()) {
-        // Nobody to ask for: nothing of the last user stays.
-        m_items.reset({});
-        m_paging.setTotal(0);
-        m_loadState->setEmpty();
-        emit pagingChanged();
-        return;
-    }
-    m_loadState->setLoading();
-    async::then(m_client.page(1, kPageSize), this, [this, round](const ServiceResult<FavouritesClient::Page> &page) {
-        if (round == m_round)
-            pageArrived(true, page);
-    });
+    m_list.reload();
 }
 
 void FavouritesViewModel::loadMore()
 {
-    if (m_loadingMore || !canLoadMore() || m_loadState->status() == LoadState::Loading)
-        return;
-    m_loadingMore = true;
-    const quint64 round = m_round;
-    async::then(m_client.page(m_paging.nextPage(m_items.rowCount()), kPageSize), this,
-                [this, round](const ServiceResult<FavouritesClient::Page> &page) {
-                    if (round != m_round)
-                        return;
-                    m_loadingMore = false;
-                    pageArrived(false, page);
-                });
+    m_list.loadMore();
 }
 
-void FavouritesViewModel::pageArrived(bool first, const ServiceResult<FavouritesClient::Page> &page)
+void FavouritesViewModel::rowsMoved()
 {
-    if (!page.ok()) {
-        // A later page that failed leaves the rows shown; scrolling asks again.
-        if (first)
-            m_loadState->setFailed(QStringLiteral("收藏"), page.error());
-        return;
-    }
-    const int before = m_items.rowCount();
-    if (first)
-        m_items.reset(page.value().entries);
-    else
-        m_items.appendNew(page.value().entries);
-    // A page that brought nothing new ends the list, whatever the total says.
-    const bool stalled = !first && m_items.rowCount() == before;
-    m_paging.setTotal(stalled ? m_items.rowCount() : page.value().total);
-    syncEmpty();
+    m_list.settle();
     emit pagingChanged();
 }
 
@@ -94,12 +57,11 @@ void FavouritesViewModel::unstar(int row)
     dropUndo();
     auto removal = std::make_shared<Removal>(Removal{entry, row});
     m_items.remove(row);
-    m_paging.adjustTotal(-1);
+    m_list.paging().adjustTotal(-1);
     m_undoable = removal;
     m_undoTimer.start();
     emit undoChanged();
-    emit pagingChanged();
-    syncEmpty();
+    rowsMoved();
     async::then(m_client.setStarred(*entry, false), this,
                 [this, removal](const ServiceResult<Done> &result) { unstarAnswered(removal, result); });
 }
@@ -149,9 +111,8 @@ void FavouritesViewModel::putBack(const Removal &removal)
     if (m_items.contains(removal.entry->associatedId))
         return;
     m_items.insert(removal.row, removal.entry);
-    m_paging.adjustTotal(1);
-    syncEmpty();
-    emit pagingChanged();
+    m_list.paging().adjustTotal(1);
+    rowsMoved();
 }
 
 void FavouritesViewModel::takeAway(const QString &associatedId)
@@ -159,9 +120,8 @@ void FavouritesViewModel::takeAway(const QString &associatedId)
     for (int row = 0; row < m_items.rowCount(); ++row) {
         if (m_items.at(row)->associatedId == associatedId) {
             m_items.remove(row);
-            m_paging.adjustTotal(-1);
-            syncEmpty();
-            emit pagingChanged();
+            m_list.paging().adjustTotal(-1);
+            rowsMoved();
             return;
         }
     }
@@ -174,17 +134,6 @@ void FavouritesViewModel::dropUndo()
         return;
     m_undoable.reset();
     emit undoChanged();
-}
-
-void FavouritesViewModel::syncEmpty()
-{
-    // A failed load stays failed until it is loaded again.
-    if (m_loadState->isFailed())
-        return;
-    if (m_items.rowCount() == 0 && !canLoadMore())
-        m_loadState->setEmpty();
-    else
-        m_loadState->setLoaded();
 }
 
 void FavouritesViewModel::open(int row) const

@@ -2,7 +2,7 @@
 
 #include "mine/FavouriteListModel.h"
 #include "mine/FavouritesClient.h"
-#include "mine/ListPaging.h"
+#include "mine/PagedList.h"
 #include "shell/LoadState.h"
 
 #include <QObject>
@@ -33,7 +33,7 @@ public:
 
     FavouriteListModel *items() { return &m_items; }
     LoadState *loadState() const { return m_loadState; }
-    bool canLoadMore() const { return m_paging.hasMore(m_items.rowCount()); }
+    bool canLoadMore() const { return m_list.canLoadMore(); }
     bool undoShown() const { return m_undoable != nullptr; }
     QString undoText() const;
     void setUndoMs(int ms) { m_undoTimer.setInterval(ms); }
@@ -64,22 +64,19 @@ private:
         bool undoWanted = false;
     };
 
-    void pageArrived(bool first, const ServiceResult<FavouritesClient::Page> &page);
     void unstarAnswered(const std::shared_ptr<Removal> &removal, const ServiceResult<Done> &result);
     void restar(const std::shared_ptr<Removal> &removal);
     void putBack(const Removal &removal);
     void takeAway(const QString &associatedId);
     void dropUndo();
-    void syncEmpty();
+    // Rows came or went on the page.
+    void rowsMoved();
     void sessionChanged();
 
     FavouritesClient m_client;
     FavouriteListModel m_items;
     LoadState *m_loadState;
-    ListPaging m_paging{kPageSize};
-    quint64 m_round = 0;
-    bool m_loadingMore = false;
-    QString m_token;
+    PagedList<FavouritesClient::Page, FavouriteListModel> m_list;
     std::shared_ptr<Removal> m_undoable;
     QTimer m_undoTimer;
 };

@@ -10,6 +10,8 @@
 WatchHistoryViewModel::WatchHistoryViewModel(QObject *parent)
     : QObject(parent)
     , m_loadState(new LoadState(this))
+    , m_list(this, m_items, m_loadState, QStringLiteral("历史记录"), kPageSize,
+             [this](int page, int size) { return m_client.page(page, size); }, [this] { emit pagingChanged(); })
 {
     connect(m_loadState, &LoadState::retryRequested, this, &WatchHistoryViewModel::reload);
     connect(QUROUserInfoViewModel::shareInstance(), &QUROUserInfoViewModel::sessionChanged, this, &WatchHistoryViewModel::sessionChanged);
@@ -18,62 +20,23 @@ WatchHistoryViewModel::WatchHistoryViewModel(QObject *parent)
 
 void WatchHistoryViewModel::sessionChanged()
 {
-    if (QUROUserInfoViewModel::shareInstance()->token() != m_token)
+    if (m_list.stale())
         reload();
 }
 
 void WatchHistoryViewModel::reload()
 {
-    const quint64 round = ++m_round;
-    m_loadingMore = false;
-    m_token = QUROUserInfoViewModel::shareInstance()->token();
-    if (m_token.isEmpty()) {
-        // Nobody to ask for: nothing of the last user stays.
-        m_items.reset({});
-        m_paging.setTotal(0);
-        m_loadState->setEmpty();
-        emit pagingChanged();
-        return;
-    }
-    m_loadState->setLoading();
-    async::then(m_client.page(1, kPageSize), this, [this, round](const ServiceResult<PlayHistoryClient::Page> &page) {
-        if (round == m_round)
-            pageArrived(true, page);
-    });
+    m_list.reload();
 }
 
 void WatchHistoryViewModel::loadMore()
 {
-    if (m_loadingMore || !canLoadMore() || m_loadState->status() == LoadState::Loading)
-        return;
-    m_loadingMore = true;
-    const quint64 round = m_round;
-    async::then(m_client.page(m_paging.nextPage(m_items.rowCount()), kPageSize), this,
-                [this, round](const ServiceResult<PlayHistoryClient::Page> &page) {
-                    if (round != m_round)
-                        return;
-                    m_loadingMore = false;
-                    pageArrived(false, page);
-                });
+    m_list.loadMore();
 }
 
-void WatchHistoryViewModel::pageArrived(bool first, const ServiceResult<PlayHistoryClient::Page> &page)
+void WatchHistoryViewModel::rowsMoved()
 {
-    if (!page.ok()) {
-        // A later page that failed leaves the rows shown; scrolling asks again.
-        if (first)
-            m_loadState->setFailed(QStringLiteral("历史记录"), page.error());
-        return;
-    }
-    const int before = m_items.rowCount();
-    if (first)
-        m_items.reset(page.value().entries);
-    else
-        m_items.appendNew(page.value().entries);
-    // A page that brought nothing new ends the list, whatever the total says.
-    const bool stalled = !first && m_items.rowCount() == before;
-    m_paging.setTotal(stalled ? m_items.rowCount() : page.value().total);
-    syncEmpty();
+    m_list.settle();
     emit pagingChanged();
 }
 
@@ -83,20 +46,18 @@ void WatchHistoryViewModel::forget(int row)
     if (!entry)
         return;
     m_items.remove(row);
-    m_paging.adjustTotal(-1);
-    syncEmpty();
-    emit pagingChanged();
-    const quint64 round = m_round;
+    m_list.paging().adjustTotal(-1);
+    rowsMoved();
+    const quint64 round = m_list.round();
     async::then(m_client.forget(entry->alyId), this, [this, entry, row, round](const ServiceResult<Done> &result) {
         if (result.ok())
             return;
         tell(result.error(), QStringLiteral("删除失败，请稍后再试"));
-        if (round != m_round || m_items.contains(entry->alyId))
+        if (round != m_list.round() || m_items.contains(entry->alyId))
             return;
         m_items.insert(row, entry);
-        m_paging.adjustTotal(1);
-        syncEmpty();
-        emit pagingChanged();
+        m_list.paging().adjustTotal(1);
+        rowsMoved();
     });
 }
 
@@ -111,12 +72,7 @@ void WatchHistoryViewModel::clearAll()
             tell(result.error(), QStringLiteral("清空失败，请稍后再试"));
             return;
         }
-        ++m_round; // a page on its way belongs to the history that went
-        m_loadingMore = false;
-        m_items.reset({});
-        m_paging.setTotal(0);
-        syncEmpty();
-        emit pagingChanged();
+        m_list.clear();
     });
 }
 
@@ -126,17 +82,6 @@ void WatchHistoryViewModel::setClearing(bool clearing)
         return;
     m_clearing = clearing;
     emit clearingChanged();
-}
-
-void WatchHistoryViewModel::syncEmpty()
-{
-    // A failed load stays failed until it is loaded again.
-    if (m_loadState->isFailed())
-        return;
-    if (m_items.rowCount() == 0 && !canLoadMore())
-        m_loadState->setEmpty();
-    else
-        m_loadState->setLoaded();
 }
 
 void WatchHistoryViewModel::open(int row) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine/ListPaging.h"
+#include "mine/PagedList.h"
 #include "mine/PlayHistoryClient.h"
 #include "mine/WatchHistoryListModel.h"
 #include "shell/LoadState.h"
@@ -28,7 +28,7 @@ public:
 
     WatchHistoryListModel *items() { return &m_items; }
     LoadState *loadState() const { return m_loadState; }
-    bool canLoadMore() const { return m_paging.hasMore(m_items.rowCount()); }
+    bool canLoadMore() const { return m_list.canLoadMore(); }
     // "清空" is on its way to the service.
     bool clearing() const { return m_clearing; }
 
@@ -50,17 +50,14 @@ private:
     // A failure the request layer did not show already (it shows those
     // that got no answer).
     static void tell(const NetworkException &error, const QString &text);
-    void pageArrived(bool first, const ServiceResult<PlayHistoryClient::Page> &page);
     void setClearing(bool clearing);
-    void syncEmpty();
+    // Rows came or went on the page.
+    void rowsMoved();
     void sessionChanged();
 
     PlayHistoryClient m_client;
     WatchHistoryListModel m_items;
     LoadState *m_loadState;
-    ListPaging m_paging{kPageSize};
-    quint64 m_round = 0;
-    bool m_loadingMore = false;
+    PagedList<PlayHistoryClient::Page, WatchHistoryListModel> m_list;
     bool m_clearing = false;
-    QString m_token;
 };
