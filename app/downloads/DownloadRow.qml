@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zurma.Shell
+import Zurma.UISection
 
 // One download: cover, titles, progress and its actions.
 Rectangle {
@@ -16,15 +17,16 @@ Rectangle {
     radius: 8
     color: QUROThemeManager.cardBackgroundColor
 
-    Image {
+    // A placeholder stands in while the cover loads, or when it cannot.
+    NetworkImage {
         id: cover
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 128
         height: 72
+        radius: 6
         source: row.download.cover
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
     }
 
     Column {

@@ -70,6 +70,15 @@ struct DownloadsScreen
     }
 };
 
+// Pictures of the page for a person to look at ($ZURMA_SHOTS).
+void shotWhenAsked(QQuickWindow &window, const QString &name)
+{
+    if (!qEnvironmentVariableIsSet("ZURMA_SHOTS"))
+        return;
+    runEventsFor(400);
+    window.grabWindow().save(qEnvironmentVariable("ZURMA_SHOTS") + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
+}
+
 } // namespace
 
 // The rows follow the manager and their buttons act on it: pause one,
@@ -98,6 +107,7 @@ TEST(DownloadsPageTest, RowsShowProgressAndActOnTheManager)
         },
         10s))
         << screen.status(0).toStdString();
+    shotWhenAsked(screen.window, "downloads-running");
 
     DownloadsScreen::click(screen.row(0), "pauseButton");
     EXPECT_EQ(stateOf(manager, first), DownloadState::Paused);
@@ -115,6 +125,7 @@ TEST(DownloadsPageTest, RowsShowProgressAndActOnTheManager)
     EXPECT_EQ(DownloadsScreen::visibleIn(screen.page.get(), "downloadProgress"), 0);
     EXPECT_EQ(screen.named("usedSpace")->property("text").toString(),
               QStringLiteral("已用空间 ") + manager.usedText());
+    shotWhenAsked(screen.window, "downloads-done");
 
     DownloadsScreen::click(screen.row(1), "deleteButton");
     EXPECT_FALSE(manager.record(second));

@@ -1,5 +1,6 @@
 #include "support/ClientWindow.h"
 #include "support/LocalServiceProcess.h"
+#include "support/VisualTree.h"
 
 #include "media/MpvPlayer.h"
 #include "network/ServiceResult.h"
@@ -110,6 +111,15 @@ std::optional<Json> historyEntry(const std::string &alyId)
     return std::nullopt;
 }
 
+// Pictures of the pages for a person to look at ($ZURMA_SHOTS).
+void shotWhenAsked(ClientWindow &ui, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("ZURMA_SHOTS")) {
+        waitFor([&] { return !pictureLoading(ui.window().contentItem()); }, 5000);
+        ui.shot(name);
+    }
+}
+
 } // namespace
 
 // Signed out, 我的收藏 asks for a sign-in and then opens. Two programmes
@@ -157,6 +167,7 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     ASSERT_TRUE(star);
     ASSERT_TRUE(ui.waitShown("favouriteCell_小龙快跑"));
     EXPECT_EQ(ui.texts("favouriteTitle"), (QStringList{"星星幼儿园", "小龙快跑"}));
+    shotWhenAsked(ui, "favourites");
     ui.shot("favourites-grid");
 
     // Un-starred from the grid with the keyboard: gone, with "撤销" offered.
@@ -195,6 +206,7 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     ASSERT_TRUE(row);
     EXPECT_EQ(itemsNamed(row, "historyPosition").value(0)->property("text").toString(), "看到 " + position);
     EXPECT_EQ(ui.texts("historyGroup"), QStringList{"今天"});
+    shotWhenAsked(ui, "history");
     ui.shot("history");
 
     // Opened: the episode continues where it was left.
