@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -127,10 +128,11 @@ extern "C" __attribute__((visibility("default"))) int zurma_app_main(Engine *eng
     QUROUserInfoViewModel::shareInstance();
     // ... kept in step with the host's player window over the desktop channel
     DesktopSessionLink::instance()->attach(engine->appMessenger());
-    // ... and downloads left unfinished go on from the bytes on disk
-    DownloadManager::shareInstance();
     // 6. the home window's first requests, then MyApp
     HomePrefetch::start();
+    // Downloads left unfinished go on from the bytes on disk; their index is
+    // read once the event loop runs, after the home window's first requests.
+    QTimer::singleShot(0, [] { DownloadManager::shareInstance(); });
     if (!runMyApp(*engine))
         return 4;
     return 0;

@@ -15,4 +15,6 @@ struct DownloadEpisode
     QString clarity;
     QString url;
     bool vip = false;
+
+    bool operator==(const DownloadEpisode &) const = default;
 };

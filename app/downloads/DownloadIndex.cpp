@@ -33,24 +33,24 @@ struct IndexColumn
     Writer write;
 };
 
-template <QString DownloadRecord::*M>
+template <auto M>
 bool readText(DownloadRecord &r, const SQLite::Column &c)
 {
     r.*M = QString::fromUtf8(c.getText());
     return true;
 }
-template <QString DownloadRecord::*M>
+template <auto M>
 void writeText(const DownloadRecord &r, SQLite::Statement &s, int i)
 {
     s.bind(i, (r.*M).toStdString());
 }
-template <qint64 DownloadRecord::*M>
+template <auto M>
 bool readCount(DownloadRecord &r, const SQLite::Column &c)
 {
     r.*M = c.getInt64();
     return r.*M >= 0;
 }
-template <qint64 DownloadRecord::*M>
+template <auto M>
 void writeCount(const DownloadRecord &r, SQLite::Statement &s, int i)
 {
     s.bind(i, static_cast<int64_t>(r.*M));

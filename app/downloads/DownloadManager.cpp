@@ -35,16 +35,9 @@ QString fileNameFor(const DownloadEpisode &episode)
 DownloadRecord recordFor(const DownloadEpisode &episode)
 {
     DownloadRecord record;
-    record.programmeId = episode.programmeId;
-    record.programmeTitle = episode.programmeTitle;
-    record.cover = episode.cover;
-    record.episodeId = episode.episodeId;
-    record.episodeTitle = episode.episodeTitle;
+    static_cast<DownloadEpisode &>(record) = episode;
     record.episodeIndex = qMax(0, episode.episodeIndex);
-    record.clarity = episode.clarity;
-    record.url = episode.url;
     record.fileName = fileNameFor(episode);
-    record.vip = episode.vip;
     record.rightCheckedAt = QDateTime::currentDateTimeUtc();
     return record;
 }

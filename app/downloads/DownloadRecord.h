@@ -1,5 +1,6 @@
 #pragma once
 
+#include "downloads/DownloadEpisode.h"
 #include "downloads/DownloadState.h"
 
 #include <QDateTime>
@@ -8,24 +9,15 @@
 // One episode to keep for watching offline: what it is, where it comes from,
 // where it goes and how far it got. `fileName` is a bare name inside the
 // downloads folder; the part being received is `fileName` + ".part".
-struct DownloadRecord
+struct DownloadRecord : DownloadEpisode
 {
     qint64 id = 0;
-    QString programmeId;
-    QString programmeTitle;
-    QString cover;
-    QString episodeId;
-    QString episodeTitle;
-    int episodeIndex = 0;
-    QString clarity;
-    QString url;
     QString fileName;
     qint64 totalBytes = 0;     // 0 while unknown
     qint64 receivedBytes = 0;
     QString etag;              // the entity tag of the first answer, when it had one
     DownloadState state = DownloadState::Queued;
     QString reason;            // why it failed (or why it waits), shown as is
-    bool vip = false;
     QDateTime rightCheckedAt;  // when the member's right to it was last checked
 
     bool operator==(const DownloadRecord &) const = default;
