@@ -18,13 +18,14 @@ endif()
 # nothing moc needs (no Qt macro is defined there) and cost most of its time:
 # keep them off moc's command line. No target names these folders, so the
 # compile lines do not change.
-list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/lib/gcc/")
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/lib/gcc/|/lib/clang/")
 
 # mold links the test programs and App several times faster than ld.bfd.
 option(ZURMA_MOLD "Link with mold when it is installed" ON)
 find_program(ZURMA_MOLD_PROGRAM mold)
-if(ZURMA_MOLD AND ZURMA_MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-   AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+if(ZURMA_MOLD AND ZURMA_MOLD_PROGRAM AND
+   ((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1) OR
+    CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
   add_link_options(-fuse-ld=mold)
 endif()
 

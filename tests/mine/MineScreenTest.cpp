@@ -80,7 +80,7 @@ TEST(MedalScreen, ColumnsFollowTheWindow)
     screen.window.show();
     for (const auto &[w, h, columns] : {std::tuple{1280, 800, 6}, std::tuple{600, 900, 3}}) {
         screen.resize(w, h);
-        EXPECT_TRUE(waitFor([&] { return screen.item("medalGrid")->property("columns").toInt() == columns; }));
+        EXPECT_TRUE(waitFor([&, columns = columns] { return screen.item("medalGrid")->property("columns").toInt() == columns; }));
     }
     ASSERT_TRUE(waitFor([&] { return screen.item("medalCell_小观众") != nullptr; }));
     QMetaObject::invokeMethod(screen.page->property("viewModel").value<QObject *>(), "onTabClick", Q_ARG(int, 1));

@@ -136,7 +136,7 @@ TEST_F(MyAppTest, EveryRegisteredRouteShowsItsPage)
             ASSERT_TRUE(page && page != before);
             EXPECT_TRUE(page->property("pageArguments").toMap().contains("videoId"));
             nav->popToFirst();
-            ASSERT_TRUE(waitFor([&] { return stack->property("busy").toBool() == false; }));
+            ASSERT_TRUE(waitFor([stack = stack] { return stack->property("busy").toBool() == false; }));
         }
     }
 }
