@@ -47,11 +47,11 @@ public:
     qint64 insert(const DownloadRecord &record);
     bool update(const DownloadRecord &record);
     bool remove(qint64 id);
+    // Brings one row in line with the files on disk; true when it changed.
+    bool reconcile(DownloadRecord &record) const;
 
 private:
     bool open();
-    // Brings one row in line with the files on disk; true when it changed.
-    bool reconcile(DownloadRecord &record) const;
 
     QString m_folder;
     QString m_error;

@@ -3,6 +3,7 @@
 #include "downloads/DownloadJob.h"
 #include "downloads/DownloadLogging.h"
 #include "downloads/DownloadText.h"
+#include "downloads/OfflineRight.h"
 #include "network/QUROUserInfoViewModel.h"
 
 #include <QCryptographicHash>
@@ -59,6 +60,8 @@ DownloadManager::DownloadManager(const QString &folder, QUROUserInfoViewModel *s
     connect(&m_tick, &QTimer::timeout, this, &DownloadManager::tick);
     // Started from the event loop, so the owner can set the probe first.
     QTimer::singleShot(0, this, &DownloadManager::schedule);
+    if (m_session)
+        connect(m_session, &QUROUserInfoViewModel::sessionChanged, this, &DownloadManager::recheckRights);
 }
 
 DownloadManager::~DownloadManager()
@@ -207,6 +210,44 @@ void DownloadManager::flushProgress()
     m_unsaved.clear();
 }
 
+QString DownloadManager::playRefusal(qint64 id)
+{
+    auto current = record(id);
+    if (!current)
+        return QStringLiteral("找不到这个下载");
+    if (m_index.reconcile(*current)) {
+        setRecord(*current, true);
+        emit stateChanged(id);
+        schedule();
+        return QStringLiteral("文件不完整，正在重新下载");
+    }
+    return offlineright::refusal(*current, QDateTime::currentDateTimeUtc());
+}
+
+void DownloadManager::recheckRights()
+{
+    // Only an answer of the service this run says anything about the member.
+    if (m_session && m_session->signedIn() && m_session->mesUserInfo())
+        confirmRights(m_session->isVip());
+}
+
+void DownloadManager::confirmRights(bool vip)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const DownloadRecord &listed : records()) {
+        if (!listed.vip)
+            continue;
+        // A member without VIP stops receiving VIP episodes too.
+        if (!vip && m_jobs.contains(listed.id)) {
+            stopJob(listed.id);
+            setState(listed.id, DownloadState::Paused);
+        }
+        DownloadRecord r = *record(listed.id);
+        r.rightCheckedAt = vip ? now : QDateTime();
+        setRecord(r, true);
+    }
+}
+
 void DownloadManager::setState(qint64 id, DownloadState state)
 {
     auto current = record(id);
@@ -233,6 +274,10 @@ void DownloadManager::resume(qint64 id)
     const auto current = record(id);
     if (!current || (current->state != DownloadState::Paused && current->state != DownloadState::Failed))
         return;
+    if (!maySave(*current)) {
+        emit refused(QStringLiteral("开通会员后才能下载会员节目"));
+        return;
+    }
     setState(id, DownloadState::Queued);
     schedule();
 }
@@ -277,7 +322,7 @@ void DownloadManager::pauseAll()
 void DownloadManager::startAll()
 {
     for (const DownloadRecord &r : records())
-        if (r.state == DownloadState::Paused || r.state == DownloadState::Failed)
+        if ((r.state == DownloadState::Paused || r.state == DownloadState::Failed) && maySave(r))
             setState(r.id, DownloadState::Queued);
     schedule();
 }

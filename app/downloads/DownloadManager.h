@@ -64,6 +64,14 @@ public:
     Q_INVOKABLE void pauseAll();
     Q_INVOKABLE void startAll();
 
+    // Why download `id` may not play from the disk now; empty when it may.
+    // A finished file found cut short or missing is queued again.
+    QString playRefusal(qint64 id);
+    QString filePathOf(const DownloadRecord &record) const { return m_index.filePath(record); }
+    // The service just described the member: VIP episodes are confirmed
+    // (a VIP member) or lapse (a member without VIP, whose VIP downloads stop).
+    void confirmRights(bool vip);
+
     // Bytes the downloads take on disk (files and parts).
     qint64 usedBytes() const;
     QString usedText() const;
@@ -92,6 +100,8 @@ private:
     void forget(qint64 id, bool withFile);
     void flushProgress();
     bool maySave(const DownloadEpisode &episode) const;
+    // Confirms the rights when the session holds an answer of the service.
+    void recheckRights();
 
     DownloadIndex m_index;
     QPointer<QUROUserInfoViewModel> m_session;

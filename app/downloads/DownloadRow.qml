@@ -12,6 +12,7 @@ Rectangle {
     signal resumeClicked()
     signal cancelClicked()
     signal deleteClicked()
+    signal playClicked()
 
     height: 96
     radius: 8
@@ -92,6 +93,13 @@ Rectangle {
             visible: !row.download.done
             text: "取消"
             onClicked: row.cancelClicked()
+        }
+        Button {
+            objectName: "playButton"
+            visible: row.download.done
+            text: "播放"
+            Accessible.name: "播放 " + row.download.programme + " " + row.download.title
+            onClicked: row.playClicked()
         }
         Button {
             objectName: "deleteButton"

@@ -80,6 +80,7 @@ Rectangle {
             onResumeClicked: DownloadManager.resume(model.downloadId)
             onCancelClicked: DownloadManager.cancel(model.downloadId)
             onDeleteClicked: DownloadManager.remove(model.downloadId)
+            onPlayClicked: page.Navigation.open("downloads/play", { downloadId: model.downloadId })
         }
     }
 }

@@ -16,6 +16,7 @@ Item {
         loadState: root.topBar ? root.topBar.loadState : null
         loadingText: "正在加载数据......"
         fontSize: 16
+        offlineRoute: "downloads"
     }
 
     Repeater {

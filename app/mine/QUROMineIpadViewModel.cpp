@@ -54,7 +54,7 @@ constexpr Cell kServices[] = {
     {"我的购买", "mine_purchases", Target::Route, "mine/purchasepage"},
     {"消息中心", "mine_message_center", Target::Route, "mine/messagecenterpage"},
     {"历史记录", "mine_history_record", Target::Page, "mine/historypage"},
-    {"我的缓存", "mine_cache", Target::Route, "mine/cachepage"},
+    {"我的缓存", "mine_cache", Target::Page, "mine/cachepage"},
     {"意见反馈", "mine_feedback", Target::Route, "mine/feedbackpage"},
     {"设置", "mine_setup", Target::Route, "mine/setting"},
     {"机构入驻", "mine_mechanism", Target::Route, "art/orgJoin"},

@@ -19,6 +19,8 @@ void LoadState::set(Status status, const QString &reason)
         m_autoRetry.stop();
     if (status == Loaded || status == Empty)
         m_gap = std::chrono::milliseconds(0);
+    if (status != Failed)
+        m_noAnswer = false;
     if (m_status == status && m_reason == reason)
         return;
     m_status = status;
@@ -43,13 +45,23 @@ void LoadState::setEmpty()
 
 void LoadState::setFailed(const QString &reason)
 {
-    NetworkRecovery::instance()->watchSystem();
-    set(Failed, reason);
+    fail(reason, false);
 }
 
 void LoadState::setFailed(const QString &what, const NetworkException &error)
 {
-    setFailed(failureText(what, error));
+    fail(failureText(what, error), error.noReply());
+}
+
+void LoadState::fail(const QString &reason, bool noAnswer)
+{
+    NetworkRecovery::instance()->watchSystem();
+    const bool changed = noAnswer != m_noAnswer;
+    m_noAnswer = noAnswer;
+    if (changed && m_status == Failed && m_reason == reason)
+        emit statusChanged();
+    else
+        set(Failed, reason);
 }
 
 QString LoadState::failureText(const QString &what, const NetworkException &error)

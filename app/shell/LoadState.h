@@ -24,6 +24,8 @@ class LoadState : public QObject
     QML_UNCREATABLE("A view model owns its load state")
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString reason READ reason NOTIFY statusChanged)
+    // Failed because no answer came (no network, or the server failed).
+    Q_PROPERTY(bool noAnswer READ isNoAnswer NOTIFY statusChanged)
 
 public:
     enum Status {
@@ -41,6 +43,7 @@ public:
 
     Status status() const { return m_status; }
     QString reason() const { return m_reason; }
+    bool isNoAnswer() const { return m_noAnswer; }
     bool isFailed() const { return m_status == Failed; }
 
     void setLoading();
@@ -70,12 +73,14 @@ signals:
     void retryRequested();
 
 private:
+    void fail(const QString &reason, bool noAnswer);
     void set(Status status, const QString &reason = {});
     void networkRestored();
     void retryByItself();
 
     Status m_status = Loading;
     QString m_reason;
+    bool m_noAnswer = false;
     QTimer m_autoRetry;
     std::chrono::milliseconds m_gap{0};
 };

@@ -14,6 +14,10 @@ Item {
     property int fontSize: 18
     // Part of the content is in: no loading text over it.
     property bool contentShown: false
+    // A page that works without the service, offered while no answer comes
+    // from it (a route name; none when empty).
+    property string offlineRoute
+    property string offlineText: "我的下载"
 
     readonly property int status: loadState ? loadState.status : LoadState.Loading
     // The line shown (loading, failure or empty text).
@@ -65,6 +69,31 @@ Item {
                 border.width: 2
             }
             onClicked: root.loadState.retry()
+        }
+
+        Button {
+            id: offline
+            objectName: "loadStateOffline"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.status === LoadState.Failed && root.offlineRoute.length > 0 && root.loadState.noAnswer
+            width: 140
+            height: 38
+            text: root.offlineText
+            Accessible.name: root.offlineText
+            contentItem: Text {
+                text: offline.text
+                color: "#5C3A0B"
+                font.pixelSize: 16
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: height / 2
+                color: offline.down ? "#E8E8E8" : "white"
+                border.color: offline.visualFocus ? "#ffab40" : "#E4B659"
+                border.width: 2
+            }
+            onClicked: root.Navigation.open(root.offlineRoute, {})
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "support/WaitFor.h"
 
 #include <QFile>
+#include <QQuickWindow>
 
 #include <chrono>
 
@@ -62,6 +63,15 @@ inline QByteArray contents(const QString &path)
 inline qint64 sizeOf(const QString &path)
 {
     return QFile(path).size();
+}
+
+// Pictures of the page for a person to look at ($ZURMA_SHOTS).
+inline void shotWhenAsked(QQuickWindow &window, const QString &name)
+{
+    if (!qEnvironmentVariableIsSet("ZURMA_SHOTS"))
+        return;
+    runEventsFor(400);
+    window.grabWindow().save(qEnvironmentVariable("ZURMA_SHOTS") + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
 }
 
 } // namespace downloadkit

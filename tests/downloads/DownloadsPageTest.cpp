@@ -70,15 +70,6 @@ struct DownloadsScreen
     }
 };
 
-// Pictures of the page for a person to look at ($ZURMA_SHOTS).
-void shotWhenAsked(QQuickWindow &window, const QString &name)
-{
-    if (!qEnvironmentVariableIsSet("ZURMA_SHOTS"))
-        return;
-    runEventsFor(400);
-    window.grabWindow().save(qEnvironmentVariable("ZURMA_SHOTS") + QStringLiteral("/zurma-") + name + QStringLiteral(".png"));
-}
-
 } // namespace
 
 // The rows follow the manager and their buttons act on it: pause one,

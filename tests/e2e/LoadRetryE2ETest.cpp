@@ -40,6 +40,8 @@ protected:
         QQuickItem *button = ui.find(QStringLiteral("loadStateReload"));
         EXPECT_EQ(button->property("text").toString(), QStringLiteral("重新加载"));
         EXPECT_TRUE(ui.find(QStringLiteral("homeTab_1")) == nullptr);
+        // Nothing to browse: the downloads are offered.
+        EXPECT_TRUE(ui.find(QStringLiteral("loadStateOffline")) != nullptr);
     }
 
     void clearFaults() { ASSERT_TRUE(devRequest("DELETE", service.baseUrl() + "/dev/faults")); }
@@ -88,4 +90,19 @@ TEST_F(LoadRetryEndToEnd, LaterAnsweredRequestBringsTheTabs)
     ui.type("panda");
     QTest::keyClick(&ui.window(), Qt::Key_Return);
     ASSERT_TRUE(tabsShown());
+}
+
+// No service at all: the home window says it cannot reach it and offers
+// "我的下载", which opens.
+TEST(OfflineHomeEndToEnd, AnUnreachableServiceOffersTheDownloads)
+{
+    useService(QStringLiteral("http://127.0.0.1:9")); // nothing listens there
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start());
+    ASSERT_TRUE(ui.waitShown(QStringLiteral("loadStateOffline"), 20000));
+    EXPECT_TRUE(ui.text(QStringLiteral("homeLoadingText")).contains(QStringLiteral("网络不通")))
+        << ui.text(QStringLiteral("homeLoadingText")).toStdString();
+    ui.shot("offline-home");
+    ASSERT_TRUE(ui.click(QStringLiteral("loadStateOffline")));
+    EXPECT_TRUE(ui.waitShown(QStringLiteral("downloadsList"), 10000));
 }

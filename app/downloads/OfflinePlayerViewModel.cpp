@@ -1,0 +1,75 @@
+#include "downloads/OfflinePlayerViewModel.h"
+
+#include "downloads/DownloadManager.h"
+
+#include <algorithm>
+
+namespace {
+
+QString episodeName(const DownloadRecord &r)
+{
+    const QString number = QStringLiteral("第%1集").arg(r.episodeIndex + 1);
+    return r.episodeTitle.isEmpty() ? number : number + QLatin1Char(' ') + r.episodeTitle;
+}
+
+} // namespace
+
+OfflinePlayerViewModel::OfflinePlayerViewModel(QObject *parent)
+    : QObject(parent)
+    , m_manager(DownloadManager::shareInstance())
+{
+}
+
+void OfflinePlayerViewModel::setManager(DownloadManager *manager)
+{
+    m_manager = manager;
+    load();
+}
+
+void OfflinePlayerViewModel::setDownloadId(qint64 id)
+{
+    if (id == m_id)
+        return;
+    m_id = id;
+    load();
+}
+
+bool OfflinePlayerViewModel::playNext()
+{
+    for (int i = 0; i + 1 < m_episodes.size(); ++i) {
+        if (m_episodes.at(i).toMap().value(QStringLiteral("downloadId")).toLongLong() == m_id) {
+            setDownloadId(m_episodes.at(i + 1).toMap().value(QStringLiteral("downloadId")).toLongLong());
+            return true;
+        }
+    }
+    return false;
+}
+
+void OfflinePlayerViewModel::load()
+{
+    m_source.clear();
+    m_episodes.clear();
+    const auto record = m_manager ? m_manager->record(m_id) : std::nullopt;
+    m_refusal = record ? m_manager->playRefusal(m_id) : QStringLiteral("找不到这个下载");
+    const DownloadRecord shown = record ? *m_manager->record(m_id) : DownloadRecord{};
+    m_title = shown.programmeTitle;
+    m_episodeTitle = record ? episodeName(shown) : QString();
+    m_cover = shown.cover;
+    if (record && m_refusal.isEmpty())
+        m_source = QUrl::fromLocalFile(m_manager->filePathOf(shown));
+
+    QList<DownloadRecord> kept;
+    if (record) {
+        for (const DownloadRecord &r : m_manager->records())
+            if (r.programmeId == shown.programmeId && r.state == DownloadState::Done)
+                kept.append(r);
+    }
+    std::sort(kept.begin(), kept.end(), [](const DownloadRecord &a, const DownloadRecord &b) {
+        return a.episodeIndex < b.episodeIndex;
+    });
+    for (const DownloadRecord &r : kept)
+        m_episodes.append(QVariantMap{{QStringLiteral("downloadId"), r.id}, {QStringLiteral("title"), episodeName(r)}});
+    emit changed();
+}
+
+#include "moc_OfflinePlayerViewModel.cpp"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class DownloadManager;
+
+// One kept episode playing from the disk, and the other finished episodes
+// of its programme to go on with. Without a right to play it says why and
+// gives no file.
+class OfflinePlayerViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 downloadId READ downloadId WRITE setDownloadId NOTIFY changed)
+    Q_PROPERTY(QUrl source READ source NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString episodeTitle READ episodeTitle NOTIFY changed)
+    Q_PROPERTY(QString cover READ cover NOTIFY changed)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
+    // [{downloadId, title}] in episode order.
+    Q_PROPERTY(QVariantList episodes READ episodes NOTIFY changed)
+
+public:
+    explicit OfflinePlayerViewModel(QObject *parent = nullptr);
+    // Over `manager` instead of the application's.
+    void setManager(DownloadManager *manager);
+
+    qint64 downloadId() const { return m_id; }
+    void setDownloadId(qint64 id);
+    QUrl source() const { return m_source; }
+    QString title() const { return m_title; }
+    QString episodeTitle() const { return m_episodeTitle; }
+    QString cover() const { return m_cover; }
+    QString refusal() const { return m_refusal; }
+    QVariantList episodes() const { return m_episodes; }
+
+    // Moves to the next kept episode; false after the last one.
+    Q_INVOKABLE bool playNext();
+
+signals:
+    void changed();
+
+private:
+    void load();
+
+    QPointer<DownloadManager> m_manager;
+    qint64 m_id = 0;
+    QUrl m_source;
+    QString m_title;
+    QString m_episodeTitle;
+    QString m_cover;
+    QString m_refusal;
+    QVariantList m_episodes;
+};
