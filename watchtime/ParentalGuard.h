@@ -3,6 +3,7 @@
 #include "ParentalSettings.h"
 #include "PinLock.h"
 #include "PrivateJsonFile.h"
+#include "ViewingRecorder.h"
 #include "WatchTimeCounter.h"
 
 #include <QObject>
@@ -86,6 +87,14 @@ public:
     // answers false while playback is held.
     bool mayStartPlayback();
     void forget(const void *source);
+    // What `source` shows, for the parents' history.
+    void setWatchedItem(const void *source, const WatchedItem &item);
+
+    // The parents' history; flushViewing() first writes what is still in memory.
+    const ViewingLog &viewingLog() const { return m_viewing.log(); }
+    void flushViewing() { m_viewing.flush(); }
+    // The day the watch time is counted on (its zone and boot-clock rules).
+    QDate today() const { return m_counter.record().day; }
 
     // Re-checks the rules now (done on every counted second and change).
     void evaluate();
@@ -110,6 +119,7 @@ private:
     QDateTime localNow() const;
     PinResult verify(const QString &pin);
     void hideRest();
+    void recordViewing(qint64 ms, QDate day);
 
     std::shared_ptr<const Clock> m_clock;
     bool m_defaultFolder;
@@ -120,6 +130,7 @@ private:
     qint64 m_minuteMs;
     ParentalSettings m_settings;
     PinLock m_lock;
+    ViewingRecorder m_viewing;
     WatchTimeCounter m_counter;
     Reason m_reason = Reason::None;
     bool m_breakShown = false;

@@ -63,6 +63,15 @@ void PlaybackWatch::report()
     ParentalGuard::instance().reportPlayback(this, playing, counting);
 }
 
+void PlaybackWatch::setItemField(QString WatchedItem::*field, const QString &value)
+{
+    if (m_item.*field == value)
+        return;
+    m_item.*field = value;
+    ParentalGuard::instance().setWatchedItem(this, m_item);
+    emit itemChanged();
+}
+
 void PlaybackWatch::pausePlayer()
 {
     if (m_player && m_player->isPlaying())

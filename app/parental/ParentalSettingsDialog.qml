@@ -10,6 +10,8 @@ Item {
     objectName: "parentalDialog"
 
     property Item backdropSource
+    // "本周观看" shows instead of the settings.
+    property bool showWeek: false
     signal closed()
 
     anchors.fill: parent
@@ -37,7 +39,7 @@ Item {
     Rectangle {
         objectName: "parentalPanel"
         anchors.centerIn: parent
-        width: 460
+        width: root.showWeek ? 640 : 460
         height: content.implicitHeight + 60
         radius: 12
         color: "#20242C"
@@ -142,9 +144,19 @@ Item {
                 }
             }
 
+            Loader {
+                active: root.showWeek && vm.stage === "settings"
+                visible: active
+                width: parent.width
+                sourceComponent: WeekPanel {
+                    width: content.width
+                    onBackRequested: root.showWeek = false
+                }
+            }
+
             // The limits.
             Column {
-                visible: vm.stage === "settings"
+                visible: vm.stage === "settings" && !root.showWeek
                 width: parent.width
                 spacing: 14
                 ParentalChoiceRow {
@@ -243,6 +255,12 @@ Item {
                         primary: false
                         text: "修改密码"
                         onClicked: vm.startChangePin()
+                    }
+                    ParentalButton {
+                        objectName: "parentalWeek"
+                        primary: false
+                        text: "本周观看"
+                        onClicked: root.showWeek = true
                     }
                     ParentalButton {
                         objectName: "parentalSave"

@@ -88,11 +88,17 @@ Item {
             }
 
             Tarvo {
+                id: shell
                 anchors.fill: parent
                 controller: controller
                 navigator: widget.navigator
                 onBackRequested: widget.backRequested()
             }
+
+            Binding { target: shell.watch; property: "programmeId"; value: widget.viewModel ? widget.viewModel.programmeId : "" }
+            Binding { target: shell.watch; property: "title"; value: widget.viewModel ? widget.viewModel.title : "" }
+            Binding { target: shell.watch; property: "coverUrl"; value: widget.viewModel ? widget.viewModel.coverUrl : "" }
+            Binding { target: shell.watch; property: "episodeId"; value: widget.viewModel ? widget.viewModel.episodeId : "" }
 
             Component.onCompleted: {
                 recorder.alyId = widget.viewModel ? widget.viewModel.alyId : ""

@@ -34,6 +34,10 @@ Item {
     PlaybackWatch {
         player: player
         blocked: controller.isPreviewOver
+        programmeId: widget.viewModel ? widget.viewModel.programmeId : ""
+        title: widget.viewModel ? widget.viewModel.title : ""
+        coverUrl: widget.viewModel ? widget.viewModel.coverUrl : ""
+        episodeId: widget.viewModel ? widget.viewModel.episodeId : ""
     }
 
     DesktopEpisodeFlow {

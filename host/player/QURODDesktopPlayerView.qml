@@ -19,6 +19,10 @@ Rectangle {
     PlaybackWatch {
         id: watch
         player: view.playerState ? view.playerState.player : null
+        programmeId: view.controller.playViewItem.programmeId
+        title: view.controller.playViewItem.title
+        coverUrl: view.controller.playViewItem.coverUrl
+        episodeId: view.controller.playViewItem.episodeId
     }
 
     VideoSurface {
