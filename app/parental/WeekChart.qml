@@ -1,4 +1,5 @@
 import QtQuick
+import Zurma.Parental
 
 // Bars of minutes watched, the bedtime part on top in its own colour, and
 // the limit as a line. Tapping a bar chooses it.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zurma.Parental
 
 // "本周观看": the chart (7 days or 4 weeks), "看了什么" for the chosen bar,
 // and "导出" of the last 90 days as CSV.
@@ -37,7 +38,7 @@ Column {
         spacing: 16
         Repeater {
             model: [{"colour": "#FFC83D", "name": "观看"}, {"colour": "#8C7BFF", "name": "睡前时段（家长放行）"},
-                    {"colour": "#FF8A80", "name": "每日上限"}]
+                    {"colour": "#FF8A80", "name": chartModel.byWeek ? "每周上限（每日 × 7）" : "每日上限"}]
             Row {
                 required property var modelData
                 spacing: 6
@@ -60,7 +61,7 @@ Column {
         id: watched
         objectName: "weekWatchedList"
         width: panel.width
-        height: 150
+        height: 120
         clip: true
         spacing: 6
         model: chartModel.programmes
