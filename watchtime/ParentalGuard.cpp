@@ -55,6 +55,7 @@ ParentalGuard::ParentalGuard(Options options, QObject *parent)
     , m_lock(*m_clock, m_settings)
     , m_viewing(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("viewing")))
     , m_counter(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("watchtime.json")), zone())
+    , m_restAfterEpisode([this] { return localNow(); })
 {
     m_counter.setPersistent(hasPin());
     if (auto *app = QCoreApplication::instance()) {

@@ -3,6 +3,7 @@
 #include "ParentalSettings.h"
 #include "PinLock.h"
 #include "PrivateJsonFile.h"
+#include "RestAfterEpisode.h"
 #include "ViewingRecorder.h"
 #include "WatchTimeCounter.h"
 
@@ -93,6 +94,9 @@ public:
     // The parents' history; flushViewing() first writes what is still in memory.
     const ViewingLog &viewingLog() const { return m_viewing.log(); }
     void flushViewing() { m_viewing.flush(); }
+    // "播完这集就休息", shared by every player.
+    RestAfterEpisode &restAfterEpisode() { return m_restAfterEpisode; }
+
     // The day the watch time is counted on (its zone and boot-clock rules).
     QDate today() const { return m_counter.record().day; }
 
@@ -132,6 +136,7 @@ private:
     PinLock m_lock;
     ViewingRecorder m_viewing;
     WatchTimeCounter m_counter;
+    RestAfterEpisode m_restAfterEpisode;
     Reason m_reason = Reason::None;
     bool m_breakShown = false;
     QTimer m_lockEnd;

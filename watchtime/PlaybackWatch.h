@@ -26,6 +26,10 @@ class PlaybackWatch : public QObject
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY itemChanged)
     Q_PROPERTY(QString coverUrl READ coverUrl WRITE setCoverUrl NOTIFY itemChanged)
     Q_PROPERTY(QString episodeId READ episodeId WRITE setEpisodeId NOTIFY itemChanged)
+    // "播完这集就休息" (shared by every player); set by a parent for tonight,
+    // a player cannot turn it off.
+    Q_PROPERTY(bool restAfterEpisode READ restAfterEpisode WRITE setRestAfterEpisode NOTIFY restAfterEpisodeChanged)
+    Q_PROPERTY(bool restAfterEpisodeByParent READ restAfterEpisodeByParent NOTIFY restAfterEpisodeChanged)
 
 public:
     explicit PlaybackWatch(QObject *parent = nullptr);
@@ -45,12 +49,16 @@ public:
     void setCoverUrl(const QString &url) { setItemField(&WatchedItem::coverUrl, url); }
     QString episodeId() const { return m_item.episodeId; }
     void setEpisodeId(const QString &id) { setItemField(&WatchedItem::episodeId, id); }
+    bool restAfterEpisode() const;
+    void setRestAfterEpisode(bool on);
+    bool restAfterEpisodeByParent() const;
 
 signals:
     void playerChanged();
     void blockedChanged();
     void heldChanged();
     void itemChanged();
+    void restAfterEpisodeChanged();
 
 private:
     void report();

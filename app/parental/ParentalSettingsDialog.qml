@@ -29,6 +29,7 @@ Item {
         bedtimeSwitch.checked = vm.bedtimeEnabled
         startBox.currentIndex = vm.bedtimeStartIndex
         endBox.currentIndex = vm.bedtimeEndIndex
+        restTonightSwitch.checked = vm.restTonight
     }
 
     QUROBackdropFilterBlur {
@@ -227,6 +228,44 @@ Item {
                         Accessible.name: "就寝结束时间"
                         width: 110
                         model: vm.timeChoices
+                    }
+                }
+                Row {
+                    spacing: 16
+                    height: 44
+                    Text {
+                        width: 110
+                        anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
+                        text: "今晚播完这集就休息"
+                        wrapMode: Text.WordWrap
+                        color: "white"
+                        font.pixelSize: 15
+                    }
+                    Switch {
+                        id: restTonightSwitch
+                        objectName: "parentalRestTonightSwitch"
+                        Accessible.name: "今晚播完这集就休息"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 56
+                        height: 44
+                        onToggled: vm.setRestTonight(checked)
+                        indicator: Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48
+                            height: 26
+                            radius: 13
+                            color: restTonightSwitch.checked ? "#FFC83D" : Qt.rgba(1, 1, 1, 0.2)
+                            Rectangle {
+                                x: restTonightSwitch.checked ? parent.width - width - 3 : 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                radius: 10
+                                color: "white"
+                            }
+                        }
+                        contentItem: Item {}
                     }
                 }
                 ParentalChoiceRow {
