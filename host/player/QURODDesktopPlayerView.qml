@@ -35,6 +35,16 @@ Rectangle {
         onClicked: { view.clarityMenuOpen = false; view.speedMenuOpen = false; view.playerState.togglePlay() }
     }
 
+    Loader {
+        anchors.fill: parent
+        z: 5
+        active: view.playerState && view.playerState.restCardShown
+        sourceComponent: RestAfterEpisodeCard {
+            objectName: "restAfterEpisodeCard"
+            onDismissed: view.playerState.closeRestCard()
+        }
+    }
+
     // Loading cover until the picture moves.
     Rectangle {
         objectName: "loadingCover"

@@ -1,6 +1,7 @@
 import QtQuick
 
 // The calm end of "播完这集就休息": the episode is over and nothing follows.
+// Every player shows it.
 Rectangle {
     id: card
     signal dismissed()
@@ -40,11 +41,28 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        PlayerChip {
+        Rectangle {
             objectName: "restCardClose"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "好的"
-            onClicked: card.dismissed()
+            width: 88
+            height: 32
+            radius: 16
+            color: Qt.rgba(1, 1, 1, 0.2)
+            Text {
+                anchors.centerIn: parent
+                text: "好的"
+                color: "white"
+                font.pixelSize: 14
+                Accessible.ignored: true
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: card.dismissed()
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: "好的"
+                Accessible.onPressAction: card.dismissed()
+            }
         }
     }
 }
