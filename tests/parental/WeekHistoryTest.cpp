@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,18 @@ TEST_F(WeekFixture, AWeekOfPlaybackGivesTheBarsAndTheLists)
     EXPECT_EQ(column(model, &ChartBar::minutes), QList<int>({0, 0, 0, 145}));
     EXPECT_EQ(model.limitMinutes(), 420);
     EXPECT_EQ(titlesAndMinutes(model), "狐狸学画画 3集 65分 | 小熊的森林 5集 80分");
+
+    // "导出": the 90 days as CSV where the parent said, or a clear failure.
+    EXPECT_FALSE(model.exportCsv(dir.filePath("no-such-folder/观看.csv")));
+    EXPECT_EQ(model.exportText(), QStringLiteral("导出失败，请换一个位置"));
+    const QString exported = dir.filePath("观看记录.csv");
+    ASSERT_TRUE(model.exportCsv(QUrl::fromLocalFile(exported).toString()));
+    EXPECT_EQ(model.exportText(), QStringLiteral("已导出到 ") + exported);
+    QFile csv(exported);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 1 + 8); // the header, then a line per programme and day
+    EXPECT_TRUE(lines.contains(QStringLiteral("2026-12-16,45,30,p-bear,小熊的森林,2,30")));
 
     // A new guard (a restart) reads the same history back.
     guard.reset();
