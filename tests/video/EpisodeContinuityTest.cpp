@@ -2,6 +2,8 @@
 #include "parental/FakeClock.h"
 #include "video/NextEpisodeCountdown.h"
 #include "video/WatchProgressCadence.h"
+#include "video/VideoDetailVM.h"
+#include "video/WatchProgressRecorder.h"
 #include "video/WatchResume.h"
 
 #include "support/WaitFor.h"
@@ -202,4 +204,25 @@ TEST(WatchResume, ResumePointFromTheHistory)
         EXPECT_EQ(point->videoId, QString::fromLatin1(row.videoId));
         EXPECT_EQ(point->alyId, QStringLiteral("aly-") + QString::fromLatin1(row.videoId));
     }
+}
+
+// The touch shell's end of an episode: with "播完这集就休息" on, the recorder
+// asks for the end card instead of the next episode, once.
+TEST(WatchProgressRecorder, RestAfterEpisodeEndsWithTheCardOnce)
+{
+    GuardForTest guard;
+    VideoDetailVM vm;
+    vm.updateRepository(false);
+    WatchProgressRecorder recorder;
+    recorder.setViewModel(&vm);
+    recorder.setAlyId(QStringLiteral("aly-p-panda-e01"));
+    QSignalSpy rested(&recorder, &WatchProgressRecorder::restedAfterEpisode);
+    RestAfterEpisode &restAfter = guard.guard->restAfterEpisode();
+
+    restAfter.setForEpisode(true);
+    recorder.playComplete();
+    EXPECT_EQ(rested.count(), 1);
+    EXPECT_FALSE(restAfter.isOn());
+    recorder.playComplete(); // the next end moves on as before
+    EXPECT_EQ(rested.count(), 1);
 }
