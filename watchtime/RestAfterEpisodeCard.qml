@@ -6,7 +6,7 @@ Rectangle {
     id: card
     signal dismissed()
 
-    color: "#F21B2433"
+    color: "#1B2433"
     Accessible.role: Accessible.Dialog
     Accessible.name: "这一集看完啦"
 

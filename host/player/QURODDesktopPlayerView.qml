@@ -37,7 +37,7 @@ Rectangle {
 
     Loader {
         anchors.fill: parent
-        z: 5
+        z: 50 // over the sliding comments
         active: view.playerState && view.playerState.restCardShown
         sourceComponent: RestAfterEpisodeCard {
             objectName: "restAfterEpisodeCard"
