@@ -4,6 +4,7 @@
 #include "media/MpvPlayer.h"
 #include "network/ServiceResult.h"
 #include "ParentalGuard.h"
+#include "PlaybackWatch.h"
 #include "video/NextEpisodeCountdown.h"
 #include "video/QUROVideoPlayControllerItem.h"
 #include "video/VideoDetailVM.h"
@@ -172,6 +173,13 @@ TEST(EpisodeFlowEndToEnd, RestAfterThisEpisodeStopsAtItsEnd)
     ASSERT_TRUE(detail.controller);
     ASSERT_TRUE(waitFor([&] { return detail.player()->isPlaying(); }, 15000));
     EXPECT_EQ(detail.vm->alyIdText(), QStringLiteral("aly-p-panda-e01"));
+    // The player tells the parents' history what it shows: the programme, not the episode, and the episode.
+    const PlaybackWatch *watch = detail.controller->parent()->findChild<PlaybackWatch *>();
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->title(), QStringLiteral("熊猫乐乐 第二季"));
+    EXPECT_TRUE(watch->episodeId().endsWith(QStringLiteral("e01"))) << watch->episodeId().toStdString();
+    EXPECT_FALSE(watch->programmeId().isEmpty());
+    EXPECT_NE(watch->programmeId(), watch->episodeId());
     RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
     ASSERT_FALSE(restAfter.isOn());
     ASSERT_TRUE(ui.click("restAfterEpisodeSwitch"));
