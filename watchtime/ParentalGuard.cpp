@@ -53,17 +53,21 @@ ParentalGuard::ParentalGuard(Options options, QObject *parent)
     , m_minuteMs(qMax<qint64>(1, options.minuteMs))
     , m_settings(ParentalSettings::fromJson(m_settingsFile.object))
     , m_lock(*m_clock, m_settings)
+    , m_viewing(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("viewing")))
     , m_counter(*m_clock, QDir(folderOf(options)).filePath(QStringLiteral("watchtime.json")), zone())
+    , m_restAfterEpisode([this] { return localNow(); })
 {
     m_counter.setPersistent(hasPin());
     if (auto *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
             m_counter.update();
             m_counter.save();
+            m_viewing.flush();
         });
     }
     m_lockEnd.setSingleShot(true);
     connect(&m_lockEnd, &QTimer::timeout, this, &ParentalGuard::stateChanged);
+    connect(&m_counter, &WatchTimeCounter::counted, this, &ParentalGuard::recordViewing);
     connect(&m_counter, &WatchTimeCounter::changed, this, [this] {
         emit usedTodayChanged();
         evaluate();
@@ -217,7 +221,11 @@ void ParentalGuard::setBreakShown(bool shown)
 
 void ParentalGuard::reportPlayback(const void *source, bool playing, bool counting)
 {
-    m_counter.setPlaying(source, counting && !holdsPlayback());
+    const bool counts = counting && !holdsPlayback();
+    m_counter.setPlaying(source, counts); // what played so far goes to the old state
+    m_viewing.setCounting(source, counts);
+    if (!m_counter.isCounting())
+        m_viewing.flush();
     if (!playing)
         return;
     if (!restScreenShown()) {
@@ -240,6 +248,22 @@ bool ParentalGuard::mayStartPlayback()
 void ParentalGuard::forget(const void *source)
 {
     m_counter.setPlaying(source, false);
+    m_viewing.forget(source);
+}
+
+void ParentalGuard::setWatchedItem(const void *source, const WatchedItem &item)
+{
+    m_counter.update(); // the time so far belongs to what was shown before
+    m_viewing.setItem(source, item);
+}
+
+// Kept only while the controls are on: a parent set a PIN.
+void ParentalGuard::recordViewing(qint64 ms, QDate day)
+{
+    if (!hasPin())
+        return;
+    const BedtimeWindow &bedtime = m_settings.bedtime;
+    m_viewing.add(day, ms, bedtime.enabled && bedtime.contains(localNow()));
 }
 
 ParentalGuard::PinResult ParentalGuard::verify(const QString &pin)

@@ -3,6 +3,8 @@
 #include "ParentalSettings.h"
 #include "PinLock.h"
 #include "PrivateJsonFile.h"
+#include "RestAfterEpisode.h"
+#include "ViewingRecorder.h"
 #include "WatchTimeCounter.h"
 
 #include <QObject>
@@ -86,6 +88,17 @@ public:
     // answers false while playback is held.
     bool mayStartPlayback();
     void forget(const void *source);
+    // What `source` shows, for the parents' history.
+    void setWatchedItem(const void *source, const WatchedItem &item);
+
+    // The parents' history; flushViewing() first writes what is still in memory.
+    const ViewingLog &viewingLog() const { return m_viewing.log(); }
+    void flushViewing() { m_viewing.flush(); }
+    // "播完这集就休息", shared by every player.
+    RestAfterEpisode &restAfterEpisode() { return m_restAfterEpisode; }
+
+    // The day the watch time is counted on (its zone and boot-clock rules).
+    QDate today() const { return m_counter.record().day; }
 
     // Re-checks the rules now (done on every counted second and change).
     void evaluate();
@@ -110,6 +123,7 @@ private:
     QDateTime localNow() const;
     PinResult verify(const QString &pin);
     void hideRest();
+    void recordViewing(qint64 ms, QDate day);
 
     std::shared_ptr<const Clock> m_clock;
     bool m_defaultFolder;
@@ -120,7 +134,9 @@ private:
     qint64 m_minuteMs;
     ParentalSettings m_settings;
     PinLock m_lock;
+    ViewingRecorder m_viewing;
     WatchTimeCounter m_counter;
+    RestAfterEpisode m_restAfterEpisode;
     Reason m_reason = Reason::None;
     bool m_breakShown = false;
     QTimer m_lockEnd;

@@ -9,6 +9,8 @@ PlaybackWatch::PlaybackWatch(QObject *parent)
 {
     connect(&ParentalGuard::instance(), &ParentalGuard::pauseRequested, this, &PlaybackWatch::pausePlayer);
     connect(&ParentalGuard::instance(), &ParentalGuard::stateChanged, this, &PlaybackWatch::heldChanged);
+    connect(&ParentalGuard::instance().restAfterEpisode(), &RestAfterEpisode::changed, this,
+            &PlaybackWatch::restAfterEpisodeChanged);
 }
 
 PlaybackWatch::~PlaybackWatch()
@@ -61,6 +63,30 @@ void PlaybackWatch::report()
     const bool playing = m_player && m_player->isPlaying();
     const bool counting = playing && !m_player->isBuffering() && !m_blocked;
     ParentalGuard::instance().reportPlayback(this, playing, counting);
+}
+
+void PlaybackWatch::setItemField(QString WatchedItem::*field, const QString &value)
+{
+    if (m_item.*field == value)
+        return;
+    m_item.*field = value;
+    ParentalGuard::instance().setWatchedItem(this, m_item);
+    emit itemChanged();
+}
+
+bool PlaybackWatch::restAfterEpisode() const
+{
+    return ParentalGuard::instance().restAfterEpisode().isOn();
+}
+
+void PlaybackWatch::setRestAfterEpisode(bool on)
+{
+    ParentalGuard::instance().restAfterEpisode().setForEpisode(on);
+}
+
+bool PlaybackWatch::restAfterEpisodeByParent() const
+{
+    return ParentalGuard::instance().restAfterEpisode().isSetForTonight();
 }
 
 void PlaybackWatch::pausePlayer()

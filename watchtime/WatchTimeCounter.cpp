@@ -64,6 +64,7 @@ void WatchTimeCounter::update()
         m_record.usedMs += played;
         m_record.sinceBreakMs += played;
         m_unsavedMs += played;
+        emit counted(played, m_record.day);
     }
     const QDate before = m_record.day;
     rollDay();

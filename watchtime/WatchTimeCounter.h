@@ -59,6 +59,8 @@ public:
 signals:
     // The record changed (time added, a new day, an allowance).
     void changed();
+    // `ms` of real playing were added to `day`'s count.
+    void counted(qint64 ms, QDate day);
 
 private:
     using Change = std::function<void(DayRecord &)>;

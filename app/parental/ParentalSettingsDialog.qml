@@ -10,6 +10,8 @@ Item {
     objectName: "parentalDialog"
 
     property Item backdropSource
+    // "本周观看" shows instead of the settings.
+    property bool showWeek: false
     signal closed()
 
     anchors.fill: parent
@@ -27,6 +29,7 @@ Item {
         bedtimeSwitch.checked = vm.bedtimeEnabled
         startBox.currentIndex = vm.bedtimeStartIndex
         endBox.currentIndex = vm.bedtimeEndIndex
+        restTonightSwitch.checked = vm.restTonight
     }
 
     QUROBackdropFilterBlur {
@@ -37,7 +40,7 @@ Item {
     Rectangle {
         objectName: "parentalPanel"
         anchors.centerIn: parent
-        width: 460
+        width: root.showWeek ? 640 : 460
         height: content.implicitHeight + 60
         radius: 12
         color: "#20242C"
@@ -142,9 +145,19 @@ Item {
                 }
             }
 
+            Loader {
+                active: root.showWeek && vm.stage === "settings"
+                visible: active
+                width: parent.width
+                sourceComponent: WeekPanel {
+                    width: content.width
+                    onBackRequested: root.showWeek = false
+                }
+            }
+
             // The limits.
             Column {
-                visible: vm.stage === "settings"
+                visible: vm.stage === "settings" && !root.showWeek
                 width: parent.width
                 spacing: 14
                 ParentalChoiceRow {
@@ -217,6 +230,44 @@ Item {
                         model: vm.timeChoices
                     }
                 }
+                Row {
+                    spacing: 16
+                    height: 44
+                    Text {
+                        width: 110
+                        anchors.verticalCenter: parent.verticalCenter
+                        Accessible.ignored: true
+                        text: "今晚播完这集就休息"
+                        wrapMode: Text.WordWrap
+                        color: "white"
+                        font.pixelSize: 15
+                    }
+                    Switch {
+                        id: restTonightSwitch
+                        objectName: "parentalRestTonightSwitch"
+                        Accessible.name: "今晚播完这集就休息"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 56
+                        height: 44
+                        onToggled: vm.setRestTonight(checked)
+                        indicator: Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48
+                            height: 26
+                            radius: 13
+                            color: restTonightSwitch.checked ? "#FFC83D" : Qt.rgba(1, 1, 1, 0.2)
+                            Rectangle {
+                                x: restTonightSwitch.checked ? parent.width - width - 3 : 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 20
+                                height: 20
+                                radius: 10
+                                color: "white"
+                            }
+                        }
+                        contentItem: Item {}
+                    }
+                }
                 ParentalChoiceRow {
                     id: restRow
                     boxName: "parentalRestBox"
@@ -243,6 +294,12 @@ Item {
                         primary: false
                         text: "修改密码"
                         onClicked: vm.startChangePin()
+                    }
+                    ParentalButton {
+                        objectName: "parentalWeek"
+                        primary: false
+                        text: "本周观看"
+                        onClicked: root.showWeek = true
                     }
                     ParentalButton {
                         objectName: "parentalSave"

@@ -132,6 +132,19 @@ void ParentalSettingsViewModel::changePin(const QString &current, const QString 
         setStage(QStringLiteral("settings"));
 }
 
+bool ParentalSettingsViewModel::restTonight() const
+{
+    return m_guard.restAfterEpisode().isSetForTonight();
+}
+
+bool ParentalSettingsViewModel::setRestTonight(bool on)
+{
+    if (m_stage != QLatin1String("settings"))
+        return false;
+    m_guard.restAfterEpisode().setForTonight(on);
+    return true;
+}
+
 bool ParentalSettingsViewModel::save(int limitIndex, bool bedtimeEnabled, int startIndex, int endIndex, int restIndex)
 {
     if (m_stage != QLatin1String("settings"))

@@ -25,6 +25,8 @@ class ParentalSettingsViewModel : public QObject
     Q_PROPERTY(bool bedtimeEnabled READ bedtimeEnabled NOTIFY settingsLoaded)
     Q_PROPERTY(int bedtimeStartIndex READ bedtimeStartIndex NOTIFY settingsLoaded)
     Q_PROPERTY(int bedtimeEndIndex READ bedtimeEndIndex NOTIFY settingsLoaded)
+    // "播完这集就休息" for every episode tonight.
+    Q_PROPERTY(bool restTonight READ restTonight NOTIFY settingsLoaded)
 
 public:
     explicit ParentalSettingsViewModel(QObject *parent = nullptr);
@@ -41,6 +43,7 @@ public:
     bool bedtimeEnabled() const;
     int bedtimeStartIndex() const;
     int bedtimeEndIndex() const;
+    bool restTonight() const;
 
     Q_INVOKABLE void createPin(const QString &pin, const QString &confirm);
     Q_INVOKABLE void enterPin(const QString &pin);
@@ -48,6 +51,8 @@ public:
     Q_INVOKABLE void cancelChangePin();
     Q_INVOKABLE void changePin(const QString &current, const QString &pin, const QString &confirm);
     // Returns false (with errorText) unless the settings stage is open.
+    // Applies at once; false unless the settings stage is open.
+    Q_INVOKABLE bool setRestTonight(bool on);
     Q_INVOKABLE bool save(int limitIndex, bool bedtimeEnabled, int startIndex, int endIndex, int restIndex);
 
 signals:

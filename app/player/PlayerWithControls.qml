@@ -14,7 +14,9 @@ Item {
 
     clip: true
 
-    PlaybackWatch { player: shell.controller.videoController }
+    // What plays, for the parents' history (set by the page).
+    readonly property alias watch: watch
+    PlaybackWatch { id: watch; player: shell.controller.videoController }
 
     Loader {
         objectName: "placeholder"

@@ -9,6 +9,7 @@ Item {
     required property TarvoController controller
     property Navigator navigator: QUROMethodChannel.rootNavigator
     readonly property alias shellState: shellState
+    readonly property alias watch: body.watch
     signal backRequested()
 
     TarvoState {

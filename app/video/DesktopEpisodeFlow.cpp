@@ -75,6 +75,7 @@ void DesktopEpisodeFlow::onPlaying()
 void DesktopEpisodeFlow::onFileLoaded()
 {
     m_countdown.cancel();
+    setRestCardShown(false);
     m_positionMs = 0;
     m_durationMs = 0;
     m_alyId = m_viewModel ? m_viewModel->alyIdText() : QString();
@@ -90,11 +91,26 @@ void DesktopEpisodeFlow::onCompleted(bool completed)
     follow();
     m_cadence.ended();
     const VideoInfoList &works = m_viewModel->notifier()->selectedWorks();
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
     const EpisodeEnd end{m_viewModel->getPlayVideoIndex(m_alyId), int(works.size()),
-                         m_controller && m_controller->isPreviewOver(), ParentalGuard::instance().holdsPlayback()};
+                         m_controller && m_controller->isPreviewOver(), ParentalGuard::instance().holdsPlayback(),
+                         restAfter.isOn()};
+    if (end.restAfter) {
+        restAfter.episodeEnded();
+        setRestCardShown(true);
+        return;
+    }
     const int next = NextEpisodeCountdown::nextIndex(end);
     if (next >= 0)
         m_countdown.offer(end, works[next]->title.value_or(QString()));
+}
+
+void DesktopEpisodeFlow::setRestCardShown(bool shown)
+{
+    if (shown == m_restCardShown)
+        return;
+    m_restCardShown = shown;
+    emit restCardShownChanged();
 }
 
 // Another episode was chosen while one plays: that one is left here.

@@ -22,6 +22,8 @@ class DesktopEpisodeFlow : public QObject
     // Tells whether the free preview holds the episode.
     Q_PROPERTY(QUROVideoPlayControllerItem *controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(NextEpisodeCountdown *countdown READ countdown CONSTANT)
+    // The calm end card of "播完这集就休息", instead of the next episode.
+    Q_PROPERTY(bool restCardShown READ restCardShown NOTIFY restCardShownChanged)
 
 public:
     explicit DesktopEpisodeFlow(QObject *parent = nullptr);
@@ -36,6 +38,9 @@ public:
     NextEpisodeCountdown *countdown() { return &m_countdown; }
     WatchProgressCadence *cadence() { return &m_cadence; }
 
+    bool restCardShown() const { return m_restCardShown; }
+    Q_INVOKABLE void closeRestCard() { setRestCardShown(false); }
+
     // The player goes away: the last record.
     Q_INVOKABLE void close();
 
@@ -43,6 +48,7 @@ signals:
     void playerChanged();
     void viewModelChanged();
     void controllerChanged();
+    void restCardShownChanged();
 
 private:
     void follow();
@@ -52,6 +58,7 @@ private:
     void onDetail();
     void record();
     void startEpisode(int index);
+    void setRestCardShown(bool shown);
 
     QPointer<MpvPlayer> m_player;
     QPointer<VideoDetailVM> m_viewModel;
@@ -60,6 +67,7 @@ private:
     WatchProgressCadence m_cadence;
     QString m_alyId; // the episode the open file plays
     bool m_left = false; // another episode was chosen and this one recorded
+    bool m_restCardShown = false;
     double m_positionMs = 0;
     double m_durationMs = 0;
 };

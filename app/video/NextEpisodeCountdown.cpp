@@ -12,7 +12,7 @@ NextEpisodeCountdown::NextEpisodeCountdown(QObject *parent)
 
 int NextEpisodeCountdown::nextIndex(const EpisodeEnd &end)
 {
-    if (end.previewHeld || end.restHeld || end.finishedIndex < 0)
+    if (end.previewHeld || end.restHeld || end.restAfter || end.finishedIndex < 0)
         return -1;
     const int next = end.finishedIndex + 1;
     return next < end.episodeCount ? next : -1;

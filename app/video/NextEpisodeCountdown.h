@@ -12,6 +12,7 @@ struct EpisodeEnd
     int episodeCount = 0;
     bool previewHeld = false; // the free preview stopped it
     bool restHeld = false;    // the parental rest screen or break is up
+    bool restAfter = false;   // "播完这集就休息" was on
 };
 
 // The short wait before the next episode starts on its own. It runs only

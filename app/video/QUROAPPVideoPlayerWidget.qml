@@ -3,6 +3,7 @@ import Zurma.Media
 import Zurma.Player
 import Zurma.Shell
 import Zurma.Video
+import Zurma.WatchTime
 
 // The touch form factor's player area: each play address gets a new player
 // and a new shell controller (the previous ones record their progress and
@@ -37,6 +38,7 @@ Item {
             id: session
             required property var modelData
             readonly property string url: modelData.url
+            property bool restCardShown: false
             width: widget.width
             height: widget.height
 
@@ -77,6 +79,7 @@ Item {
                 id: recorder
                 viewModel: widget.viewModel
                 player: player
+                onRestedAfterEpisode: session.restCardShown = true
             }
 
             Connections {
@@ -88,11 +91,27 @@ Item {
             }
 
             Tarvo {
+                id: shell
                 anchors.fill: parent
                 controller: controller
                 navigator: widget.navigator
                 onBackRequested: widget.backRequested()
             }
+
+            Loader {
+                anchors.fill: parent
+                z: 10
+                active: session.restCardShown
+                sourceComponent: RestAfterEpisodeCard {
+                    objectName: "restAfterEpisodeCard"
+                    onDismissed: session.restCardShown = false
+                }
+            }
+
+            Binding { target: shell.watch; property: "programmeId"; value: widget.viewModel ? widget.viewModel.programmeId : "" }
+            Binding { target: shell.watch; property: "title"; value: widget.viewModel ? widget.viewModel.title : "" }
+            Binding { target: shell.watch; property: "coverUrl"; value: widget.viewModel ? widget.viewModel.coverUrl : "" }
+            Binding { target: shell.watch; property: "episodeId"; value: widget.viewModel ? widget.viewModel.episodeId : "" }
 
             Component.onCompleted: {
                 recorder.alyId = widget.viewModel ? widget.viewModel.alyId : ""

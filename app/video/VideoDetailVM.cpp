@@ -189,6 +189,20 @@ QString VideoDetailVM::episodeId() const
     return text(m_notifier->videoInfo()->id);
 }
 
+QString VideoDetailVM::programmeId() const
+{
+    const VideoInfoPtr &info = m_notifier->videoInfo();
+    if (!info)
+        return {};
+    return text(info->bundleId).isEmpty() ? text(info->id) : text(info->bundleId);
+}
+
+QString VideoDetailVM::coverUrl() const
+{
+    const VideoInfoPtr &info = m_notifier->videoInfo();
+    return info ? text(info->alyUrl) : QString();
+}
+
 QString VideoDetailVM::title() const
 {
     return m_proxy ? m_proxy->title() : QString();

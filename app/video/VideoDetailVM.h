@@ -53,6 +53,11 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(RecordListBase *historyShows READ historyShows CONSTANT)
     Q_PROPERTY(RecordListBase *rightItems READ rightItems CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
+    // What plays, for the parents' history: the programme (or lesson), its
+    // cover and the episode.
+    Q_PROPERTY(QString programmeId READ programmeId NOTIFY detailChanged)
+    Q_PROPERTY(QString coverUrl READ coverUrl NOTIFY detailChanged)
+    Q_PROPERTY(QString episodeId READ episodeId NOTIFY detailChanged)
     // The coin payment dialog of a lesson.
     Q_PROPERTY(CoinPayment *payment READ payment CONSTANT)
 
@@ -92,6 +97,8 @@ public:
     QString alyIdText() const { return alyId().value_or(QString()); }
     // The id of the episode or lesson video shown; empty before the first.
     QString episodeId() const;
+    QString programmeId() const;
+    QString coverUrl() const;
     QString videoHeat() const;
     QString getPlayingSummary() const;
     bool needToPay() const;

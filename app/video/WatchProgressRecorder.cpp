@@ -1,5 +1,7 @@
 #include "video/WatchProgressRecorder.h"
 
+#include "ParentalGuard.h"
+
 void WatchProgressRecorder::setViewModel(VideoDetailVM *viewModel)
 {
     if (viewModel == m_viewModel)
@@ -50,6 +52,12 @@ void WatchProgressRecorder::playComplete()
     if (m_alyId.isEmpty() || !m_viewModel)
         return;
     record();
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
+    if (restAfter.isOn()) {
+        restAfter.episodeEnded();
+        emit restedAfterEpisode();
+        return;
+    }
     m_viewModel->onVideoPlayComplete(m_alyId);
 }
 

@@ -29,12 +29,15 @@ public:
     QString alyId() const { return m_alyId; }
     void setAlyId(const QString &alyId);
 
-    // Playback reached the end: record, then the next episode.
+    // Playback reached the end: record, then the next episode (or, with
+    // "播完这集就休息" on, restedAfterEpisode()).
     Q_INVOKABLE void playComplete();
     // The player is going away: record once.
     Q_INVOKABLE void dispose();
 
 signals:
+    // The episode ended with "播完这集就休息" on: nothing follows, the end card shows.
+    void restedAfterEpisode();
     void viewModelChanged();
     void playerChanged();
     void alyIdChanged();

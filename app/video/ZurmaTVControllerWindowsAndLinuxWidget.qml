@@ -32,8 +32,13 @@ Item {
     }
 
     PlaybackWatch {
+        id: watch
         player: player
         blocked: controller.isPreviewOver
+        programmeId: widget.viewModel ? widget.viewModel.programmeId : ""
+        title: widget.viewModel ? widget.viewModel.title : ""
+        coverUrl: widget.viewModel ? widget.viewModel.coverUrl : ""
+        episodeId: widget.viewModel ? widget.viewModel.episodeId : ""
     }
 
     DesktopEpisodeFlow {
@@ -175,6 +180,26 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 8
                         spacing: 12
+                        // "播完这集就休息": on, the episode ends with the rest card.
+                        Text {
+                            objectName: "restAfterEpisodeSwitch"
+                            text: (watch.restAfterEpisode ? "✓ " : "") + "播完这集就休息"
+                            color: watch.restAfterEpisode ? "#FFC83D" : "white"
+                            font.pixelSize: 12
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.margins: -6
+                                enabled: !watch.restAfterEpisodeByParent
+                                onClicked: watch.restAfterEpisode = !watch.restAfterEpisode
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.CheckBox
+                                Accessible.name: "播完这集就休息"
+                                Accessible.checkable: true
+                                Accessible.checked: watch.restAfterEpisode
+                                Accessible.onPressAction: watch.restAfterEpisode = !watch.restAfterEpisode
+                                Accessible.onToggleAction: watch.restAfterEpisode = !watch.restAfterEpisode
+                            }
+                        }
                         Text {
                             objectName: "rateButton"
                             text: "倍数"
@@ -247,6 +272,15 @@ Item {
         objectName: "nextEpisodeCountdown"
         anchors.centerIn: parent
         countdown: episodeFlow.countdown
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: episodeFlow.restCardShown
+        sourceComponent: RestAfterEpisodeCard {
+            objectName: "restAfterEpisodeCard"
+            onDismissed: episodeFlow.closeRestCard()
+        }
     }
 
     ResumeNotice {

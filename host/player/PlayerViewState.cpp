@@ -1,5 +1,6 @@
 #include "PlayerViewState.h"
 
+#include "ParentalGuard.h"
 #include "PlayerLogging.h"
 #include "QURODDesktopPlayerViewItem.h"
 #include "QUROUserInfoManager.h"
@@ -118,6 +119,7 @@ void PlayerViewState::clickTogglePlayVideo(int episode)
 
 void PlayerViewState::playEpisode(int episode)
 {
+    closeRestCard();
     qCDebug(lcHostPlayer) << "play episode" << episode;
     m_item->setCurrentEpisode(episode);
     m_playingEpisode = episode;
@@ -284,7 +286,22 @@ void PlayerViewState::onCompleted(bool completed)
     if (!completed)
         return;
     setProgress(1);
-    playNext();
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
+    if (!restAfter.isOn()) {
+        playNext();
+        return;
+    }
+    restAfter.episodeEnded();
+    m_restCardShown = true;
+    emit restCardShownChanged();
+}
+
+void PlayerViewState::closeRestCard()
+{
+    if (!m_restCardShown)
+        return;
+    m_restCardShown = false;
+    emit restCardShownChanged();
 }
 
 QString PlayerViewState::currentVideoType() const

@@ -26,6 +26,8 @@ class PlayerViewState : public QObject
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
     Q_PROPERTY(bool vipHintVisible READ vipHintVisible NOTIFY vipHintVisibleChanged)
+    // The end card of "播完这集就休息", shown instead of the next episode.
+    Q_PROPERTY(bool restCardShown READ restCardShown NOTIFY restCardShownChanged)
     Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged)
     Q_PROPERTY(FloatingMenuModel *clarityMenu READ clarityMenu CONSTANT)
@@ -48,6 +50,8 @@ public:
     double progress() const { return m_progress; }
     QString timeText() const { return m_timeText; }
     bool vipHintVisible() const { return m_vipHintVisible; }
+    bool restCardShown() const { return m_restCardShown; }
+    Q_INVOKABLE void closeRestCard();
     bool muted() const { return m_muted; }
     bool dragging() const { return m_dragging; }
     FloatingMenuModel *clarityMenu() const { return m_clarityMenu; }
@@ -93,6 +97,7 @@ signals:
     void progressChanged();
     void timeTextChanged();
     void vipHintVisibleChanged();
+    void restCardShownChanged();
     void mutedChanged();
     void draggingChanged();
     void playerWidthChanged();
@@ -134,4 +139,5 @@ private:
     double m_lastPosition = -1;
     qint64 m_barrageCursor = -1; // comments up to this second were shown
     bool m_durationLogged = false;
+    bool m_restCardShown = false;
 };

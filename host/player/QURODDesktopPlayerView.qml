@@ -19,6 +19,10 @@ Rectangle {
     PlaybackWatch {
         id: watch
         player: view.playerState ? view.playerState.player : null
+        programmeId: view.controller.playViewItem.programmeId
+        title: view.controller.playViewItem.title
+        coverUrl: view.controller.playViewItem.coverUrl
+        episodeId: view.controller.playViewItem.episodeId
     }
 
     VideoSurface {
@@ -29,6 +33,16 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: { view.clarityMenuOpen = false; view.speedMenuOpen = false; view.playerState.togglePlay() }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 50 // over the sliding comments
+        active: view.playerState && view.playerState.restCardShown
+        sourceComponent: RestAfterEpisodeCard {
+            objectName: "restAfterEpisodeCard"
+            onDismissed: view.playerState.closeRestCard()
+        }
     }
 
     // Loading cover until the picture moves.

@@ -271,6 +271,24 @@ QString QURODDesktopPlayerViewItem::title() const
     return {};
 }
 
+QString QURODDesktopPlayerViewItem::programmeId() const
+{
+    if (m_currentPlayModel)
+        return m_currentPlayModel->bundleId.isEmpty() ? m_currentPlayModel->id : m_currentPlayModel->bundleId;
+    if (m_currentKnowledgePlayModel)
+        return m_currentKnowledgePlayModel->knowledgeId;
+    return {};
+}
+
+QString QURODDesktopPlayerViewItem::coverUrl() const
+{
+    if (m_currentPlayModel)
+        return m_currentPlayModel->alyUrl;
+    if (m_currentKnowledgePlayModel)
+        return m_currentKnowledgePlayModel->coverUrl;
+    return {};
+}
+
 void QURODDesktopPlayerViewItem::setCurrentEpisode(int episode)
 {
     if (episode < 0 || episode >= m_entries.size() || episode == m_currentEpisode)

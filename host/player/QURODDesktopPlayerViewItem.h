@@ -27,6 +27,10 @@ class QURODDesktopPlayerViewItem : public QObject
     Q_PROPERTY(QString title READ title NOTIFY detailChanged)
     Q_PROPERTY(PlayDetailListModel *sideList READ sideList CONSTANT)
     Q_PROPERTY(int currentEpisode READ currentEpisode NOTIFY currentEpisodeChanged)
+    // What plays, for the parents' history.
+    Q_PROPERTY(QString programmeId READ programmeId NOTIFY detailChanged)
+    Q_PROPERTY(QString coverUrl READ coverUrl NOTIFY detailChanged)
+    Q_PROPERTY(QString episodeId READ episodeId NOTIFY currentEpisodeChanged)
 
 public:
     using Success = std::function<void(const QVariantMap &reply)>;
@@ -46,6 +50,9 @@ public:
     void load(const QVariantMap &datas);
 
     QString title() const;
+    QString programmeId() const;
+    QString coverUrl() const;
+    QString episodeId() const { return episode(m_currentEpisode).id; }
     PlayDetailListModel *sideList() const { return m_sideList; }
     const std::optional<QUROVideoDetailInfoModel> &currentPlayModel() const { return m_currentPlayModel; }
     const std::optional<QUROVideoKnowledgeDetailModel> &currentKnowledgePlayModel() const

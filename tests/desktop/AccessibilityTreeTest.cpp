@@ -7,6 +7,7 @@
 #include "support/TouchTargets.h"
 
 #include "ParentalGuard.h"
+#include "ViewingLog.h"
 #include "shell/Navigator.h"
 #include "shell/OverlayCenter.h"
 #include "shell/QUROVantrelMessageCenter.h"
@@ -189,6 +190,37 @@ TEST_F(ScreenReader, RestScreenIsTheOnlyDialog)
     EXPECT_EQ(guard.unlockForToday(QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
     guard.setLimits(0, {}, 0);
     guard.forget(&player);
+}
+
+// "本周观看" inside 家长模式: every bar is a named button that reads out
+// its day's figures, today's from the stored history.
+TEST_F(ScreenReader, WeekChartBarsReadTheirFigures)
+{
+    ParentalGuard &guard = ParentalGuard::instance();
+    if (!guard.hasPin()) {
+        ASSERT_EQ(guard.setPin({}, QString::fromLatin1(kPin)), ParentalGuard::PinResult::Accepted);
+    }
+    guard.setLimits(45, {}, 0);
+    const QDate today = guard.today();
+    ViewingDay watched{today, 25 * 60000, 0, {{"p-a11y", "小熊的森林", {}, {"e1"}, 25 * 60000, 1}}};
+    ASSERT_TRUE(ViewingLog(guard.viewingLog().folder()).add(watched));
+
+    OverlayCenter::instance()->showParentalSettings();
+    ASSERT_TRUE(ui.typeInto(QStringLiteral("parentalEnterPin"), kPin));
+    ASSERT_TRUE(ui.click("parentalEnterPinButton"));
+    ASSERT_TRUE(ui.click("parentalWeek"));
+    ASSERT_TRUE(ui.waitShown("weekChart", 5000));
+    expectModalDialog("parentalDialog", QStringLiteral("家长模式"));
+    static const char *const weekdays[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    const QString todayName = QStringLiteral("%1月%2日%3：观看 25 分钟，睡前时段 0 分钟，上限 45 分钟")
+                                  .arg(today.month())
+                                  .arg(today.day())
+                                  .arg(QString::fromUtf8(weekdays[today.dayOfWeek() - 1]));
+    expectNames(QAccessible::Button, {todayName});
+    const QStringList bars = AccessibleTree(ui.window()).names(QAccessible::Button).filter(QStringLiteral("：观看 "));
+    EXPECT_EQ(bars.size(), 7) << bars.join(u'\n').toStdString();
+    ui.shot("a11y-week-chart");
+    guard.setLimits(0, {}, 0);
 }
 
 // Signed in, "退出登录" asks in a named dialog with two named buttons.

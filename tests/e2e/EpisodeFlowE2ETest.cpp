@@ -3,6 +3,9 @@
 
 #include "media/MpvPlayer.h"
 #include "network/ServiceResult.h"
+#include "ParentalGuard.h"
+#include "PlaybackWatch.h"
+#include "video/NextEpisodeCountdown.h"
 #include "video/QUROVideoPlayControllerItem.h"
 #include "video/VideoDetailVM.h"
 
@@ -148,6 +151,53 @@ TEST(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
     ASSERT_TRUE(ui.click("resumeStartOver"));
     ASSERT_TRUE(waitFor([&] { return detail.player()->position() < 1500; }, 5000));
     EXPECT_EQ(ui.find("resumeNotice"), nullptr);
+    ASSERT_TRUE(ui.click("backArrow"));
+    runEventsFor(500);
+}
+
+// "播完这集就休息" switched on in the player: episode 1 ends with the calm
+// card, no countdown and no episode 2; the switch was for that episode only.
+TEST(EpisodeFlowEndToEnd, RestAfterThisEpisodeStopsAtItsEnd)
+{
+    MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
+    useService(service.baseUrl());
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start());
+    signInByScan(ui, service, "doudou");
+    if (HasFatalFailure())
+        return;
+
+    DetailPlayer detail = openFromHomeIcon(ui, QStringLiteral("熊猫乐乐"));
+    ASSERT_TRUE(detail.controller);
+    ASSERT_TRUE(waitFor([&] { return detail.player()->isPlaying(); }, 15000));
+    EXPECT_EQ(detail.vm->alyIdText(), QStringLiteral("aly-p-panda-e01"));
+    // The player tells the parents' history what it shows: the programme, not the episode, and the episode.
+    const PlaybackWatch *watch = detail.controller->parent()->findChild<PlaybackWatch *>();
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->title(), QStringLiteral("熊猫乐乐 第二季"));
+    EXPECT_TRUE(watch->episodeId().endsWith(QStringLiteral("e01"))) << watch->episodeId().toStdString();
+    EXPECT_FALSE(watch->programmeId().isEmpty());
+    EXPECT_NE(watch->programmeId(), watch->episodeId());
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
+    ASSERT_FALSE(restAfter.isOn());
+    ASSERT_TRUE(ui.click("restAfterEpisodeSwitch"));
+    ASSERT_TRUE(restAfter.isOn());
+
+    ASSERT_TRUE(ui.waitShown("restAfterEpisodeCard", 20000));
+    EXPECT_EQ(ui.text("restCardTitle"), QStringLiteral("这一集看完啦"));
+    ui.shot("rest-after-episode");
+    // Longer than the countdown would have run: nothing else starts.
+    runEventsFor((NextEpisodeCountdown::kSeconds + 2) * 1000);
+    EXPECT_EQ(ui.find("nextEpisodeCountdown"), nullptr);
+    EXPECT_EQ(detail.vm->alyIdText(), QStringLiteral("aly-p-panda-e01"));
+    EXPECT_FALSE(detail.player()->isPlaying());
+    EXPECT_FALSE(restAfter.isOn());
+
+    ASSERT_TRUE(ui.click("restCardClose"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("restAfterEpisodeCard") == nullptr; }));
+    EXPECT_EQ(detail.vm->alyIdText(), QStringLiteral("aly-p-panda-e01"));
     ASSERT_TRUE(ui.click("backArrow"));
     runEventsFor(500);
 }

@@ -3,6 +3,7 @@
 
 #include "MethodCall.h"
 #include "MethodResult.h"
+#include "ParentalGuard.h"
 #include "PlayerViewState.h"
 #include "QURODDesktopPlayerViewItem.h"
 #include "QURODesktopNetWorking.h"
@@ -169,5 +170,41 @@ TEST(NativeWindowEndToEnd, OpenPlaySwitchClarityAndPreview)
     controller.window()->close();
     EXPECT_FALSE(player->isPlaying() && controller.isPlaying());
     QUROUserInfoManager::instance()->setIsVip(false);
+    QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
+}
+
+// A parent chose "今晚播完这集就休息": the player window ends the episode
+// with the rest card and stays on it instead of moving to the next one.
+TEST(NativeWindowEndToEnd, RestTonightStopsAtTheEpisodeEnd)
+{
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(ZURMA_LOCALSERVICE_BIN));
+    useService(service.baseUrl());
+    QURODesktopNetWorking::instance()->setBaseUrl(service.baseUrl());
+    VideoPlayController controller;
+    PlayerWindow window{controller};
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start([&](Engine &engine) { QUROVantrelMethodChannel::instance()->attach(engine.hostMessenger(), &controller); }));
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
+    restAfter.setForTonight(true);
+
+    openDetail(ui, QStringLiteral("p-panda-e02"), QStringLiteral("熊猫乐乐 第二季"));
+    ASSERT_TRUE(ui.click("openInNewWindowButton"));
+    ASSERT_TRUE(waitFor([&] { return controller.window() && controller.window()->isVisible(); }, 10000));
+    PlayDetailListModel *list = controller.playViewItem()->sideList();
+    ASSERT_TRUE(waitFor([&] { return window.player()->position() > 300; }, 15000));
+    EXPECT_EQ(list->currentRow(), 2);
+
+    ASSERT_TRUE(waitFor([&] { return window.find("restAfterEpisodeCard") != nullptr; }, 20000));
+    window.shot("native-window-rest-card");
+    runEventsFor(2000);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_FALSE(window.player()->isPlaying());
+    EXPECT_TRUE(restAfter.isOn()); // tonight's, not one episode's
+
+    ASSERT_TRUE(window.click("restCardClose"));
+    ASSERT_TRUE(waitFor([&] { return window.find("restAfterEpisodeCard") == nullptr; }, 3000));
+    restAfter.setForTonight(false);
+    controller.window()->close();
     QUROVantrelMethodChannel::instance()->attach(ui.engine().hostMessenger());
 }

@@ -100,3 +100,29 @@ TEST_F(DialogFixture, RestScreenTextsAndLock)
     EXPECT_FALSE(state.restShown());
     EXPECT_TRUE(state.errorText().isEmpty());
 }
+
+// "今晚播完这集就休息" from the dialog holds until the morning after; a
+// player's own switch is for the episode that plays.
+TEST_F(DialogFixture, RestAfterEpisodeTonightAndForOneEpisode)
+{
+    ParentalSettingsViewModel vm(guard);
+    EXPECT_FALSE(vm.setRestTonight(true)); // not before the PIN
+    vm.createPin("123456", "123456");
+    ASSERT_TRUE(vm.setRestTonight(true)); // at 16:00 on the 15th
+    EXPECT_TRUE(vm.restTonight());
+    RestAfterEpisode &rest = guard.restAfterEpisode();
+    struct Row
+    {
+        QDateTime moment;
+        bool on;
+    };
+    const Row rows[] = {{at(15, 21, 0), true}, {at(16, 5, 59), true}, {at(16, 6, 0), false}, {at(16, 21, 0), false}};
+    for (const Row &row : rows) {
+        clock->advanceTo(row.moment);
+        EXPECT_EQ(rest.isOn(), row.on) << row.moment.toString().toStdString();
+    }
+    rest.setForEpisode(true);
+    EXPECT_TRUE(rest.isOn());
+    rest.episodeEnded();
+    EXPECT_FALSE(rest.isOn());
+}

@@ -2,6 +2,8 @@
 #include "parental/FakeClock.h"
 #include "video/NextEpisodeCountdown.h"
 #include "video/WatchProgressCadence.h"
+#include "video/VideoDetailVM.h"
+#include "video/WatchProgressRecorder.h"
 #include "video/WatchResume.h"
 
 #include "support/WaitFor.h"
@@ -47,7 +49,8 @@ struct GuardForTest
 } // namespace
 
 // The episode after the one that ended, never past the last, and none while
-// the free preview or the parental guard holds playback.
+// the free preview or the parental guard holds playback, nor after an
+// episode that was to be the last before a rest.
 TEST(NextEpisodeCountdown, WhichEpisodeFollows)
 {
     struct Row
@@ -57,13 +60,14 @@ TEST(NextEpisodeCountdown, WhichEpisodeFollows)
         int next;
     };
     const Row rows[] = {
-        {"first of three", {0, 3, false, false}, 1},
-        {"middle of three", {1, 3, false, false}, 2},
-        {"last of three", {2, 3, false, false}, -1},
-        {"the only one", {0, 1, false, false}, -1},
-        {"not in the list", {-1, 3, false, false}, -1},
-        {"held by the free preview", {0, 3, true, false}, -1},
-        {"rest screen up", {0, 3, false, true}, -1},
+        {"first of three", {0, 3, false, false, false}, 1},
+        {"middle of three", {1, 3, false, false, false}, 2},
+        {"last of three", {2, 3, false, false, false}, -1},
+        {"the only one", {0, 1, false, false, false}, -1},
+        {"not in the list", {-1, 3, false, false, false}, -1},
+        {"held by the free preview", {0, 3, true, false, false}, -1},
+        {"rest screen up", {0, 3, false, true, false}, -1},
+        {"rest after this episode", {0, 3, false, false, true}, -1},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,7 +104,7 @@ TEST(NextEpisodeCountdown, RunsOutCancelledOrStoppedByTheRestScreen)
         std::vector<int> seconds;
         QObject::connect(&countdown, &NextEpisodeCountdown::secondsLeftChanged,
                          [&] { seconds.push_back(countdown.secondsLeft()); });
-        ASSERT_TRUE(countdown.offer({1, 4, false, false}, QStringLiteral("勇敢的一步")));
+        ASSERT_TRUE(countdown.offer({1, 4, false, false, false}, QStringLiteral("勇敢的一步")));
         EXPECT_EQ(countdown.secondsLeft(), NextEpisodeCountdown::kSeconds);
         EXPECT_EQ(countdown.nextTitle(), QStringLiteral("勇敢的一步"));
         if (row.then == Then::Cancel)
@@ -200,4 +204,25 @@ TEST(WatchResume, ResumePointFromTheHistory)
         EXPECT_EQ(point->videoId, QString::fromLatin1(row.videoId));
         EXPECT_EQ(point->alyId, QStringLiteral("aly-") + QString::fromLatin1(row.videoId));
     }
+}
+
+// The touch shell's end of an episode: with "播完这集就休息" on, the recorder
+// asks for the end card instead of the next episode, once.
+TEST(WatchProgressRecorder, RestAfterEpisodeEndsWithTheCardOnce)
+{
+    GuardForTest guard;
+    VideoDetailVM vm;
+    vm.updateRepository(false);
+    WatchProgressRecorder recorder;
+    recorder.setViewModel(&vm);
+    recorder.setAlyId(QStringLiteral("aly-p-panda-e01"));
+    QSignalSpy rested(&recorder, &WatchProgressRecorder::restedAfterEpisode);
+    RestAfterEpisode &restAfter = guard.guard->restAfterEpisode();
+
+    restAfter.setForEpisode(true);
+    recorder.playComplete();
+    EXPECT_EQ(rested.count(), 1);
+    EXPECT_FALSE(restAfter.isOn());
+    recorder.playComplete(); // the next end moves on as before
+    EXPECT_EQ(rested.count(), 1);
 }
