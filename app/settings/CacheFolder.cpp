@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 qint64 CacheFolder::bytes() const
@@ -17,15 +18,9 @@ qint64 CacheFolder::bytes() const
 
 bool CacheFolder::clear() const
 {
-    QDir folder(m_path);
-    if (!folder.exists())
-        return true;
     bool all = true;
-    const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
-    for (const QFileInfo &entry : entries) {
-        const bool gone = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
-                                                             : QFile::remove(entry.filePath());
-        all = all && gone;
-    }
+    QDirIterator files(m_path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        all = QFile::remove(files.next()) && all;
     return all;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A folder of cached files: how much it takes on disk, and emptying it. The
-// folder itself stays, so whoever writes into it goes on.
+// folders stay, so a cache that writes into them (its own subfolders
+// made once) goes on.
 class CacheFolder
 {
 public:
@@ -15,7 +16,7 @@ public:
     QString path() const { return m_path; }
     // Bytes of the files under the folder; 0 when it does not exist.
     qint64 bytes() const;
-    // Removes everything under the folder; false when something stayed.
+    // Removes every file under the folder; false when one stayed.
     bool clear() const;
 
 private:

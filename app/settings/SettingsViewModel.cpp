@@ -5,11 +5,10 @@
 #include "core/Config.h"
 #include "core/LoadingOverlay.h"
 #include "downloads/DownloadManager.h"
+#include "downloads/DownloadText.h"
 #include "netlimits/ImageCacheFactory.h"
 #include "network/QUROPackageInfo.h"
 #include "network/QUROUserInfoViewModel.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -93,7 +92,7 @@ void SettingsViewModel::setAutoplayNext(bool on)
 
 QString SettingsViewModel::sizeText(qint64 bytes)
 {
-    return QLocale::c().formattedDataSize(qMax<qint64>(0, bytes), 1, QLocale::DataSizeTraditionalFormat);
+    return downloadtext::bytes(qMax<qint64>(0, bytes));
 }
 
 QString SettingsViewModel::cacheText() const

@@ -63,7 +63,7 @@ public:
 
     // The limits offered, in bytes (0: none).
     static QList<qint64> downloadLimits();
-    // "12.3 MB" and the like.
+    // "12.3MB" and the like, as the downloads page writes sizes.
     static QString sizeText(qint64 bytes);
 
     Q_INVOKABLE void reload();

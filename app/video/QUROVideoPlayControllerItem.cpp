@@ -62,6 +62,9 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
         connect(m_viewModel->payment(), &CoinPayment::succeeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, [this] { setUrl(m_viewModel->playUrl()); });
         connect(m_viewModel, &VideoDetailVM::clarityItemsChanged, this, &QUROVideoPlayControllerItem::claritiesArrived);
+        // The page's clarities may be in before this player is.
+        if (!m_viewModel->notifier()->clarityItems().isEmpty())
+            claritiesArrived();
     }
     emit viewModelChanged();
     updatePreviewTerms();
