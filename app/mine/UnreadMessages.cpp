@@ -16,13 +16,21 @@ void UnreadMessages::refresh()
         set(0);
         return;
     }
-    async::then(m_client.unreadCount(), this, [this, token](const ServiceResult<int> &count) {
-        if (count.ok() && QUROUserInfoViewModel::shareInstance()->token() == token)
-            set(count.value());
+    const quint64 asked = m_generation;
+    async::then(m_client.unreadCount(), this, [this, token, asked](const ServiceResult<int> &count) {
+        // A count set meanwhile (a message read) is newer than this answer.
+        if (count.ok() && asked == m_generation && QUROUserInfoViewModel::shareInstance()->token() == token)
+            apply(count.value());
     });
 }
 
 void UnreadMessages::set(int count)
+{
+    ++m_generation;
+    apply(count);
+}
+
+void UnreadMessages::apply(int count)
 {
     if (count == m_count)
         return;

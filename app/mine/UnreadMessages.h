@@ -16,8 +16,8 @@ public:
 
     int count() const { return m_count; }
     // Asks the service again; signed out, the count is 0. An answer for
-    // another session than the current one is dropped, a failed one keeps
-    // the count shown.
+    // another session than the current one, or overtaken by set(), is
+    // dropped; a failed one keeps the count shown.
     void refresh();
     // The count an answer of the service carried.
     void set(int count);
@@ -27,7 +27,9 @@ signals:
 
 private:
     UnreadMessages() = default;
+    void apply(int count);
 
     MessagesClient m_client;
     int m_count = 0;
+    quint64 m_generation = 0;
 };
