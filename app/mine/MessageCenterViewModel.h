@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // The 消息中心 page: the service's messages for the user, newest first, a
 // page at a time. Opening a message marks it read, which lowers the unread
 // count of the personal centre's cell; "全部已读" reads them all.

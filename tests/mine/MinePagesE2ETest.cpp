@@ -59,12 +59,12 @@ std::optional<bool> starShown(ClientWindow &ui)
     return icon ? std::optional(icon->property("filled").toBool()) : std::nullopt;
 }
 
-// Scrolls the item's list so that the item is on screen, then clicks it.
-bool clickScrolled(ClientWindow &ui, const QString &name)
+// Scrolls the item's list so that the item is on screen.
+QQuickItem *scrolledTo(ClientWindow &ui, const QString &name)
 {
     QQuickItem *item = ui.waitShown(name);
     if (!item)
-        return false;
+        return nullptr;
     for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
         if (!up->inherits("QQuickFlickable"))
             continue;
@@ -74,8 +74,16 @@ bool clickScrolled(ClientWindow &ui, const QString &name)
         up->setProperty("contentY", qBound(0.0, top - 100, most));
         break;
     }
-    ui.click(item);
-    return true;
+    return item;
+}
+
+// The same, then clicks it.
+bool clickScrolled(ClientWindow &ui, const QString &name)
+{
+    QQuickItem *item = scrolledTo(ui, name);
+    if (item)
+        ui.click(item);
+    return item != nullptr;
 }
 
 // What a screen reader reads for the item.
@@ -294,6 +302,8 @@ TEST(MinePagesEndToEnd, SettingsAndMessages)
     EXPECT_TRUE(ui.find("clarityChoice_超清")->property("chosen").toBool());
     EXPECT_FALSE(ui.texts("appVersion").isEmpty());
     shotWhenAsked(ui, "settings");
+    ASSERT_TRUE(scrolledTo(ui, "licence_libmpv-dev"));
+    shotWhenAsked(ui, "settings-licences");
     ASSERT_TRUE(ui.click("pageBack"));
     ASSERT_TRUE(waitFor([&] { return ui.find("SettingsPage") == nullptr; }));
 
@@ -312,6 +322,8 @@ TEST(MinePagesEndToEnd, SettingsAndMessages)
     ASSERT_TRUE(devRequest("POST", service.baseUrl() + "/dev/messages", notice));
     closeDetail(ui);
     ASSERT_TRUE(waitFor([&] { return messagesBadge(ui) == unread + 1; })) << messagesBadge(ui);
+    scrolledTo(ui, "functionCell_消息中心");
+    shotWhenAsked(ui, "mine-unread");
 
     ASSERT_TRUE(clickScrolled(ui, "functionCell_消息中心"));
     QQuickItem *row = ui.waitShown("messageRow_周末新节目上线");
