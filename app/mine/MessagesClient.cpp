@@ -1,8 +1,5 @@
 #include "mine/MessagesClient.h"
 
-#include "core/Logging.h"
-
-#include <algorithm>
 #include <limits>
 
 ServiceFuture<MessagesClient::Page> MessagesClient::page(int pageNum, int pageSize) const
@@ -29,21 +26,7 @@ ServiceFuture<int> MessagesClient::markAllRead() const
 
 ServiceResult<MessagesClient::Page> MessagesClient::pageFrom(const Json &body)
 {
-    if (!body.is_object() || !body.contains("resItems") || !body["resItems"].is_array())
-        return service::unreadable(QStringLiteral("resItems: expected a list"));
-    Page page;
-    if (body.contains("total") && body["total"].is_number_integer())
-        page.total = body["total"].get<qint64>();
-    for (const Json &item : body["resItems"]) {
-        auto entry = Message::fromJson(item);
-        if (!entry.ok()) {
-            qCWarning(lcMine).noquote() << "消息条目无法识别：" + entry.error().toString();
-            continue;
-        }
-        page.entries << entry.value();
-    }
-    page.total = std::max<qint64>(page.total, page.entries.size());
-    return page;
+    return Page::from(body, "消息条目");
 }
 
 ServiceResult<int> MessagesClient::unreadFrom(const Json &body)

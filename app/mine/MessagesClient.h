@@ -1,22 +1,14 @@
 #pragma once
 
 #include "mine/Message.h"
-#include "network/ServiceResult.h"
-
-#include <QList>
-
-#include <memory>
+#include "mine/RecordPage.h"
 
 // The signed-in user's messages. Stateless: one function per endpoint.
 class MessagesClient
 {
 public:
-    using Entry = std::shared_ptr<const Message>;
-    struct Page
-    {
-        QList<Entry> entries;
-        qint64 total = 0;
-    };
+    using Page = RecordPage<Message>;
+    using Entry = Page::Entry;
 
     static constexpr const char *kListPath = "/mes/queryMessageList";
     static constexpr const char *kUnreadPath = "/mes/queryUnreadCount";
