@@ -8,6 +8,7 @@
 #include "mine/MineFeature.h"
 #include "player/PlayerFeature.h"
 #include "search/SearchFeature.h"
+#include "settings/SettingsFeature.h"
 #include "video/VideoFeature.h"
 
 #include <array>
@@ -18,6 +19,7 @@ void registerFeatureModules()
         &HomeFeature::registerFeature,   &PlayerFeature::registerFeature,     &VideoFeature::registerFeature,
         &MineFeature::registerFeature,   &ArtFeature::registerFeature,        &SearchFeature::registerFeature,
         &FilterPageFeature::registerFeature, &MallFeature::registerFeature, &DownloadsFeature::registerFeature,
+        &SettingsFeature::registerFeature,
     };
     for (auto registerFeature : features)
         registerFeature();

@@ -9,7 +9,12 @@ ImageCacheFactory::ImageCacheFactory(QString directory)
     : m_directory(std::move(directory))
 {
     if (m_directory.isEmpty())
-        m_directory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+        m_directory = defaultDirectory();
+}
+
+QString ImageCacheFactory::defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
 }
 
 // Called by the engine, possibly from its loader threads: builds objects only.

@@ -12,8 +12,10 @@ public:
     // A picture larger than this is not loaded.
     static constexpr qint64 kMaximumPictureBytes = 16 * 1024 * 1024;
 
-    // `directory` empty: the user's cache location + "/images".
+    // `directory` empty: defaultDirectory().
     explicit ImageCacheFactory(QString directory = {});
+    // The user's cache location + "/images".
+    static QString defaultDirectory();
     QNetworkAccessManager *create(QObject *parent) override;
 
     QString directory() const { return m_directory; }

@@ -59,6 +59,15 @@ public:
         emit countChanged();
     }
 
+    // The same row with new values (its key unchanged): views keep the delegate.
+    void replace(int row, const Entry &entry)
+    {
+        if (row < 0 || row >= m_rows.size())
+            return;
+        m_rows[row] = entry;
+        emit dataChanged(index(row), index(row));
+    }
+
     void remove(int row)
     {
         if (row < 0 || row >= m_rows.size())

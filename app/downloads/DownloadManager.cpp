@@ -4,6 +4,7 @@
 #include "downloads/DownloadLogging.h"
 #include "downloads/DownloadText.h"
 #include "downloads/OfflineRight.h"
+#include "core/ClientSettings.h"
 #include "network/QUROUserInfoViewModel.h"
 
 #include <QCryptographicHash>
@@ -58,6 +59,7 @@ DownloadManager::DownloadManager(const QString &folder, QUROUserInfoViewModel *s
     m_list.setRecords(m_index.load());
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &DownloadManager::tick);
+    connect(&ClientSettings::instance(), &ClientSettings::downloadLimitChanged, this, &DownloadManager::schedule);
     // Started from the event loop, so the owner can set the probe first.
     QTimer::singleShot(0, this, &DownloadManager::schedule);
     if (m_session)
@@ -100,6 +102,11 @@ QList<DownloadManager::Enqueued> DownloadManager::enqueue(const QList<DownloadEp
             emit refused(QStringLiteral("开通会员后才能下载会员节目"));
             continue;
         }
+        if (overLimit()) {
+            outcomes.append(Enqueued::OverLimit);
+            emit refused(QStringLiteral("下载已占满设置的空间上限，请在设置中调整"));
+            continue;
+        }
         DownloadRecord record = recordFor(episode);
         if (!DownloadIndex::isAcceptedUrl(record.url) || !isOpen()) {
             outcomes.append(Enqueued::NotSaved);
@@ -124,8 +131,17 @@ QList<DownloadManager::Enqueued> DownloadManager::enqueue(const QList<DownloadEp
     return outcomes;
 }
 
+bool DownloadManager::overLimit() const
+{
+    const qint64 limit = ClientSettings::instance().downloadLimitBytes();
+    return limit > 0 && usedBytes() >= limit;
+}
+
 void DownloadManager::schedule()
 {
+    // Past the limit the queue waits (for a higher limit or a deleted file).
+    if (overLimit())
+        return;
     for (int i = 0; i < m_list.count() && m_jobs.size() < kParallel; ++i) {
         const DownloadRecord &record = m_list.at(i).record;
         if (record.state == DownloadState::Queued && !m_jobs.contains(record.id))

@@ -37,7 +37,7 @@ public:
     static constexpr int kParallel = 2;
 
     // What became of one episode asked for.
-    enum class Enqueued { Added, AlreadyThere, NeedsVip, NotSaved };
+    enum class Enqueued { Added, AlreadyThere, NeedsVip, OverLimit, NotSaved };
 
     // Downloads into `folder`; `session` says who may download VIP episodes.
     DownloadManager(const QString &folder, QUROUserInfoViewModel *session, QObject *parent = nullptr);
@@ -52,7 +52,8 @@ public:
     FreeSpaceProbe &freeSpace() { return m_space; }
     DownloadListModel *downloads() { return &m_list; }
 
-    // Queues the episodes; a VIP episode only for a signed-in VIP member.
+    // Queues the episodes; a VIP episode only for a signed-in VIP member,
+    // nothing once the downloads take the settings' limit.
     QList<Enqueued> enqueue(const QList<DownloadEpisode> &episodes);
 
     Q_INVOKABLE void pause(qint64 id);
@@ -87,6 +88,8 @@ signals:
     void stateChanged(qint64 id);
 
 private:
+    // The downloads take the room the settings allow, or more.
+    bool overLimit() const;
     void schedule();
     void startJob(const DownloadRecord &record);
     void stopJob(qint64 id);

@@ -1,9 +1,6 @@
 #include "mine/FavouritesClient.h"
 
-#include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
-
-#include <algorithm>
 
 ServiceFuture<FavouritesClient::Page> FavouritesClient::page(int pageNum, int pageSize) const
 {
@@ -26,19 +23,5 @@ ServiceFuture<Done> FavouritesClient::setStarred(const Favourite &entry, bool st
 
 ServiceResult<FavouritesClient::Page> FavouritesClient::pageFrom(const Json &body)
 {
-    if (!body.is_object() || !body.contains("resItems") || !body["resItems"].is_array())
-        return service::unreadable(QStringLiteral("resItems: expected a list"));
-    Page page;
-    if (body.contains("total") && body["total"].is_number_integer())
-        page.total = body["total"].get<qint64>();
-    for (const Json &item : body["resItems"]) {
-        auto entry = Favourite::fromJson(item);
-        if (!entry.ok()) {
-            qCWarning(lcMine).noquote() << "收藏条目无法识别：" + entry.error().toString();
-            continue;
-        }
-        page.entries << entry.value();
-    }
-    page.total = std::max<qint64>(page.total, page.entries.size());
-    return page;
+    return Page::from(body, "收藏条目");
 }

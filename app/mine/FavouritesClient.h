@@ -1,22 +1,14 @@
 #pragma once
 
 #include "mine/Favourite.h"
-#include "network/ServiceResult.h"
-
-#include <QList>
-
-#include <memory>
+#include "mine/RecordPage.h"
 
 // The signed-in user's favourites. Stateless: one function per endpoint.
 class FavouritesClient
 {
 public:
-    using Entry = std::shared_ptr<const Favourite>;
-    struct Page
-    {
-        QList<Entry> entries;
-        qint64 total = 0;
-    };
+    using Page = RecordPage<Favourite>;
+    using Entry = Page::Entry;
 
     static constexpr const char *kListPath = "/urm/queryCollectList";
     static constexpr const char *kStarPath = "/urm/collectOption";

@@ -63,6 +63,7 @@ Rectangle {
                     required property int index
                     required property string label
                     required property string icon
+                    required property var count
                     objectName: "functionCell_" + label
                     width: root.cellWidth
                     height: 100
@@ -76,6 +77,27 @@ Rectangle {
                             height: 41
                             source: icon !== "" ? "assets/" + icon : ""
                             sourceSize: Qt.size(82, 82)
+
+                            // What waits for the user behind the cell (unread messages).
+                            Rectangle {
+                                objectName: "cellBadge"
+                                visible: count > 0
+                                x: parent.width - width / 2
+                                y: -height / 3
+                                width: Math.max(height, badgeText.implicitWidth + 10)
+                                height: 20
+                                radius: height / 2
+                                color: "#FF5A4E"
+                                Text {
+                                    id: badgeText
+                                    objectName: "cellBadgeText"
+                                    anchors.centerIn: parent
+                                    text: count > 99 ? "99+" : String(count)
+                                    color: "white"
+                                    font.pixelSize: 12
+                                    font.bold: true
+                                }
+                            }
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -88,7 +110,7 @@ Rectangle {
                         cursorShape: Qt.PointingHandCursor
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: label
+                        Accessible.name: count > 0 ? label + "，" + count + " 条未读" : label
                         onClicked: root.cellTapped(index)
                     }
                 }

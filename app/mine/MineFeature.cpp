@@ -14,6 +14,7 @@ void registerMineRows()
         {QStringLiteral("medalWear"), QStringLiteral("QUROMedalWearPage")},
         {QStringLiteral("mine/collectpage"), QStringLiteral("FavouritesPage")},
         {QStringLiteral("mine/historypage"), QStringLiteral("WatchHistoryPage")},
+        {QStringLiteral("mine/messagecenterpage"), QStringLiteral("MessageCenterPage")},
         // The "更多" of the personal centre's history row.
         {QStringLiteral("tv/history"), QStringLiteral("WatchHistoryPage")},
     });

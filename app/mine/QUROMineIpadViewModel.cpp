@@ -1,5 +1,6 @@
 #include "mine/QUROMineIpadViewModel.h"
 
+#include "mine/UnreadMessages.h"
 #include "core/Async.h"
 #include "core/Config.h"
 #include "core/Logging.h"
@@ -52,13 +53,15 @@ constexpr Cell kServices[] = {
     {"我的收藏", "mine_my_collection", Target::Page, "mine/collectpage"},
     {"我的参与", "mine_participation", Target::Route, "mine/partakepage"},
     {"我的购买", "mine_purchases", Target::Route, "mine/purchasepage"},
-    {"消息中心", "mine_message_center", Target::Route, "mine/messagecenterpage"},
+    {"消息中心", "mine_message_center", Target::Page, "mine/messagecenterpage"},
     {"历史记录", "mine_history_record", Target::Page, "mine/historypage"},
     {"我的缓存", "mine_cache", Target::Page, "mine/cachepage"},
     {"意见反馈", "mine_feedback", Target::Route, "mine/feedbackpage"},
-    {"设置", "mine_setup", Target::Route, "mine/setting"},
+    {"设置", "mine_setup", Target::Page, "mine/setting"},
     {"机构入驻", "mine_mechanism", Target::Route, "art/orgJoin"},
 };
+// The cell that carries the unread message count.
+constexpr const char *kMessagesPage = "mine/messagecenterpage";
 constexpr Cell kSignOutCell{"退出登录", "mine_exit", Target::SignOut, QUROSubmoduleFunctionItem::kSignOut};
 
 struct CountCell
@@ -122,6 +125,7 @@ QUROMineIpadViewModel::QUROMineIpadViewModel(QObject *parent)
     connect(m_loadState, &LoadState::retryRequested, this, &QUROMineIpadViewModel::retryLoad);
     connect(&session(), &QUROUserInfoViewModel::sessionChanged, this, &QUROMineIpadViewModel::updateFetchUserInfos);
     connect(&session(), &QUROUserInfoViewModel::mesUserInfoFailed, this, &QUROMineIpadViewModel::memberRecordFailed);
+    connect(UnreadMessages::instance(), &UnreadMessages::countChanged, this, &QUROMineIpadViewModel::showUnreadCount);
     excuteInit();
 }
 
@@ -146,7 +150,21 @@ void QUROMineIpadViewModel::excuteInit()
     m_topFunctions.setItems(itemsOf(kTopFunctions));
     m_orders.setItems(itemsOf(kOrders));
     m_services.setItems(itemsOf(kServices));
+    showUnreadCount();
     updateFetchUserInfos();
+}
+
+void QUROMineIpadViewModel::showUnreadCount()
+{
+    auto services = m_services.items();
+    const int count = UnreadMessages::instance()->count();
+    for (QUROSubmoduleFunctionItem &item : services) {
+        if (item.page != QLatin1String(kMessagesPage) || item.count == count)
+            continue;
+        item.count = count;
+        m_services.setItems(std::move(services));
+        return;
+    }
 }
 
 void QUROMineIpadViewModel::offerSignOut()
@@ -170,6 +188,7 @@ void QUROMineIpadViewModel::updateFetchUserInfos()
     if (!signedIn() || session().mesUserInfo())
         m_memberFailed = false;
     bindUserInfoDatas(session());
+    UnreadMessages::instance()->refresh();
     fetchWatchHistory();
 }
 
@@ -196,6 +215,7 @@ void QUROMineIpadViewModel::fetchWatchHistory()
 
 void QUROMineIpadViewModel::refreshWatchHistory()
 {
+    UnreadMessages::instance()->refresh();
     askWatchHistory(false);
 }
 

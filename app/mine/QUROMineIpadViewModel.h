@@ -55,7 +55,8 @@ public:
     void excuteInit();
     void updateFetchUserInfos();
     void fetchWatchHistory();
-    // The same without the loading overlay, for a page that shows again.
+    // The same without the loading overlay, for a page that shows again
+    // (with the unread message count).
     Q_INVOKABLE void refreshWatchHistory();
 
     // A tapped cell: the sign-out confirmation (signOutRequested), an in-app
@@ -80,6 +81,8 @@ private:
     void bindUserInfoDatas(const QUROUserInfoViewModel &session);
     // "退出登录" closes the services grid on the desktop while someone is signed in.
     void offerSignOut();
+    // The unread messages on the 消息中心 cell.
+    void showUnreadCount();
     void askWatchHistory(bool overlay);
     void setHistory(const History &entries);
     void memberRecordFailed(const NetworkException &error);

@@ -1,6 +1,7 @@
 #include "video/NextEpisodeCountdown.h"
 
 #include "ParentalGuard.h"
+#include "core/ClientSettings.h"
 
 NextEpisodeCountdown::NextEpisodeCountdown(QObject *parent)
     : QObject(parent)
@@ -21,6 +22,9 @@ int NextEpisodeCountdown::nextIndex(const EpisodeEnd &end)
 bool NextEpisodeCountdown::offer(const EpisodeEnd &end, const QString &nextTitle)
 {
     cancel();
+    // The family turned the next episode off in the settings.
+    if (!ClientSettings::instance().autoplayNext())
+        return false;
     m_nextIndex = nextIndex(end);
     if (m_nextIndex < 0)
         return false;

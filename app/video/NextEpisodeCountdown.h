@@ -35,7 +35,8 @@ public:
     // The episode to start after `end`; -1 for none (never past the last).
     static int nextIndex(const EpisodeEnd &end);
 
-    // Starts counting down to the episode after `end`; false when none follows.
+    // Starts counting down to the episode after `end`; false when none
+    // follows or the settings turned the next episode off.
     bool offer(const EpisodeEnd &end, const QString &nextTitle);
     // One second of the countdown; tests shorten it.
     void setTickMs(int ms) { m_tick.setInterval(ms); }

@@ -1,5 +1,6 @@
 #include "video/QUROVideoPlayControllerItem.h"
 
+#include "core/ClientSettings.h"
 #include "core/Logging.h"
 #include "network/QUROUserInfoViewModel.h"
 #include "player/PreviewRules.h"
@@ -60,6 +61,10 @@ void QUROVideoPlayControllerItem::setViewModel(VideoDetailVM *viewModel)
         // A bought lesson lifts its stop as a new VIP state does.
         connect(m_viewModel->payment(), &CoinPayment::succeeded, this, &QUROVideoPlayControllerItem::onSessionChanged);
         connect(m_viewModel, &VideoDetailVM::playInfoChanged, this, [this] { setUrl(m_viewModel->playUrl()); });
+        connect(m_viewModel, &VideoDetailVM::clarityItemsChanged, this, &QUROVideoPlayControllerItem::claritiesArrived);
+        // The page's clarities may be in before this player is.
+        if (!m_viewModel->notifier()->clarityItems().isEmpty())
+            claritiesArrived();
     }
     emit viewModelChanged();
     updatePreviewTerms();
@@ -78,13 +83,55 @@ void QUROVideoPlayControllerItem::setUrl(const QString &url)
         return;
     const double start = m_viewModel ? m_viewModel->startPositionMs(m_viewModel->alyIdText()) : 0;
     const bool held = previewForbids(start);
+    const auto preferred = episode == m_clarityEpisode ? defaultClarity() : std::nullopt;
+    const QString stream = preferred ? preferred->url : m_url;
     if (m_playingUrl.isEmpty() || start > 0)
-        m_player->open(m_url, start, held);
+        m_player->open(stream, start, held);
     else
-        m_player->openPlaylist({m_url}, 0, held);
+        m_player->openPlaylist({stream}, 0, held);
     m_playingUrl = m_url;
     m_playingEpisode = episode;
+    m_openedStream = stream;
+    m_openedAtMs = start;
+    m_positionSinceOpen = false;
+    if (preferred)
+        showClarity(*preferred);
     setPreviewOver(held); // the last stream's verdict does not carry over
+}
+
+std::optional<QUROClarityItem> QUROVideoPlayControllerItem::defaultClarity() const
+{
+    const QString wanted = ClientSettings::instance().defaultClarity();
+    if (wanted.isEmpty() || !m_viewModel || m_selectedClarity)
+        return std::nullopt;
+    for (const QUROClarityItem &item : m_viewModel->notifier()->clarityItems())
+        if (item.name == wanted)
+            return item;
+    return std::nullopt;
+}
+
+void QUROVideoPlayControllerItem::claritiesArrived()
+{
+    m_clarityEpisode = m_viewModel ? m_viewModel->episodeId() : QString();
+    // The episode already plays in the service's clarity: on in the family's
+    // default one, from where it is.
+    const auto preferred = defaultClarity();
+    if (!preferred || !m_player || m_playingUrl.isEmpty() || m_playingEpisode != m_clarityEpisode
+        || preferred->url == m_openedStream)
+        return;
+    const double at = m_positionSinceOpen ? m_position : m_openedAtMs;
+    m_player->open(preferred->url, at, previewForbids(at));
+    m_openedStream = preferred->url;
+    showClarity(*preferred);
+}
+
+// The label shows the clarity playing, without counting as the user's choice.
+void QUROVideoPlayControllerItem::showClarity(const QUROClarityItem &item)
+{
+    if (m_shownClarity == item.name)
+        return;
+    m_shownClarity = item.name;
+    emit clarityLabelChanged();
 }
 
 bool QUROVideoPlayControllerItem::isPlaying() const
@@ -225,6 +272,7 @@ void QUROVideoPlayControllerItem::onPosition(double positionMs)
 {
     setPlayStarted(true);
     m_position = positionMs;
+    m_positionSinceOpen = true;
     setPositionMs(positionMs);
     setPreviewOver(previewForbids(m_positionMs));
     if (m_isPreviewOver && m_player)
@@ -244,7 +292,8 @@ void QUROVideoPlayControllerItem::onCompleted(bool completed)
 {
     if (completed) {
         setPlayStarted(false);
-        playNext();
+        if (ClientSettings::instance().autoplayNext())
+            playNext();
     }
 }
 
@@ -290,9 +339,9 @@ void QUROVideoPlayControllerItem::selectedPlaySpeedRate(double rate)
 void QUROVideoPlayControllerItem::syncClarityItems()
 {
     QList<QUROClarityItem> items = m_viewModel ? m_viewModel->notifier()->clarityItems() : QList<QUROClarityItem>{};
-    if (m_selectedClarity) {
+    if (m_selectedClarity || !m_shownClarity.isEmpty()) {
         for (QUROClarityItem &item : items)
-            item.selected = item.url == m_selectedClarity->url;
+            item.selected = m_selectedClarity ? item.url == m_selectedClarity->url : item.name == m_shownClarity;
     }
     m_clarityItems->assign(std::move(items));
 }
@@ -304,6 +353,7 @@ void QUROVideoPlayControllerItem::selectedPlayClarity(int index)
         return;
     m_clarityItems->select(index);
     m_selectedClarity = m_clarityItems->at(index);
+    m_openedStream = m_selectedClarity->url;
     emit clarityLabelChanged();
     // Starts the new stream where the old one was, in one step; it plays
     // unless the preview is over there.
@@ -394,7 +444,9 @@ void QUROVideoPlayControllerItem::signIn()
 
 QString QUROVideoPlayControllerItem::clarityLabel() const
 {
-    return m_selectedClarity ? m_selectedClarity->name : QStringLiteral("清晰度");
+    if (m_selectedClarity)
+        return m_selectedClarity->name;
+    return m_shownClarity.isEmpty() ? QStringLiteral("清晰度") : m_shownClarity;
 }
 
 QString QUROVideoPlayControllerItem::timeText() const

@@ -133,6 +133,11 @@ private:
     void onDuration(double durationMs);
     void onCompleted(bool completed);
     void onWindowStateChanged();
+    // The default clarity of the settings, when one of the streams has it
+    // and nobody chose a clarity in this player.
+    std::optional<QUROClarityItem> defaultClarity() const;
+    void claritiesArrived();
+    void showClarity(const QUROClarityItem &item);
     void onWindowMaximize();
     void onWindowUnmaximize();
 
@@ -153,6 +158,11 @@ private:
     bool m_showClarityPanel = false;
     ClarityListModel *m_clarityItems;
     std::optional<QUROClarityItem> m_selectedClarity;
+    QString m_shownClarity;   // the clarity playing when nobody chose one
+    QString m_clarityEpisode; // the episode the store's clarities are of
+    QString m_openedStream;   // the address given to the player last
+    double m_openedAtMs = 0;
+    bool m_positionSinceOpen = false;
     bool m_isPreviewOver = false;
     bool m_isShowVipBuyHintText = false;
     int m_freeWatchLength = 0;

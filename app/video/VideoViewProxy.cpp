@@ -1,6 +1,7 @@
 #include "video/VideoViewProxy.h"
 
 #include "core/Async.h"
+#include "core/ClientSettings.h"
 #include "network/QUROUserInfoViewModel.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ void VideoViewProxy::onVideoPlayComplete(const QString &alyId)
 {
     const VideoInfoList &works = m_store->selectedWorks();
     const int index = getPlayVideoIndex(alyId);
-    if (works.isEmpty() || index < 0)
+    if (works.isEmpty() || index < 0 || !ClientSettings::instance().autoplayNext())
         return;
     const VideoInfoPtr &next = works[(index + 1) % works.size()];
     if (next->id)

@@ -54,6 +54,11 @@ const char *const kSchema[] = {
     " order_no TEXT PRIMARY KEY, user_id INTEGER NOT NULL, goods_id TEXT NOT NULL,"
     " goods_num INTEGER NOT NULL, amount INTEGER NOT NULL, pay_type TEXT NOT NULL,"
     " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS messages("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " title TEXT NOT NULL, content TEXT NOT NULL, created_at TEXT NOT NULL,"
+    " created_ms INTEGER NOT NULL, read INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS messages_by_user ON messages(user_id, created_ms)",
     "CREATE TABLE IF NOT EXISTS purchases("
     " user_id INTEGER NOT NULL, knowledge_id TEXT NOT NULL, order_no TEXT NOT NULL,"
     " PRIMARY KEY(user_id, knowledge_id))",

@@ -6,7 +6,8 @@
 #include <SQLiteCpp/Transaction.h>
 
 void DemoData::seed(SQLite::Database &db, const Catalogue &catalogue, Accounts &accounts,
-                    CoinBank &coins, Achievements &achievements, UserLibrary &library)
+                    CoinBank &coins, Achievements &achievements, UserLibrary &library,
+                    Mailbox &mailbox)
 {
     SQLite::Transaction tx(db);
     const std::string password = Md5::hex(kPassword);
@@ -31,6 +32,15 @@ void DemoData::seed(SQLite::Database &db, const Catalogue &catalogue, Accounts &
     coins.post(plain, 20, "新用户礼包");
     achievements.earnMedal(plain, 1);
     accounts.setWornMedal(plain, 1);
+
+    // The notices every demo family has, the latest one unread.
+    for (int64_t user : {vip, plain}) {
+        mailbox.post(user, Mailbox::kSystem, "欢迎来到祖尔玛",
+                     "宝贝的专属频道已经开通，和爸爸妈妈一起发现好看的节目吧。");
+        mailbox.markAllRead(user);
+        mailbox.post(user, Mailbox::kMedal, "获得新徽章", "恭喜宝贝获得“初来乍到”徽章，快去徽章墙看看吧。");
+        mailbox.post(user, Mailbox::kCoin, "祖尔玛币到账", "新用户礼包：祖尔玛币已放进你的钱包。");
+    }
 
     tx.commit();
 }

@@ -4,6 +4,7 @@
 #include "Achievements.h"
 #include "Catalogue.h"
 #include "CoinBank.h"
+#include "Mailbox.h"
 #include "UserLibrary.h"
 
 #include <SQLiteCpp/Database.h>
@@ -14,5 +15,6 @@ public:
     static constexpr const char *kPassword = "zurma123";
 
     static void seed(SQLite::Database &db, const Catalogue &catalogue, Accounts &accounts,
-                     CoinBank &coins, Achievements &achievements, UserLibrary &library);
+                     CoinBank &coins, Achievements &achievements, UserLibrary &library,
+                     Mailbox &mailbox);
 };

@@ -22,6 +22,7 @@
 #include "endpoints/DevEndpoints.h"
 #include "endpoints/HomeEndpoints.h"
 #include "endpoints/LibraryEndpoints.h"
+#include "endpoints/MessageEndpoints.h"
 #include "endpoints/MallEndpoints.h"
 #include "endpoints/NativeWindowEndpoints.h"
 #include "endpoints/RewardEndpoints.h"
@@ -90,21 +91,23 @@ int Service::run()
     UserLibrary library(db);
     CoinBank coins(db);
     Achievements achievements(db, coins);
+    Mailbox mailbox(db);
     if (database.isFresh())
-        DemoData::seed(db, catalogue, accounts, coins, achievements, library);
+        DemoData::seed(db, catalogue, accounts, coins, achievements, library, mailbox);
 
     RecordBuilder records(catalogue, media);
     PageBuilder pages(catalogue, records);
     FaultInjector faults;
     PurchaseTickets tickets(db);
     ServiceContext ctx{s,        catalogue, media, records,      pages,  db,
-                       accounts, library,   coins, achievements, faults, tickets};
+                       accounts, library,   coins, achievements, faults, tickets, mailbox};
 
     RouteTable table;
     SessionEndpoints session(ctx);
     HomeEndpoints home(ctx);
     VideoEndpoints video(ctx);
     LibraryEndpoints lists(ctx);
+    MessageEndpoints messages(ctx);
     RewardEndpoints rewards(ctx);
     SearchEndpoints search(ctx);
     ArtEndpoints art(ctx);
@@ -116,6 +119,7 @@ int Service::run()
     home.addTo(table);
     video.addTo(table);
     lists.addTo(table);
+    messages.addTo(table);
     rewards.addTo(table);
     search.addTo(table);
     art.addTo(table);

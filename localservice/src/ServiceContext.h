@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "CoinBank.h"
 #include "FaultInjector.h"
+#include "Mailbox.h"
 #include "MediaLibrary.h"
 #include "PageBuilder.h"
 #include "PurchaseTickets.h"
@@ -29,4 +30,5 @@ struct ServiceContext {
     Achievements &achievements;
     FaultInjector &faults;
     PurchaseTickets &tickets;
+    Mailbox &mailbox;
 };

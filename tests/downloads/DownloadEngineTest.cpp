@@ -1,5 +1,6 @@
 #include "DownloadTestKit.h"
 #include "MediaService.h"
+#include "core/ClientSettings.h"
 
 #include "downloads/DownloadJob.h"
 #include "downloads/DownloadReasons.h"
@@ -218,6 +219,33 @@ TEST_F(DownloadEngineTest, OnlyAVipMemberQueuesAVipEpisode)
     }
     manager.reset();
     EXPECT_EQ(DownloadIndex(folder()).load().size(), 2);
+}
+
+// Once the downloads take the room the settings allow, a new episode is
+// refused with a reason; a higher limit lets it in again.
+TEST_F(DownloadEngineTest, TheSettingsLimitRefusesNewDownloads)
+{
+    struct NoLimitAfter
+    {
+        ~NoLimitAfter() { ClientSettings::instance().setDownloadLimitBytes(0); }
+    } noLimitAfter;
+    auto manager = newManager();
+    const qint64 first = add(*manager, episode(service().videoUrl("clip-a", "FD"), "ep-limit-a"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(waitForState(*manager, first, DownloadState::Done));
+    QStringList refusals;
+    QObject::connect(manager.get(), &DownloadManager::refused, [&](const QString &text) { refusals << text; });
+
+    ClientSettings::instance().setDownloadLimitBytes(manager->usedBytes());
+    const DownloadEpisode second = episode(service().videoUrl("clip-b", "FD"), "ep-limit-b");
+    EXPECT_EQ(manager->enqueue({second}), QList{DownloadManager::Enqueued::OverLimit});
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(manager->downloads()->count(), 1);
+
+    ClientSettings::instance().setDownloadLimitBytes(manager->usedBytes() * 100);
+    const qint64 id = add(*manager, second);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(waitForState(*manager, id, DownloadState::Done));
 }
 
 TEST_F(DownloadEngineTest, ADroppedConnectionResumesWhereItStopped)

@@ -373,6 +373,10 @@ TEST(FaultMatrix, EveryScreenSurvivesEveryFault)
          shown("FavouritesPage"), pageLoaded("FavouritesPage"), pop},
         {"history", QStringLiteral("/mkt/playHistory"), pushedSignedIn(QStringLiteral("mine/historypage")),
          shown("WatchHistoryPage"), pageLoaded("WatchHistoryPage"), pop},
+        {"messages", QStringLiteral("/mes/queryMessageList"), pushedSignedIn(QStringLiteral("mine/messagecenterpage")),
+         shown("MessageCenterPage"), pageLoaded("MessageCenterPage"), pop},
+        {"settings", QStringLiteral("/aly/queryClarityList"), pushedSignedIn(QStringLiteral("mine/setting")),
+         shown("SettingsPage"), pageLoaded("SettingsPage"), pop},
         {"player window", QStringLiteral("/aly/getPlayAddressList"),
          // What the host receives from "在新窗口播放".
          [&] { native.configure({{QStringLiteral("resId"), QStringLiteral("p-panda-e01")}}); },

@@ -2,8 +2,10 @@
 #include "support/LocalServiceProcess.h"
 #include "support/VisualTree.h"
 
+#include "core/ClientSettings.h"
 #include "media/MpvPlayer.h"
 #include "network/ServiceResult.h"
+#include "settings/SettingsViewModel.h"
 #include "video/QUROVideoPlayControllerItem.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +59,12 @@ std::optional<bool> starShown(ClientWindow &ui)
     return icon ? std::optional(icon->property("filled").toBool()) : std::nullopt;
 }
 
-// Scrolls the item's list so that the item is on screen, then clicks it.
-bool clickScrolled(ClientWindow &ui, const QString &name)
+// Scrolls the item's list so that the item is on screen.
+QQuickItem *scrolledTo(ClientWindow &ui, const QString &name)
 {
     QQuickItem *item = ui.waitShown(name);
     if (!item)
-        return false;
+        return nullptr;
     for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
         if (!up->inherits("QQuickFlickable"))
             continue;
@@ -72,8 +74,16 @@ bool clickScrolled(ClientWindow &ui, const QString &name)
         up->setProperty("contentY", qBound(0.0, top - 100, most));
         break;
     }
-    ui.click(item);
-    return true;
+    return item;
+}
+
+// The same, then clicks it.
+bool clickScrolled(ClientWindow &ui, const QString &name)
+{
+    QQuickItem *item = scrolledTo(ui, name);
+    if (item)
+        ui.click(item);
+    return item != nullptr;
 }
 
 // What a screen reader reads for the item.
@@ -109,6 +119,25 @@ std::optional<Json> historyEntry(const std::string &alyId)
         if (video.value("alyId", "") == alyId)
             return video;
     return std::nullopt;
+}
+
+// The signed-in user's unread messages, as the service counts them.
+int unreadOnService()
+{
+    auto reply = service::post(QStringLiteral("/mes/queryUnreadCount"), Json::object(), false);
+    if (!waitFor([&] { return reply.isFinished(); }) || !reply.result().ok())
+        return -1;
+    return reply.result().value().value("unreadCount", -1);
+}
+
+// The number on the personal centre's 消息中心 cell; 0 without a badge.
+int messagesBadge(ClientWindow &ui)
+{
+    QQuickItem *cell = ui.find("functionCell_消息中心");
+    const QList<QQuickItem *> badges = cell ? itemsNamed(cell, "cellBadge") : QList<QQuickItem *>{};
+    if (badges.isEmpty() || !badges[0]->isVisible())
+        return 0;
+    return itemsNamed(cell, "cellBadgeText").value(0)->property("text").toInt();
 }
 
 // Pictures of the pages for a person to look at ($ZURMA_SHOTS).
@@ -225,4 +254,87 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     closeDetail(ui);
     ASSERT_TRUE(ui.click("pageBack"));
     runEventsFor(300);
+}
+
+// Signed out, 设置 asks for a sign-in and then opens. "清除缓存" empties the
+// picture cache the home window filled; a default clarity chosen there is
+// the one a new programme opens in. A message the service sends raises the
+// count on the 消息中心 cell, and reading it in 消息中心 lowers it again.
+TEST(MinePagesEndToEnd, SettingsAndMessages)
+{
+    MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
+    LocalServiceProcess service;
+    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
+    useService(service.baseUrl());
+    ClientSettings::instance().setDefaultClarity({});
+    ClientSettings::instance().setAutoplayNext(true);
+    ClientWindow ui;
+    ASSERT_TRUE(ui.start());
+    ASSERT_TRUE(waitFor([&] { return ui.find("homeTab_1") != nullptr; }, 15000));
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(mineTab)));
+    ASSERT_TRUE(ui.waitShown("mineBabyName"));
+
+    ASSERT_TRUE(clickScrolled(ui, "functionCell_设置"));
+    signInWithPassword(ui);
+    if (HasFatalFailure())
+        return;
+    QQuickItem *page = ui.waitShown("SettingsPage");
+    ASSERT_TRUE(page);
+    auto *settings = page->property("viewModel").value<SettingsViewModel *>();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(waitFor([&] { return settings->loadState()->status() == LoadState::Loaded; }));
+
+    // The covers of the home window are in the picture cache by now.
+    ASSERT_TRUE(waitFor([&] {
+        settings->measureCache();
+        return settings->cacheBytes() > 0;
+    }, 15000));
+    const qint64 filled = settings->cacheBytes();
+    ASSERT_TRUE(clickScrolled(ui, "clearCacheButton"));
+    EXPECT_LT(settings->cacheBytes(), filled);
+    EXPECT_EQ(ui.text("cacheSize"), settings->cacheText());
+
+    ASSERT_TRUE(clickScrolled(ui, "clarityChoice_超清"));
+    EXPECT_EQ(ClientSettings::instance().defaultClarity(), "超清");
+    EXPECT_TRUE(ui.find("clarityChoice_超清")->property("chosen").toBool());
+    EXPECT_FALSE(ui.texts("appVersion").isEmpty());
+    shotWhenAsked(ui, "settings");
+    ASSERT_TRUE(scrolledTo(ui, "licence_libmpv-dev"));
+    shotWhenAsked(ui, "settings-licences");
+    ASSERT_TRUE(ui.click("pageBack"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("SettingsPage") == nullptr; }));
+
+    // A programme never opened before starts in 超清 (854×480 here).
+    QUROVideoPlayControllerItem *controller = openDetail(ui, "p-dragon-e01");
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(waitFor([&] { return controller->player()->naturalSize().height() == 480; }, 20000))
+        << controller->player()->naturalSize().height();
+    EXPECT_EQ(controller->clarityLabel(), "超清");
+
+    // Meanwhile the service sends a notice; back on the personal centre its
+    // cell counts it.
+    const int unread = unreadOnService();
+    ASSERT_GE(unread, 0);
+    const QByteArray notice = R"({"user": "doudou", "title": "周末新节目上线", "content": "快来看看吧"})";
+    ASSERT_TRUE(devRequest("POST", service.baseUrl() + "/dev/messages", notice));
+    closeDetail(ui);
+    ASSERT_TRUE(waitFor([&] { return messagesBadge(ui) == unread + 1; })) << messagesBadge(ui);
+    scrolledTo(ui, "functionCell_消息中心");
+    shotWhenAsked(ui, "mine-unread");
+
+    ASSERT_TRUE(clickScrolled(ui, "functionCell_消息中心"));
+    QQuickItem *row = ui.waitShown("messageRow_周末新节目上线");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->property("unread").toBool());
+    shotWhenAsked(ui, "messages");
+    ui.click(row);
+    ASSERT_TRUE(waitFor([&] { return !row->property("unread").toBool(); }));
+    ASSERT_TRUE(waitFor([&] { return unreadOnService() == unread; }));
+    ASSERT_TRUE(ui.click("pageBack"));
+    ASSERT_TRUE(waitFor([&] { return ui.find("MessageCenterPage") == nullptr; }));
+    EXPECT_EQ(messagesBadge(ui), unread);
+    ClientSettings::instance().setDefaultClarity({});
 }

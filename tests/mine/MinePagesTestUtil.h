@@ -25,6 +25,7 @@ struct PagesService
 {
     LocalServiceProcess *process = LocalServiceProcess::shared();
     QList<QVariantMap> detailJumps; // bodies of the desktop's detail-page messages
+    QString phone;                  // of the user signed in last
 
     PagesService()
     {
@@ -49,7 +50,7 @@ struct PagesService
     bool signInNewUser()
     {
         static int next = 0;
-        const QString phone = QStringLiteral("1370000%1").arg(++next, 4, 10, QLatin1Char('0'));
+        phone = QStringLiteral("1370000%1").arg(++next, 4, 10, QLatin1Char('0'));
         SignInClient client;
         if (!waitForResult(client.sendSmsCode(phone)).value_or(service::unreadable({})).ok())
             return false;
@@ -81,6 +82,12 @@ struct PagesService
     {
         fields.insert("path", path);
         dev("POST", "/dev/faults", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+    }
+    // The service sends the signed-in user a message of `kind`.
+    bool sendMessage(const QString &title, const QString &kind = QStringLiteral("system"))
+    {
+        const QJsonObject fields{{"user", phone}, {"title", title}, {"content", title + "：内容"}, {"kind", kind}};
+        return dev("POST", "/dev/messages", QJsonDocument(fields).toJson(QJsonDocument::Compact)).has_value();
     }
     void clearFaults()
     {

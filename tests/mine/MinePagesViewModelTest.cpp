@@ -1,11 +1,13 @@
 #include "MinePagesTestUtil.h"
 
 #include "mine/FavouritesViewModel.h"
+#include "mine/MessageCenterViewModel.h"
 #include "mine/MineFeature.h"
 #include "mine/QUROMineIpadViewModel.h"
 #include "mine/WatchHistoryText.h"
 #include "mine/WatchHistoryViewModel.h"
 #include "shell/Navigator.h"
+#include "settings/SettingsFeature.h"
 #include "shell/OverlayCenter.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ bool settled(LoadState *state)
 
 } // namespace
 
-// Both pages: a user with nothing is told so; a failed load says what
+// Every list page: a user with nothing is told so; a failed load says what
 // failed, and "重新加载" loads once the service answers again.
 TEST(MinePages, EmptyThenFailedThenRetried)
 {
@@ -71,6 +73,8 @@ TEST(MinePages, EmptyThenFailedThenRetried)
          [](QObject *vm) { return static_cast<FavouritesViewModel *>(vm)->loadState(); }},
         {"history", PlayHistoryClient::kHistoryPath, [] { return new WatchHistoryViewModel; },
          [](QObject *vm) { return static_cast<WatchHistoryViewModel *>(vm)->loadState(); }},
+        {"messages", MessagesClient::kListPath, [] { return new MessageCenterViewModel; },
+         [](QObject *vm) { return static_cast<MessageCenterViewModel *>(vm)->loadState(); }},
     };
     ASSERT_TRUE(service.signInNewUser());
     for (const Row &row : rows) {
@@ -291,9 +295,14 @@ TEST(MinePages, CellsOpenAfterSigningIn)
     overlays->closeSignIn();
     EXPECT_EQ(navigator.currentRoute(), "mine/historypage");
 
-    // Signed in, the cell opens its page at once.
-    mine.tapItem(mine.services(), cell("我的收藏"), &navigator);
-    EXPECT_EQ(navigator.currentRoute(), "mine/collectpage");
+    // Signed in, a cell opens its page at once.
+    SettingsFeature::registerFeature();
+    const std::pair<const char *, const char *> pages[] = {
+        {"我的收藏", "mine/collectpage"}, {"消息中心", "mine/messagecenterpage"}, {"设置", "mine/setting"}};
+    for (const auto &[label, route] : pages) {
+        mine.tapItem(mine.services(), cell(QString::fromUtf8(label)), &navigator);
+        EXPECT_EQ(navigator.currentRoute(), route) << label;
+    }
     EXPECT_EQ(signInAsked, 3);
     QUROVantrelMessageCenter::shareInstance()->removeMessage(QString::fromLatin1(messages::kDesktopLoginTip));
 }

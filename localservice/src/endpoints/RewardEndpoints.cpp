@@ -192,6 +192,8 @@ Reply RewardEndpoints::signIn(RequestContext &c)
         static_cast<size_t>(Clock::weekdayIndex()));
     if (!m_ctx.achievements.signIn(user.id, day, reward))
         return answer("202", "今天已经签过了");
+    m_ctx.mailbox.post(user.id, Mailbox::kCoin, "签到成功",
+                       "今日签到获得 " + std::to_string(reward) + " 祖尔玛币，明天继续来哦。");
     Json j = answer("200", "签到成功");
     j["reward"] = reward;
     return j;
@@ -303,10 +305,13 @@ Reply RewardEndpoints::earnMedal(RequestContext &c)
     const UserRecord user = devUser(c);
     int64_t seq = c.integer("seq");
     const auto &medals = m_ctx.catalogue.rewards().at("medals");
-    bool known = std::any_of(medals.begin(), medals.end(),
-                             [seq](const Json &m) { return m.at("seq").get<int64_t>() == seq; });
-    if (!known)
+    const auto medal = std::find_if(medals.begin(), medals.end(),
+                                    [seq](const Json &m) { return m.at("seq").get<int64_t>() == seq; });
+    if (medal == medals.end())
         throw ServiceError("DEV00404", "徽章不存在", 404);
+    if (!m_ctx.achievements.earnedMedals(user.id).count(seq))
+        m_ctx.mailbox.post(user.id, Mailbox::kMedal, "获得新徽章",
+                           "恭喜宝贝获得“" + medal->value("name", std::string()) + "”徽章，快去徽章墙看看吧。");
     m_ctx.achievements.earnMedal(user.id, seq);
     Json j;
     j["user"] = user.userName;
@@ -324,6 +329,9 @@ Reply RewardEndpoints::earnCoins(RequestContext &c)
     std::string description = c.has("description") ? c.text("description") : "活动奖励";
     SQLite::Transaction tx(m_ctx.db);
     long long balance = m_ctx.coins.post(user.id, amount, description);
+    if (amount > 0)
+        m_ctx.mailbox.post(user.id, Mailbox::kCoin, "祖尔玛币到账",
+                           description + "：获得 " + std::to_string(amount) + " 祖尔玛币。");
     tx.commit();
     Json j;
     j["user"] = user.userName;

@@ -70,6 +70,7 @@ void VideoEndpoints::addTo(RouteTable &t)
                bind(&VideoEndpoints::lessonDetail));
     t.envelope("/aly/getPlayAddressList", Access::Public, {{"videoId", P::Text}},
                bind(&VideoEndpoints::playAddresses));
+    t.envelope("/aly/queryClarityList", Access::Public, {}, bind(&VideoEndpoints::clarities));
     t.catalogue(Method::Get, R"(/api/v1/video/([^/]+)/play)", Access::Public,
                 {{"playMethod", P::Text, false}}, bind(&VideoEndpoints::playUrl));
     t.envelope("/urm/collectOption", Access::User,
@@ -250,6 +251,20 @@ Reply VideoEndpoints::playAddresses(RequestContext &c)
         throw ServiceError("ALY00404", "视频不存在");
     Json body;
     body["playInfo"] = m_ctx.records.playInfo(*clip);
+    return body;
+}
+
+Reply VideoEndpoints::clarities(RequestContext &)
+{
+    Json list = Json::array();
+    for (const auto &clarity : MediaLibrary::clarities()) {
+        Json j;
+        j["definition"] = clarity.definition;
+        j["height"] = clarity.height;
+        list.push_back(j);
+    }
+    Json body;
+    body["clarities"] = list;
     return body;
 }
 

@@ -22,6 +22,8 @@ private:
     Reply lessonVideo(RequestContext &c);
     Reply lessonDetail(RequestContext &c);
     Reply playAddresses(RequestContext &c);
+    // The clarities every programme is offered in, lowest first.
+    Reply clarities(RequestContext &c);
     Reply playUrl(RequestContext &c);
     Reply collect(RequestContext &c);
     Reply progress(RequestContext &c);
