@@ -44,7 +44,8 @@ VideoDetailVM::VideoDetailVM(QObject *parent)
     , m_loadState(new LoadState(this))
     , m_payment(new CoinPayment(this))
     , m_detailValues(this, {"hasVideo", "title", "introduction", "isCollection", "videoType", "videoHeat",
-                            "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex"})
+                            "playingSummary", "alyId", "vipVideoFreeTime", "needToPay", "audioCover", "playingIndex",
+                            "programmeId", "coverUrl", "episodeId"})
 {
     connect(m_payment, &CoinPayment::routeRequested, this, &VideoDetailVM::jump);
     // A bought lesson needs no payment any more.

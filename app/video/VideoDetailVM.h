@@ -55,9 +55,9 @@ class VideoDetailVM : public QObject
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY sessionChanged)
     // What plays, for the parents' history: the programme (or lesson), its
     // cover and the episode.
-    Q_PROPERTY(QString programmeId READ programmeId NOTIFY detailChanged)
-    Q_PROPERTY(QString coverUrl READ coverUrl NOTIFY detailChanged)
-    Q_PROPERTY(QString episodeId READ episodeId NOTIFY detailChanged)
+    Q_PROPERTY(QString programmeId READ programmeId NOTIFY programmeIdChanged)
+    Q_PROPERTY(QString coverUrl READ coverUrl NOTIFY coverUrlChanged)
+    Q_PROPERTY(QString episodeId READ episodeId NOTIFY episodeIdChanged)
     // The coin payment dialog of a lesson.
     Q_PROPERTY(CoinPayment *payment READ payment CONSTANT)
 
@@ -138,6 +138,9 @@ signals:
     void titleChanged();
     void introductionChanged();
     void isCollectionChanged();
+    void programmeIdChanged();
+    void coverUrlChanged();
+    void episodeIdChanged();
     void videoTypeChanged();
     void videoHeatChanged();
     void playingSummaryChanged();

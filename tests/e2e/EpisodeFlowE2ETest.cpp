@@ -83,23 +83,31 @@ std::optional<Json> historyEntry(const std::string &alyId)
     return std::nullopt;
 }
 
+// A child signed in on the local service, in a player without sound.
+class EpisodeFlowEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
+        ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
+        useService(service.baseUrl());
+        ASSERT_TRUE(ui.start());
+        signInByScan(ui, service, "doudou");
+    }
+
+    LocalServiceProcess service;
+    ClientWindow ui;
+};
+
 } // namespace
 
 // A child watches 熊猫乐乐 on the desktop: episode 1 ends, "下一集" counts
 // down and episode 2 plays; the page closes midway and the history has it;
 // reopened from the home page it continues there, with a notice that also
 // offers the beginning.
-TEST(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
+TEST_F(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
 {
-    MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
-    LocalServiceProcess service;
-    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
-    useService(service.baseUrl());
-    ClientWindow ui;
-    ASSERT_TRUE(ui.start());
-    signInByScan(ui, service, "doudou");
-    if (HasFatalFailure())
-        return;
 
     // Episode 1 from its start: nothing to resume yet.
     DetailPlayer detail = openFromHomeIcon(ui, QStringLiteral("熊猫乐乐"));
@@ -157,17 +165,8 @@ TEST(EpisodeFlowEndToEnd, NextEpisodeThenResumeWhereLeft)
 
 // "播完这集就休息" switched on in the player: episode 1 ends with the calm
 // card, no countdown and no episode 2; the switch was for that episode only.
-TEST(EpisodeFlowEndToEnd, RestAfterThisEpisodeStopsAtItsEnd)
+TEST_F(EpisodeFlowEndToEnd, RestAfterThisEpisodeStopsAtItsEnd)
 {
-    MpvPlayer::setDefaultOptions(MpvPlayer::Options(QStringLiteral("libmpv"), QStringLiteral("null")));
-    LocalServiceProcess service;
-    ASSERT_TRUE(service.start(LocalServiceProcess::binary()));
-    useService(service.baseUrl());
-    ClientWindow ui;
-    ASSERT_TRUE(ui.start());
-    signInByScan(ui, service, "doudou");
-    if (HasFatalFailure())
-        return;
 
     DetailPlayer detail = openFromHomeIcon(ui, QStringLiteral("熊猫乐乐"));
     ASSERT_TRUE(detail.controller);

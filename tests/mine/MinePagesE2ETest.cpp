@@ -149,6 +149,17 @@ void shotWhenAsked(ClientWindow &ui, const QString &name)
     }
 }
 
+// The last home tab, 我的, once the tabs are in.
+void openMineTab(ClientWindow &ui)
+{
+    ASSERT_TRUE(waitFor([&] { return ui.find("homeTab_1") != nullptr; }, 15000));
+    int mineTab = 0;
+    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
+        ++mineTab;
+    ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(mineTab)));
+    ASSERT_TRUE(ui.waitShown("mineBabyName"));
+}
+
 } // namespace
 
 // Signed out, 我的收藏 asks for a sign-in and then opens. Two programmes
@@ -164,12 +175,9 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
     useService(service.baseUrl());
     ClientWindow ui;
     ASSERT_TRUE(ui.start());
-    ASSERT_TRUE(waitFor([&] { return ui.find("homeTab_1") != nullptr; }, 15000));
-    int mineTab = 0;
-    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
-        ++mineTab;
-    ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(mineTab)));
-    ASSERT_TRUE(ui.waitShown("mineBabyName"));
+    openMineTab(ui);
+    if (HasFatalFailure())
+        return;
 
     // Signed out: the cell asks for a sign-in, then lands on its page.
     ASSERT_TRUE(ui.click("functionCell_我的收藏"));
@@ -270,12 +278,9 @@ TEST(MinePagesEndToEnd, SettingsAndMessages)
     ClientSettings::instance().setAutoplayNext(true);
     ClientWindow ui;
     ASSERT_TRUE(ui.start());
-    ASSERT_TRUE(waitFor([&] { return ui.find("homeTab_1") != nullptr; }, 15000));
-    int mineTab = 0;
-    while (ui.find(QStringLiteral("homeTab_%1").arg(mineTab + 1)))
-        ++mineTab;
-    ASSERT_TRUE(ui.click(QStringLiteral("homeTab_%1").arg(mineTab)));
-    ASSERT_TRUE(ui.waitShown("mineBabyName"));
+    openMineTab(ui);
+    if (HasFatalFailure())
+        return;
 
     ASSERT_TRUE(clickScrolled(ui, "functionCell_设置"));
     signInWithPassword(ui);

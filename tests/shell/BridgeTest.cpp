@@ -104,7 +104,7 @@ TEST(Bridge, RouteUrisPushInAppPagesOrPostTheRouteMessage)
     ASSERT_EQ(bus.seen.size(), 1u);
     EXPECT_EQ(bus.seen[0], std::make_pair(QString(messages::kDesktopRoute), QVariantMap{{"label", "cartoon"}}));
 
-    bridge->verificationExecuteJumpPage(&content, "quro://zurmatv.app/mine/setting");
+    bridge->verificationExecuteJumpPage(&content, "quro://zurmatv.app/mine/walletpage");
     ASSERT_EQ(bus.seen.size(), 2u);
     EXPECT_EQ(bus.seen[1].first, messages::kDesktopLoginTip);
 }
