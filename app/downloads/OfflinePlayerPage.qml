@@ -4,6 +4,7 @@ import Zurma.Media
 import Zurma.Player
 import Zurma.Shell
 import Zurma.UISection
+import Zurma.WatchTime
 import Zurma.Downloads
 
 // A kept episode playing from the disk, with the programme's other kept
@@ -84,12 +85,27 @@ Rectangle {
                     source: session.modelData
                     aspectRatio: 16 / 9
                     speedOptions: [0.75, 1.0, 1.5, 2.0]
-                    onPlayComplete: vm.playNext()
+                    onPlayComplete: vm.episodeEnded()
                 }
                 Tarvo {
+                    id: shell
                     anchors.fill: parent
                     controller: controller
                     onBackRequested: page.Navigation.back()
+                }
+                // The parents' history counts it like any other playing.
+                Binding { target: shell.watch; property: "programmeId"; value: vm.programmeId }
+                Binding { target: shell.watch; property: "title"; value: vm.title }
+                Binding { target: shell.watch; property: "coverUrl"; value: vm.cover }
+                Binding { target: shell.watch; property: "episodeId"; value: vm.episodeId }
+                Loader {
+                    anchors.fill: parent
+                    z: 10
+                    active: vm.resting
+                    sourceComponent: RestAfterEpisodeCard {
+                        objectName: "restAfterEpisodeCard"
+                        onDismissed: vm.dismissRest()
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "downloads/OfflinePlayerViewModel.h"
 
 #include "downloads/DownloadManager.h"
+#include "ParentalGuard.h"
 
 #include <algorithm>
 
@@ -45,6 +46,26 @@ bool OfflinePlayerViewModel::playNext()
     return false;
 }
 
+void OfflinePlayerViewModel::episodeEnded()
+{
+    RestAfterEpisode &restAfter = ParentalGuard::instance().restAfterEpisode();
+    if (!restAfter.isOn()) {
+        playNext();
+        return;
+    }
+    restAfter.episodeEnded();
+    m_resting = true;
+    emit restingChanged();
+}
+
+void OfflinePlayerViewModel::dismissRest()
+{
+    if (!m_resting)
+        return;
+    m_resting = false;
+    emit restingChanged();
+}
+
 void OfflinePlayerViewModel::load()
 {
     m_source.clear();
@@ -55,6 +76,7 @@ void OfflinePlayerViewModel::load()
     m_title = shown.programmeTitle;
     m_episodeTitle = record ? episodeName(shown) : QString();
     m_cover = shown.cover;
+    m_record = shown;
     if (record && m_refusal.isEmpty())
         m_source = QUrl::fromLocalFile(m_manager->filePathOf(shown));
 

@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "downloads/DownloadEpisode.h"
+
 class DownloadManager;
 
 // One kept episode playing from the disk, and the other finished episodes
@@ -21,6 +23,10 @@ class OfflinePlayerViewModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString episodeTitle READ episodeTitle NOTIFY changed)
     Q_PROPERTY(QString cover READ cover NOTIFY changed)
+    Q_PROPERTY(QString programmeId READ programmeId NOTIFY changed)
+    Q_PROPERTY(QString episodeId READ episodeId NOTIFY changed)
+    // "播完这集就休息" ended the last episode: the calm card shows.
+    Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
     Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
     // [{downloadId, title}] in episode order.
     Q_PROPERTY(QVariantList episodes READ episodes NOTIFY changed)
@@ -36,14 +42,22 @@ public:
     QString title() const { return m_title; }
     QString episodeTitle() const { return m_episodeTitle; }
     QString cover() const { return m_cover; }
+    QString programmeId() const { return m_record.programmeId; }
+    QString episodeId() const { return m_record.episodeId; }
+    bool isResting() const { return m_resting; }
+    Q_INVOKABLE void dismissRest();
     QString refusal() const { return m_refusal; }
     QVariantList episodes() const { return m_episodes; }
 
     // Moves to the next kept episode; false after the last one.
     Q_INVOKABLE bool playNext();
+    // The episode played to its end: rest when the parents asked for it,
+    // otherwise the next kept episode.
+    Q_INVOKABLE void episodeEnded();
 
 signals:
     void changed();
+    void restingChanged();
 
 private:
     void load();
@@ -54,6 +68,8 @@ private:
     QString m_title;
     QString m_episodeTitle;
     QString m_cover;
+    DownloadEpisode m_record;
+    bool m_resting = false;
     QString m_refusal;
     QVariantList m_episodes;
 };

@@ -6,6 +6,8 @@
 #include "downloads/OfflineRight.h"
 #include "network/FileCredentialStore.h"
 #include "network/QUROUserInfoViewModel.h"
+#include "ParentalGuard.h"
+#include "PlaybackWatch.h"
 #include "support/VisualTree.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +147,24 @@ TEST_F(OfflinePlaybackTest, AKeptEpisodePlaysWithTheServiceGone)
     }, 20s));
     shotWhenAsked(window, "offline-player");
 
-    EXPECT_TRUE(vm->playNext());
+    // The parents' history is told what plays.
+    const QList<QQuickItem *> sessions = itemsNamed(page.get(), QStringLiteral("offlineSession"));
+    ASSERT_FALSE(sessions.isEmpty());
+    auto *watch = sessions.first()->findChild<PlaybackWatch *>();
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->programmeId(), QStringLiteral("prog-1"));
+    EXPECT_EQ(watch->episodeId(), QStringLiteral("ep-1"));
+
+    // Its end goes on to the next kept episode, then none is left...
+    vm->episodeEnded();
     EXPECT_EQ(vm->downloadId(), second);
     EXPECT_FALSE(vm->playNext());
+    // ...unless the parents asked for a rest after this episode.
+    vm->setDownloadId(first);
+    ParentalGuard::instance().restAfterEpisode().setForEpisode(true);
+    vm->episodeEnded();
+    EXPECT_TRUE(vm->isResting());
+    EXPECT_EQ(vm->downloadId(), first);
+    EXPECT_TRUE(waitFor([&] { return !itemsNamed(page.get(), QStringLiteral("restAfterEpisodeCard"), true).isEmpty(); }));
+    ParentalGuard::instance().restAfterEpisode().setForEpisode(false);
 }

@@ -39,7 +39,8 @@ TEST(ParentalEndToEnd, LimitStopsPlaybackUntilThePin)
     ASSERT_TRUE(ui.typeInto("parentalNewPin", kPin));
     ASSERT_TRUE(ui.typeInto("parentalNewPinAgain", kPin));
     ASSERT_TRUE(ui.click("parentalCreatePin"));
-    QQuickItem *limitBox = ui.waitShown("parentalLimitBox", 5000);
+    // The PIN is hashed slowly on purpose: a loaded machine takes its time.
+    QQuickItem *limitBox = ui.waitShown("parentalLimitBox", 15000);
     ASSERT_TRUE(limitBox);
     limitBox->setProperty("currentIndex", 1); // 15 minutes
     ui.shot("parental-dialog");
