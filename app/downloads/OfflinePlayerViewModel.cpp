@@ -7,7 +7,7 @@
 
 namespace {
 
-QString episodeName(const DownloadRecord &r)
+QString episodeName(const DownloadEpisode &r)
 {
     const QString number = QStringLiteral("第%1集").arg(r.episodeIndex + 1);
     return r.episodeTitle.isEmpty() ? number : number + QLatin1Char(' ') + r.episodeTitle;
@@ -66,24 +66,26 @@ void OfflinePlayerViewModel::dismissRest()
     emit restingChanged();
 }
 
+QString OfflinePlayerViewModel::episodeTitle() const
+{
+    return m_record.episodeId.isEmpty() ? QString() : episodeName(m_record);
+}
+
 void OfflinePlayerViewModel::load()
 {
     m_source.clear();
     m_episodes.clear();
+    m_refusal = m_manager && m_manager->record(m_id) ? m_manager->playRefusal(m_id) : QStringLiteral("找不到这个下载");
+    // Read after the check, which may have queued it again.
     const auto record = m_manager ? m_manager->record(m_id) : std::nullopt;
-    m_refusal = record ? m_manager->playRefusal(m_id) : QStringLiteral("找不到这个下载");
-    const DownloadRecord shown = record ? *m_manager->record(m_id) : DownloadRecord{};
-    m_title = shown.programmeTitle;
-    m_episodeTitle = record ? episodeName(shown) : QString();
-    m_cover = shown.cover;
-    m_record = shown;
+    m_record = record ? DownloadEpisode(*record) : DownloadEpisode{};
     if (record && m_refusal.isEmpty())
-        m_source = QUrl::fromLocalFile(m_manager->filePathOf(shown));
+        m_source = QUrl::fromLocalFile(m_manager->filePathOf(*record));
 
     QList<DownloadRecord> kept;
     if (record) {
         for (const DownloadRecord &r : m_manager->records())
-            if (r.programmeId == shown.programmeId && r.state == DownloadState::Done)
+            if (r.programmeId == record->programmeId && r.state == DownloadState::Done)
                 kept.append(r);
     }
     std::sort(kept.begin(), kept.end(), [](const DownloadRecord &a, const DownloadRecord &b) {

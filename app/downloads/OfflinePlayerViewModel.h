@@ -39,9 +39,9 @@ public:
     qint64 downloadId() const { return m_id; }
     void setDownloadId(qint64 id);
     QUrl source() const { return m_source; }
-    QString title() const { return m_title; }
-    QString episodeTitle() const { return m_episodeTitle; }
-    QString cover() const { return m_cover; }
+    QString title() const { return m_record.programmeTitle; }
+    QString episodeTitle() const;
+    QString cover() const { return m_record.cover; }
     QString programmeId() const { return m_record.programmeId; }
     QString episodeId() const { return m_record.episodeId; }
     bool isResting() const { return m_resting; }
@@ -65,10 +65,7 @@ private:
     QPointer<DownloadManager> m_manager;
     qint64 m_id = 0;
     QUrl m_source;
-    QString m_title;
-    QString m_episodeTitle;
-    QString m_cover;
-    DownloadEpisode m_record;
+    DownloadEpisode m_record; // empty when there is no such download
     bool m_resting = false;
     QString m_refusal;
     QVariantList m_episodes;

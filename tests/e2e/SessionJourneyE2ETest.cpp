@@ -102,14 +102,7 @@ TEST_F(SessionJourney, VipMemberSignedInFromTheHomeWindowWatchesWithoutPreview)
     VideoPlayController &nativeWindow = *static_cast<MainVantrelWindow &>(ui.window()).testWindow();
 
     ASSERT_TRUE(ui.click("topBarAvatar", 15000));
-    ASSERT_TRUE(ui.click("otherWaysLink"));
-    ASSERT_TRUE(ui.click("passwordLink"));
-    ASSERT_TRUE(ui.click("userNameInput"));
-    ui.type("lele");
-    ASSERT_TRUE(ui.click("passwordInput"));
-    ui.type("zurma123");
-    ASSERT_TRUE(ui.click("passwordLoginButton"));
-    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
+    ASSERT_TRUE(ui.signInWithPassword("lele"));
     ASSERT_FALSE(session->token().isEmpty());
 
     openDragonFromHome(ui);

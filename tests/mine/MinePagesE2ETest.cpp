@@ -14,20 +14,6 @@
 
 namespace {
 
-// Signs in with the password page of the dialog that is open.
-void signInWithPassword(ClientWindow &ui)
-{
-    ASSERT_TRUE(ui.waitShown("loginRegister"));
-    ASSERT_TRUE(ui.click("otherWaysLink"));
-    ASSERT_TRUE(ui.click("passwordLink"));
-    ASSERT_TRUE(ui.click("userNameInput"));
-    ui.type("doudou");
-    ASSERT_TRUE(ui.click("passwordInput"));
-    ui.type("zurma123");
-    ASSERT_TRUE(ui.click("passwordLoginButton"));
-    ASSERT_TRUE(waitFor([&] { return ui.find("loginRegister") == nullptr; }, 10000));
-}
-
 // The detail page of an episode on the root navigator, with its player.
 QUROVideoPlayControllerItem *openDetail(ClientWindow &ui, const QString &episode)
 {
@@ -181,7 +167,7 @@ TEST(MinePagesEndToEnd, FavouritesAndHistory)
 
     // Signed out: the cell asks for a sign-in, then lands on its page.
     ASSERT_TRUE(ui.click("functionCell_我的收藏"));
-    signInWithPassword(ui);
+    ASSERT_TRUE(ui.signInWithPassword("doudou"));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(ui.waitShown("FavouritesPage"));
@@ -283,7 +269,7 @@ TEST(MinePagesEndToEnd, SettingsAndMessages)
         return;
 
     ASSERT_TRUE(clickScrolled(ui, "functionCell_设置"));
-    signInWithPassword(ui);
+    ASSERT_TRUE(ui.signInWithPassword("doudou"));
     if (HasFatalFailure())
         return;
     QQuickItem *page = ui.waitShown("SettingsPage");

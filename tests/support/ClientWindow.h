@@ -206,6 +206,21 @@ public:
         return field->property("text").toString() == QLatin1String(text);
     }
 
+    // Signs `user` in (demo password) through the password page of the open
+    // sign-in dialog; true once the dialog has closed.
+    bool signInWithPassword(const char *user)
+    {
+        if (!waitShown(QStringLiteral("loginRegister")) || !click(QStringLiteral("otherWaysLink"))
+            || !click(QStringLiteral("passwordLink")) || !click(QStringLiteral("userNameInput")))
+            return false;
+        type(user);
+        if (!click(QStringLiteral("passwordInput")))
+            return false;
+        type("zurma123");
+        return click(QStringLiteral("passwordLoginButton"))
+               && waitFor([&] { return find(QStringLiteral("loginRegister")) == nullptr; }, 10000);
+    }
+
     // The screens of the home window's mall, art and personal-centre tabs
     // (the personal centre is the last tab), each with an item that shows
     // once it has loaded, and whether it has a row of tabs of its own.
